@@ -1,0 +1,2 @@
+// Placeholder until the random source lands.
+#include "generator/random_source.h"
