@@ -1,1 +1,4 @@
-int main() { return 0; }
+// The goldfinch executable.
+#include "shell/command_line.h"
+
+int main(int argc, char** argv) { return goldfinch::RunProgram(argc, argv); }

@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# Sets up a fresh Debian 12 machine for the Goldfinch Analyzer and builds it.
+#   ./build.sh run    install the packages, build, start the program
+#   ./build.sh test   install the packages, build with sanitizers, run every test headless
+#   ./build.sh install [PREFIX]   build a release and install it (default /usr/local)
+set -euo pipefail
+cd "$(dirname "$0")"
+
+packages=(build-essential cmake qt6-base-dev libgl-dev libgtest-dev fonts-dejavu-core)
+
+install_packages() {
+  local missing=()
+  for package in "${packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" ||
+      missing+=("$package")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  local sudo=()
+  [ "$(id -u)" -ne 0 ] && sudo=(sudo)
+  "${sudo[@]}" apt-get update
+  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
+}
+
+jobs=$(nproc)
+case "${1:-run}" in
+  run)
+    install_packages
+    cmake --preset release >/dev/null
+    cmake --build --preset release -j "$jobs"
+    exec ./build/release/goldfinch
+    ;;
+  test)
+    install_packages
+    cmake --preset debug
+    cmake --build --preset debug -j "$jobs"
+    ctest --preset debug -j "$jobs"
+    ;;
+  install)
+    install_packages
+    cmake --preset release >/dev/null
+    cmake --build --preset release -j "$jobs"
+    cmake --install build/release --prefix "${2:-/usr/local}"
+    ;;
+  *)
+    echo "usage: $0 run|test|install [PREFIX]" >&2
+    exit 2
+    ;;
+esac

@@ -1,0 +1,40 @@
+// The command-line entry: picks the GUI, the headless render, or a usage text.
+#include "shell/command_line.h"
+
+#include <cstdio>
+#include <string_view>
+
+namespace goldfinch {
+
+namespace {
+
+constexpr const char* kUsage =
+    "Usage: goldfinch                 start the Goldfinch Analyzer\n"
+    "       goldfinch render SCREEN [--history FILE] [--number N] [--period P]\n"
+    "                        [--draw D] [--row R] [--random A,B,C,D,E,F]\n"
+    "                        [--click X,Y]... [--format ops|png] [--output FILE]\n"
+    "                                  draw one window without a display\n"
+    "       goldfinch --help           show this text\n"
+    "       goldfinch --version        show the version\n";
+
+}  // namespace
+
+int RunProgram(int argc, char** argv) {
+  if (argc <= 1) return RunGui(argc, argv);
+  const std::string_view first = argv[1];
+  if (first == "--help" || first == "-h") {
+    std::fputs(kUsage, stdout);
+    return 0;
+  }
+  if (first == "--version") {
+    std::printf("goldfinch %s\n", GOLDFINCH_VERSION);
+    return 0;
+  }
+  if (first == "render") {
+    return RunRender(argc, argv, std::vector<std::string>(argv + 2, argv + argc));
+  }
+  std::fprintf(stderr, "goldfinch: unknown argument '%s' (try --help)\n", argv[1]);
+  return 2;
+}
+
+}  // namespace goldfinch

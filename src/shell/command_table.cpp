@@ -1,0 +1,134 @@
+// The shared command table and the dispatch of commands to it. Handlers that mean
+// something on several screens decide by ScreenState; a command whose guard does not
+// hold is ignored without a message.
+#include "shell/command_table.h"
+
+#include "shell/command_ids.h"
+#include "shell/lottery_window.h"
+#include "shell/program_state.h"
+#include "shell/screen_registry.h"
+
+namespace goldfinch {
+
+namespace {
+
+constexpr int kSkippingHabitState = 9;
+constexpr int kLastMainScreenState = 10;
+
+// About and the ten help items of the main menu, which stay grayed while a screen is open.
+void SetMainMenuEnabled(bool enabled) {
+  LotteryWindow* main = LotteryWindow::MainWindowOf();
+  if (main == nullptr) return;
+  main->SetCommandEnabled(command::kAbout, enabled);
+  for (int help = command::kMainHelpFirst; help <= command::kMainHelpLast; ++help) {
+    main->SetCommandEnabled(help, enabled);
+  }
+}
+
+void OpenScreen(LotteryWindow& window, int command) {
+  if (Program().ScreenState != 0) return;
+  const ScreenInfo* screen = ScreenByState(command - command::kOpenFrequencyAnalyzer + 1);
+  if (screen == nullptr || screen->create == nullptr) return;
+  SetMainMenuEnabled(false);
+  LotteryWindow* opened = screen->create(&window, QString::fromUtf8(screen->title.data(),
+                                                                    static_cast<int>(screen->title.size())));
+  opened->ShowOver(&window);
+}
+
+void ExitProgram(LotteryWindow& window, int) {
+  if (Program().ScreenState != 0) return;
+  window.close();
+}
+
+void ExitScreen(LotteryWindow& window, int) {
+  if (Program().ScreenState > kLastMainScreenState) return;
+  SetMainMenuEnabled(true);
+  Program().ScreenState = 0;
+  window.CloseScreen();
+}
+
+void ExitSubScreen(LotteryWindow& window, int) {
+  LotteryWindow* date_screen = window.ParentWindow();
+  if (date_screen == nullptr || window.ScreenStateOfWindow() <= kLastMainScreenState) return;
+  Program().ScreenState = date_screen->ScreenStateOfWindow();
+  window.CloseScreen();
+}
+
+// After a change of selection: the Skipping Habit Table redraws its table at once,
+// every other screen repaints its chart area.
+void ShowNewSelection(LotteryWindow& window) {
+  if (Program().ScreenState == kSkippingHabitState) {
+    SendRefresh(command::kRefreshSkippingHabit);
+  } else {
+    window.RequestRepaint();
+  }
+}
+
+void NumberDown(LotteryWindow& window, int) {
+  int& number = Program().TestedNumber;
+  number = number <= 1 ? 40 : number - 1;
+  ShowNewSelection(window);
+}
+
+void NumberUp(LotteryWindow& window, int) {
+  int& number = Program().TestedNumber;
+  number = number >= 40 ? 1 : number + 1;
+  ShowNewSelection(window);
+}
+
+void ChooseNumber(LotteryWindow& window, int command) {
+  Program().TestedNumber = command - 600;
+  ShowNewSelection(window);
+}
+
+void ChooseTimePeriod(LotteryWindow& window, int command) {
+  Program().TimePeriod = command - 100;
+  ShowNewSelection(window);
+}
+
+void ChoosePeriodButton(LotteryWindow& window, int command) {
+  Program().TimePeriod = command - command::kPeriodFirst + 1;
+  window.RequestRepaint();
+}
+
+// The help screens and the About box are dialogs that open over the window on top.
+void OpenHelp(LotteryWindow&, int) {}
+
+const CommandEntry kCommandTable[] = {
+    {command::kExit, command::kExit, "leave a screen for the main window", ExitScreen},
+    {command::kExitSubScreen, command::kExitSubScreen, "leave a sub-screen for its date screen", ExitSubScreen},
+    {command::kNumberDown, command::kNumberDown, "tested number one lower, 1 wraps to 40", NumberDown},
+    {command::kNumberUp, command::kNumberUp, "tested number one higher, 40 wraps to 1", NumberUp},
+    {command::kPeriodFirst, command::kPeriodLast, "time period 1 to 5 by button", ChoosePeriodButton},
+    {command::kNumberToTestFirst, command::kNumberToTestLast, "choose the tested number", ChooseNumber},
+    {command::kTimePeriodFirst, command::kTimePeriodLast, "choose the time period 1 to 6", ChooseTimePeriod},
+    {command::kMainHelpFirst, command::kMainHelpLast, "open a help screen", OpenHelp},
+    {command::kSubScreenHelp[0], command::kSubScreenHelp[1], "open a help screen", OpenHelp},
+    {command::kSubScreenHelp[2], command::kSubScreenHelp[3], "open a help screen", OpenHelp},
+    {command::kSubScreenHelp[4], command::kSubScreenHelp[5], "open a help screen", OpenHelp},
+    {command::kAbout, command::kAbout, "open the About box", OpenHelp},
+    {command::kOpenFrequencyAnalyzer, command::kOpenRandomGenerator, "open screen 1 to 10", OpenScreen},
+    {command::kExitProgram, command::kExitProgram, "end the program", ExitProgram},
+};
+
+}  // namespace
+
+std::span<const CommandEntry> CommandTable() { return kCommandTable; }
+
+void Dispatch(LotteryWindow& target, int command) {
+  for (LotteryWindow* window = &target; window != nullptr; window = window->ParentWindow()) {
+    if (window->HandleOwnCommand(command)) return;
+  }
+  for (const CommandEntry& entry : kCommandTable) {
+    if (command >= entry.first && command <= entry.last) {
+      entry.handler(target, command);
+      return;
+    }
+  }
+}
+
+void SendRefresh(int command) {
+  if (LotteryWindow* top = LotteryWindow::TopWindow()) Dispatch(*top, command);
+}
+
+}  // namespace goldfinch

@@ -1,0 +1,38 @@
+// Storing and saving a draw, with the user told of whatever went wrong.
+#include "shell/history_saving.h"
+
+#include <QMessageBox>
+
+#include <cstdio>
+
+#include "history/saved_history.h"
+#include "shell/program_state.h"
+
+namespace goldfinch {
+
+namespace {
+
+void Tell(QWidget* parent, const QString& message) {
+  std::fprintf(stderr, "goldfinch: %s\n", message.toLocal8Bit().constData());
+  QMessageBox::warning(parent, QStringLiteral("Goldfinch Analyzer"), message);
+}
+
+}  // namespace
+
+bool StoreDrawAndSave(QWidget* parent, int row, const Draw& draw) {
+  HistoryStore& history = Program().History;
+  if (history.StoreRow(row, draw) == HistoryStore::StoreResult::HistoryFull) {
+    Tell(parent, QStringLiteral("The history is full: it holds %1 draws, the most the draw "
+                                "calendar can date. The draw was not added.")
+                     .arg(kMaxHistoryCount));
+    return false;
+  }
+  if (std::optional<QString> problem = SaveHistory(history)) {
+    Tell(parent, QStringLiteral("The draw could not be saved: %1\nIt is kept until the program "
+                                "ends; the saved history on disk is unchanged.")
+                     .arg(*problem));
+  }
+  return true;
+}
+
+}  // namespace goldfinch

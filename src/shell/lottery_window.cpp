@@ -1,0 +1,273 @@
+// The shared window frame: menu bar, client area, buttons, backing image and the paths
+// by which buttons, menu items and mouse presses reach the command table.
+#include "shell/lottery_window.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+#include "canvas/canvas.h"
+#include "canvas/raster_canvas.h"
+#include "canvas/recording_canvas.h"
+#include "shell/command_table.h"
+#include "shell/menu_data.h"
+
+namespace goldfinch {
+
+namespace {
+
+// Every window still open, oldest first; the last one is on top.
+std::vector<LotteryWindow*>& OpenWindows() {
+  static std::vector<LotteryWindow*> windows;
+  return windows;
+}
+
+const QColor kBackground{192, 192, 192};
+
+}  // namespace
+
+// The client area: shows the backing image and reports left-button presses.
+class LotteryWindow::ClientWidget : public QWidget {
+ public:
+  explicit ClientWidget(LotteryWindow* owner) : QWidget(owner), owner_(owner) {
+    setFixedSize(kClientWidth, kClientHeight);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    owner_->PaintPending();
+    QPainter painter(this);
+    painter.drawImage(QPoint{0, 0}, owner_->backing_image_);
+  }
+  void mousePressEvent(QMouseEvent* event) override {
+    if (event->button() == Qt::LeftButton) {
+      const QPoint at = event->position().toPoint();
+      owner_->MousePress(at.x(), at.y());
+    }
+  }
+
+ private:
+  LotteryWindow* owner_;
+};
+
+LotteryWindow::LotteryWindow(LotteryWindow* parent, const QString& title,
+                             std::string_view menu_resource, int screen_state)
+    : QWidget(parent, Qt::Window), parent_window_(parent), screen_state_(screen_state),
+      menu_resource_(menu_resource) {
+  setWindowTitle(title);
+  if (parent == nullptr) {
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+  } else {
+    // A caption to move it by, and nothing to close, shrink or grow it with.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+  }
+  QPalette palette = this->palette();
+  palette.setColor(QPalette::Window, kBackground);
+  setPalette(palette);
+  setAutoFillBackground(true);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  layout->setSizeConstraint(QLayout::SetFixedSize);
+  menu_bar_ = new QMenuBar(this);
+  layout->setMenuBar(menu_bar_);
+  client_area_ = new ClientWidget(this);
+  layout->addWidget(client_area_);
+  BuildMenuBar(menu_resource);
+
+  pending_area_ = QRect{0, 0, kClientWidth, kClientHeight};
+  pending_erase_ = true;
+  OpenWindows().push_back(this);
+}
+
+LotteryWindow::~LotteryWindow() {
+  auto& windows = OpenWindows();
+  windows.erase(std::remove(windows.begin(), windows.end(), this), windows.end());
+}
+
+void LotteryWindow::BuildMenuBar(std::string_view menu_resource) {
+  const MenuResource& resource = MenuNamed(menu_resource);
+  QMenuBar* help_bar = nullptr;
+  auto add_item = [this](QMenu* menu, const MenuItemData& item) {
+    QAction* action = menu->addAction(QString::fromStdString(item.text));
+    const int command = item.command;
+    connect(action, &QAction::triggered, this, [command] {
+      if (LotteryWindow* top = TopWindow()) Dispatch(*top, command);
+    });
+    actions_[command] = action;
+  };
+  for (const PopupData& popup : resource.popups) {
+    QMenuBar* bar = menu_bar_;
+    if (popup.is_help) {
+      // The Help menu stands at the right end of the menu bar.
+      help_bar = new QMenuBar(menu_bar_);
+      menu_bar_->setCornerWidget(help_bar, Qt::TopRightCorner);
+      bar = help_bar;
+    }
+    QMenu* menu = bar->addMenu(QString::fromStdString(popup.title));
+    for (const MenuItemData& item : popup.items) add_item(menu, item);
+    for (const SubmenuData& submenu : popup.submenus) {
+      QMenu* sub = menu->addMenu(QString::fromStdString(submenu.title));
+      for (const MenuItemData& item : submenu.items) add_item(sub, item);
+    }
+  }
+}
+
+void LotteryWindow::Paint(Canvas& canvas) {
+  if (!picture_name_.empty()) canvas.DrawPicture(205, 45, picture_name_);
+}
+
+bool LotteryWindow::HandleOwnCommand(int) { return false; }
+
+void LotteryWindow::MousePress(int, int) {}
+
+void LotteryWindow::EnsureBackingImage() {
+  // The image follows the screen's pixel ratio so that the program is sharp at 2x; a
+  // new image needs a whole new paint.
+  const qreal ratio = client_area_->devicePixelRatioF();
+  if (!backing_image_.isNull() && backing_image_.devicePixelRatio() == ratio) return;
+  backing_image_ = QImage(QSize(kClientWidth, kClientHeight) * ratio, QImage::Format_RGB32);
+  backing_image_.setDevicePixelRatio(ratio);
+  backing_image_.fill(kBackground);
+  pending_area_ = QRect{0, 0, kClientWidth, kClientHeight};
+  pending_erase_ = true;
+}
+
+void LotteryWindow::RequestRepaint() {
+  pending_area_ = pending_area_.united(kChartArea);
+  client_area_->update(kChartArea);
+}
+
+void LotteryWindow::RepaintWhole() {
+  pending_area_ = QRect{0, 0, kClientWidth, kClientHeight};
+  pending_erase_ = true;
+  client_area_->update();
+}
+
+void LotteryWindow::PaintPending() {
+  EnsureBackingImage();
+  if (pending_area_.isEmpty()) return;
+  const QRect area = pending_area_;
+  const bool erase = pending_erase_;
+  pending_area_ = QRect{};
+  pending_erase_ = false;
+  if (erase) {
+    QPainter painter(&backing_image_);
+    painter.fillRect(area, kBackground);
+  }
+  RasterCanvas canvas(backing_image_, area);
+  Paint(canvas);
+}
+
+void LotteryWindow::DrawNow(const std::function<void(Canvas&)>& draw) {
+  PaintPending();
+  {
+    RasterCanvas canvas(backing_image_, QRect{0, 0, kClientWidth, kClientHeight});
+    draw(canvas);
+  }
+  client_area_->update();
+}
+
+QPushButton* LotteryWindow::AddButton(int id, const QString& caption, int x, int y, int width,
+                                      int height) {
+  auto* button = new QPushButton(caption, client_area_);
+  button->setGeometry(x, y, width, height);
+  button->setAutoDefault(false);
+  button->setDefault(false);
+  button->setFocusPolicy(Qt::NoFocus);
+  connect(button, &QPushButton::clicked, this, [this, id] { Dispatch(*this, id); });
+  buttons_.push_back({id, caption, QRect{x, y, width, height}, button});
+  return button;
+}
+
+QPushButton* LotteryWindow::Button(int id) const {
+  for (const ButtonRecord& record : buttons_) {
+    if (record.id == id) return record.button;
+  }
+  return nullptr;
+}
+
+void LotteryWindow::SetCommandEnabled(int command, bool enabled) {
+  auto found = actions_.find(command);
+  if (found != actions_.end()) found->second->setEnabled(enabled);
+}
+
+bool LotteryWindow::IsCommandEnabled(int command) const {
+  auto found = actions_.find(command);
+  return found != actions_.end() && found->second->isEnabled();
+}
+
+void LotteryWindow::ShowOver(QWidget* below) {
+  move(below->pos());
+  show();
+  raise();
+  activateWindow();
+}
+
+void LotteryWindow::CloseScreen() {
+  closing_ = true;
+  auto& windows = OpenWindows();
+  windows.erase(std::remove(windows.begin(), windows.end(), this), windows.end());
+  hide();
+  deleteLater();
+}
+
+void LotteryWindow::closeEvent(QCloseEvent* event) {
+  // A screen leaves only by its Exit button, which keeps ScreenState and the main menu
+  // in step; a close asked for by the window manager is refused.
+  if (parent_window_ != nullptr && !closing_) {
+    event->ignore();
+    return;
+  }
+  QWidget::closeEvent(event);
+}
+
+std::string LotteryWindow::DescribeFrame() const {
+  std::string lines = "window " + std::to_string(screen_state_) + " " +
+                      QuoteOpsText(windowTitle().toStdString()) + "\n";
+  for (const ButtonRecord& record : buttons_) {
+    lines += "button " + std::to_string(record.id) + " " + std::to_string(record.rect.x()) + " " +
+             std::to_string(record.rect.y()) + " " + std::to_string(record.rect.width()) + " " +
+             std::to_string(record.rect.height()) + " " +
+             QuoteOpsText(record.caption.toStdString()) + "\n";
+  }
+  auto state_of = [this](int command) { return IsCommandEnabled(command) ? "enabled" : "grayed"; };
+  for (const PopupData& popup : MenuNamed(menu_resource_).popups) {
+    for (const MenuItemData& item : popup.items) {
+      lines += "menu " + QuoteOpsText(popup.title) + " " + std::to_string(item.command) + " " +
+               QuoteOpsText(item.text) + " " + state_of(item.command) + "\n";
+    }
+    for (const SubmenuData& submenu : popup.submenus) {
+      for (const MenuItemData& item : submenu.items) {
+        lines += "menu " + QuoteOpsText(popup.title) + " " + QuoteOpsText(submenu.title) + " " +
+                 std::to_string(item.command) + " " + QuoteOpsText(item.text) + " " +
+                 state_of(item.command) + "\n";
+      }
+    }
+  }
+  return lines;
+}
+
+LotteryWindow* LotteryWindow::TopWindow() {
+  auto& windows = OpenWindows();
+  return windows.empty() ? nullptr : windows.back();
+}
+
+LotteryWindow* LotteryWindow::MainWindowOf() {
+  auto& windows = OpenWindows();
+  return windows.empty() ? nullptr : windows.front();
+}
+
+}  // namespace goldfinch

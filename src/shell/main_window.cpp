@@ -1,0 +1,64 @@
+// The main window and the start-up steps of its constructor.
+#include "shell/main_window.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+
+#include "generator/random_source.h"
+#include "shell/program_state.h"
+#include "shell/screen_registry.h"
+
+namespace goldfinch {
+
+namespace {
+
+struct MainButton {
+  int id;
+  const char* caption;
+  int x;
+  int y;
+  int width;
+  int height;
+};
+
+// In creation order: the left column steps right, the right column steps left, the
+// exit button stands between them.
+constexpr MainButton kMainButtons[] = {
+    {1000, "Frequency Analyses", 10, 260, 229, 35},
+    {1001, "Regression Analyses", 30, 295, 229, 35},
+    {1002, "Conjunction Analyses", 50, 330, 229, 35},
+    {1003, "'OVERDUE' Chart", 70, 365, 229, 35},
+    {1004, "Frequency Chart", 90, 400, 229, 35},
+    {1005, "Patterns", 399, 260, 229, 35},
+    {1008, "Skipping Habit Table", 379, 295, 229, 35},
+    {1007, "Archives and Trend Analyses", 359, 330, 229, 35},
+    {1006, "Enter New or Change Old Data", 339, 365, 229, 35},
+    {1009, "Random Generator", 319, 400, 229, 35},
+    {1010, "Exit Program", 259, 260, 120, 70},
+};
+
+}  // namespace
+
+MainWindow::MainWindow(std::span<const std::uint8_t> history_block)
+    : LotteryWindow(nullptr, QString::fromUtf8(ScreenByState(0)->title.data()), "menum", 0) {
+  for (const MainButton& button : kMainButtons) {
+    AddButton(button.id, QString::fromUtf8(button.caption), button.x, button.y, button.width,
+              button.height);
+  }
+  SetPicture("BITMAP_1");
+  move(0, 0);
+
+  ProgramState& program = Program();
+  program.ScreenState = 0;
+  program.History.LoadHistory(history_block);
+  program.RandomNumbers = GenerateRandomNumbers(program.Random, ReadClock());
+  program.TestedNumber = 1;
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+  // Closing the main window ends the program, whatever screen is open.
+  event->accept();
+  QCoreApplication::quit();
+}
+
+}  // namespace goldfinch

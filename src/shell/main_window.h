@@ -1,0 +1,24 @@
+// The main window: the picture, the eleven buttons that open the screens or end the
+// program, and the About and Help menus. Its constructor does the start-up work.
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+#include "shell/lottery_window.h"
+
+namespace goldfinch {
+
+class MainWindow : public LotteryWindow {
+  Q_OBJECT
+
+ public:
+  // Loads `history_block` (already checked) into the store, draws the first random set
+  // and sets the start values of the selections.
+  explicit MainWindow(std::span<const std::uint8_t> history_block);
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+};
+
+}  // namespace goldfinch

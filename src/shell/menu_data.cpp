@@ -1,0 +1,103 @@
+// The menu resources. The shared popups (Number to Test, Time Period, Go Back, Go
+// Forward) are built once and placed into every menu that offers them.
+#include "shell/menu_data.h"
+
+#include <map>
+
+namespace goldfinch {
+
+namespace {
+
+PopupData Help(int command, std::string text) {
+  return PopupData{"Help", {{command, std::move(text)}}, {}, true};
+}
+
+PopupData NumberToTest() {
+  // Seven numbers a submenu; the titles line the numbers up in columns.
+  static const char* const kTitles[] = {
+      "   1    2    3    4    5    6    7", "   8    9  10  11  12  13  14",
+      " 15  16  17  18  19  20  21",         " 22  23  24  25  26  27  28",
+      " 29  30  31  32  33  34  35",         " 36  37  38  39  40"};
+  PopupData popup{"Number to Test", {}, {}, false};
+  for (int sub = 0; sub < 6; ++sub) {
+    SubmenuData submenu{kTitles[sub], {}};
+    for (int n = sub * 7 + 1; n <= sub * 7 + 7 && n <= 40; ++n) {
+      std::string text = std::to_string(n);
+      if (n == 8 || n == 9) text = "  " + text;
+      submenu.items.push_back({600 + n, text});
+    }
+    popup.submenus.push_back(std::move(submenu));
+  }
+  return popup;
+}
+
+PopupData TimePeriod() {
+  return PopupData{"Time Period",
+                   {{101, "Past 2 Years"},
+                    {102, "Past Year"},
+                    {103, "Past 6 Months"},
+                    {104, "Past 3 Months"},
+                    {105, "Past 6 Weeks"},
+                    {106, "Since September 14, 1985"}},
+                   {},
+                   false};
+}
+
+PopupData DrawSteps(std::string title, int first_command) {
+  return PopupData{std::move(title),
+                   {{first_command, "  100 Draws"},
+                    {first_command + 1, "  200 Draws"},
+                    {first_command + 2, "  500 Draws"},
+                    {first_command + 3, "1000 Draws"}},
+                   {},
+                   false};
+}
+
+std::map<std::string, MenuResource, std::less<>> BuildMenus() {
+  std::vector<MenuResource> menus = {
+      {"menum",
+       {PopupData{"About", {{12, "About Northmark 'Goldfinch' Analyzer"}}, {}, false},
+        PopupData{"Help",
+                  {{109, "Frequency Analyzer Help"},
+                   {110, "Regression Analyzer Help"},
+                   {111, "Conjunction Analyzer Help"},
+                   {112, "'OVERDUE' Chart Help"},
+                   {113, "Frequency Chart Help"},
+                   {114, "'Patterns' Help"},
+                   {117, "Skipping Habit Table Help"},
+                   {116, "Archives and Trend Graph Help"},
+                   {115, "Enter New or Change Old Data Help"},
+                   {118, "Random Generator Help"}},
+                  {},
+                  true}}},
+      {"menu1", {Help(109, "Frequency Analyzer Help")}},
+      {"menu2", {NumberToTest(), Help(110, "Regression Analyzer Help")}},
+      {"menu3", {Help(111, "Conjunction Analyzer Help")}},
+      {"menu4", {Help(112, "'OVERDUE' Chart Help")}},
+      {"menu5", {DrawSteps("Go Back", 301), DrawSteps("Go Forward", 401),
+                 Help(1131, "Frequency Chart - Select Date Help")}},
+      {"menu6", {Help(114, "Patterns Help")}},
+      {"menu7", {Help(1151, "Entering New or Changing Old Data Help")}},
+      {"menu8", {DrawSteps("Go Back", 301), DrawSteps("Go Forward", 401),
+                 Help(1161, "Archives and Trend Graph - Select Date Help")}},
+      {"menu9", {NumberToTest(), TimePeriod(), Help(117, "Skipping Habit Table Help")}},
+      {"menu0", {Help(118, "Random Number Generator Help")}},
+      {"menu_1", {Help(1132, "Frequency Chart Help")}},
+      {"menu_2", {NumberToTest(), Help(1162, "Trend Graph Help")}},
+      {"menu_3", {Help(1152, "Enter New or Change Old Data Help")}},
+  };
+  std::map<std::string, MenuResource, std::less<>> by_name;
+  for (MenuResource& menu : menus) by_name.emplace(menu.name, std::move(menu));
+  return by_name;
+}
+
+}  // namespace
+
+const MenuResource& MenuNamed(std::string_view name) {
+  static const auto menus = BuildMenus();
+  static const MenuResource empty{};
+  auto found = menus.find(name);
+  return found == menus.end() ? empty : found->second;
+}
+
+}  // namespace goldfinch

@@ -1,0 +1,253 @@
+// `goldfinch render`: builds the program state as the GUI would have it with one window
+// on top, runs that window's Paint on a fresh client area and writes the drawing as ops
+// text or as a PNG of the whole window. Needs no display, saves nothing, takes no lock.
+#include <QApplication>
+#include <QBuffer>
+#include <QFile>
+#include <QPixmap>
+
+#include <charconv>
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "canvas/recording_canvas.h"
+#include "history/history_block.h"
+#include "history/history_csv.h"
+#include "history/saved_history.h"
+#include "resources/resources_init.h"
+#include "shell/command_line.h"
+#include "shell/command_table.h"
+#include "shell/main_window.h"
+#include "shell/program_state.h"
+#include "shell/screen_registry.h"
+
+namespace goldfinch {
+
+namespace {
+
+struct RenderOptions {
+  const ScreenInfo* screen = nullptr;
+  std::optional<std::string> history_file;
+  std::optional<int> number;
+  std::optional<int> period;
+  std::optional<int> draw;
+  std::optional<int> row;
+  std::optional<RandomSet> random;
+  std::vector<std::pair<int, int>> clicks;
+  bool png = false;
+  std::optional<std::string> output;
+};
+
+// A bad option: one line on standard error naming it.
+struct OptionError {
+  std::string message;
+};
+
+std::optional<int> ParseInt(std::string_view text) {
+  int value = 0;
+  const char* end = text.data() + text.size();
+  auto [ptr, error] = std::from_chars(text.data(), end, value);
+  if (error != std::errc{} || ptr != end) return std::nullopt;
+  return value;
+}
+
+std::optional<std::vector<int>> ParseIntList(std::string_view text) {
+  std::vector<int> values;
+  while (true) {
+    const std::size_t comma = text.find(',');
+    std::optional<int> value = ParseInt(text.substr(0, comma));
+    if (!value) return std::nullopt;
+    values.push_back(*value);
+    if (comma == std::string_view::npos) return values;
+    text.remove_prefix(comma + 1);
+  }
+}
+
+std::variant<RenderOptions, OptionError> ParseOptions(const std::vector<std::string>& arguments) {
+  RenderOptions options;
+  std::size_t i = 0;
+  auto value_of = [&](const std::string& option) -> std::variant<std::string, OptionError> {
+    if (i + 1 >= arguments.size()) return OptionError{option + ": a value is missing"};
+    return arguments[++i];
+  };
+  auto ranged = [](const std::string& option, const std::string& text, int low,
+                   int high) -> std::variant<int, OptionError> {
+    std::optional<int> value = ParseInt(text);
+    if (!value || *value < low || *value > high) {
+      return OptionError{option + ": '" + text + "' is not a number from " + std::to_string(low) +
+                         " to " + std::to_string(high)};
+    }
+    return *value;
+  };
+  for (; i < arguments.size(); ++i) {
+    const std::string& argument = arguments[i];
+    if (argument.rfind("--", 0) != 0) {
+      if (options.screen != nullptr) return OptionError{"SCREEN: only one screen may be named"};
+      std::optional<int> state = ParseInt(argument);
+      options.screen = state ? ScreenByState(*state) : ScreenByName(argument);
+      if (options.screen == nullptr) return OptionError{"SCREEN: unknown screen '" + argument + "'"};
+      continue;
+    }
+    auto value = value_of(argument);
+    if (auto* error = std::get_if<OptionError>(&value)) return *error;
+    const std::string& text = std::get<std::string>(value);
+    if (argument == "--history") {
+      options.history_file = text;
+    } else if (argument == "--number" || argument == "--period" || argument == "--draw" ||
+               argument == "--row") {
+      const int high = argument == "--number" ? 40 : argument == "--period" ? 6
+                     : argument == "--row"    ? 209 : kMaxHistoryCount - 1;
+      const int low = argument == "--draw" ? 0 : 1;
+      auto number = ranged(argument, text, low, high);
+      if (auto* error = std::get_if<OptionError>(&number)) return *error;
+      const int n = std::get<int>(number);
+      if (argument == "--number") options.number = n;
+      if (argument == "--period") options.period = n;
+      if (argument == "--draw") options.draw = n;
+      if (argument == "--row") options.row = n;
+    } else if (argument == "--random") {
+      std::optional<std::vector<int>> values = ParseIntList(text);
+      RandomSet set{};
+      bool valid = values && values->size() == set.size();
+      for (std::size_t k = 0; valid && k < set.size(); ++k) {
+        valid = (*values)[k] >= 1 && (*values)[k] <= 40;
+        set[k] = static_cast<std::uint8_t>(valid ? (*values)[k] : 0);
+      }
+      if (!valid || !IsCompleteDraw(set)) {
+        return OptionError{"--random: '" + text + "' is not six different numbers from 1 to 40"};
+      }
+      options.random = set;
+    } else if (argument == "--click") {
+      std::optional<std::vector<int>> values = ParseIntList(text);
+      if (!values || values->size() != 2 || (*values)[0] < 0 || (*values)[1] < 0 ||
+          (*values)[0] >= 640 || (*values)[1] >= 440) {
+        return OptionError{"--click: '" + text + "' is not a client point X,Y"};
+      }
+      options.clicks.emplace_back((*values)[0], (*values)[1]);
+    } else if (argument == "--format") {
+      if (text != "ops" && text != "png") return OptionError{"--format: '" + text + "' is not ops or png"};
+      options.png = text == "png";
+    } else if (argument == "--output") {
+      options.output = text;
+    } else {
+      return OptionError{argument + ": unknown option"};
+    }
+  }
+  if (options.screen == nullptr) return OptionError{"SCREEN: no screen named"};
+  if (options.png && !options.output) return OptionError{"--output: a PNG needs an output file"};
+  return options;
+}
+
+// The history to draw: a file named on the command line (block layout or CSV), else the
+// history the program would load.
+std::variant<std::vector<std::uint8_t>, OptionError> HistoryBlockFor(const RenderOptions& options) {
+  if (!options.history_file) {
+    if (std::optional<std::vector<std::uint8_t>> saved = ReadValidSavedHistory()) return *saved;
+    auto builtin = BuiltInHistory();
+    return std::vector<std::uint8_t>(builtin.begin(), builtin.end());
+  }
+  const std::string& path = *options.history_file;
+  QFile file(QString::fromStdString(path));
+  if (!file.open(QIODevice::ReadOnly)) {
+    return OptionError{"--history: cannot read '" + path + "': " + file.errorString().toStdString()};
+  }
+  const QByteArray bytes = file.readAll();
+  std::vector<std::uint8_t> block(bytes.begin(), bytes.end());
+  if (bytes.startsWith("index,") || bytes.startsWith("\xEF\xBB\xBFindex,")) {
+    HistoryCsvResult parsed = ParseHistoryCsv(std::string_view(bytes.constData(), bytes.size()));
+    if (auto* problem = std::get_if<std::string>(&parsed)) {
+      return OptionError{"--history: '" + path + "': " + *problem};
+    }
+    return BlockFromDraws(std::get<std::vector<Draw>>(parsed));
+  }
+  if (std::optional<std::string> problem = ProblemWithBlock(block)) {
+    return OptionError{"--history: '" + path + "': " + *problem};
+  }
+  return block;
+}
+
+bool WriteOutput(const RenderOptions& options, const QByteArray& bytes) {
+  if (!options.output) {
+    std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stdout);
+    return std::fflush(stdout) == 0;
+  }
+  QFile file(QString::fromStdString(*options.output));
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size()) {
+    std::fprintf(stderr, "goldfinch render: --output: cannot write '%s': %s\n",
+                 options.output->c_str(), file.errorString().toLocal8Bit().constData());
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+int RunRender(int argc, char** argv, const std::vector<std::string>& arguments) {
+  auto parsed = ParseOptions(arguments);
+  if (auto* error = std::get_if<OptionError>(&parsed)) {
+    std::fprintf(stderr, "goldfinch render: %s\n", error->message.c_str());
+    return 2;
+  }
+  const RenderOptions& options = std::get<RenderOptions>(parsed);
+
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  InitResources();
+
+  auto block = HistoryBlockFor(options);
+  if (auto* error = std::get_if<OptionError>(&block)) {
+    std::fprintf(stderr, "goldfinch render: %s\n", error->message.c_str());
+    return 2;
+  }
+  MainWindow main(std::get<std::vector<std::uint8_t>>(block));
+  ProgramState& program = Program();
+  if (options.draw && *options.draw >= program.History.HistoryCount()) {
+    std::fprintf(stderr, "goldfinch render: --draw: %d is outside the history (0 to %d)\n",
+                 *options.draw, program.History.HistoryCount() - 1);
+    return 2;
+  }
+
+  const int state = options.screen->state;
+  if (state != 0) {
+    if (options.screen->create == nullptr || state > 10) {
+      std::fprintf(stderr, "goldfinch render: SCREEN: '%s' is not available yet\n",
+                   std::string(options.screen->name).c_str());
+      return 2;
+    }
+    Dispatch(main, 999 + state);
+  }
+  LotteryWindow* window = LotteryWindow::TopWindow();
+
+  if (options.number) program.TestedNumber = *options.number;
+  if (options.period) program.TimePeriod = *options.period;
+  if (options.draw) program.SelectedDraw = *options.draw;
+  if (options.row) program.EntryRow = *options.row;
+  if (options.random) program.RandomNumbers = *options.random;
+
+  // Each click is handled, and what it causes drawn, before the next one.
+  for (auto [x, y] : options.clicks) {
+    window->MousePress(x, y);
+    window->PaintPending();
+  }
+
+  if (!options.png) {
+    std::string ops = window->DescribeFrame();
+    RecordingCanvas canvas(ops);
+    window->Paint(canvas);
+    return WriteOutput(options, QByteArray::fromStdString(ops)) ? 0 : 1;
+  }
+  window->RepaintWhole();
+  window->show();
+  const QPixmap picture = window->grab();
+  QByteArray png;
+  {
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "PNG");
+  }
+  return WriteOutput(options, png) ? 0 : 1;
+}
+
+}  // namespace goldfinch

@@ -1,0 +1,26 @@
+// The table of windows: each screen state with its name, its title and the function
+// that builds its window. A screen that is not built yet has no function, and the
+// button that would open it does nothing.
+#pragma once
+
+#include <QString>
+
+#include <span>
+#include <string_view>
+
+namespace goldfinch {
+
+class LotteryWindow;
+
+struct ScreenInfo {
+  int state;
+  std::string_view name;   // as `goldfinch render` names it
+  std::string_view title;
+  LotteryWindow* (*create)(LotteryWindow* parent, const QString& title);
+};
+
+std::span<const ScreenInfo> Screens();
+const ScreenInfo* ScreenByState(int state);
+const ScreenInfo* ScreenByName(std::string_view name);
+
+}  // namespace goldfinch
