@@ -3,6 +3,8 @@
 // it is loaded, so that a damaged file is never used in part.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -12,8 +14,16 @@ namespace goldfinch {
 
 inline constexpr int kRecordSize = 6;
 inline constexpr int kHeaderAndRingRecords = 209;
+// Header bytes 2..5 are not read; blocks made by the program carry the shipped values.
+inline constexpr std::array<std::uint8_t, 4> kShippedHeaderTail{65, 3, 6, 3};
 
-// Why a block cannot be loaded, in words for the user; empty optional when it is valid.
+// The size in bytes of a block holding history_count draws.
+std::size_t BlockSizeFor(int history_count);
+
+// Why a block cannot be loaded, as a sentence fragment for the user ("it is 12 bytes
+// long, ..."); empty optional when it is valid: the size matches its count, the count is
+// 208..9604, every archived draw is six different numbers 1..40, and every ring slot
+// repeats the archived draw it holds.
 std::optional<std::string> ProblemWithBlock(std::span<const std::uint8_t> block);
 
 // The shipped history, embedded at build time.

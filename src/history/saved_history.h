@@ -1,0 +1,45 @@
+// The history saved between runs: a file in the built-in block layout in the program's
+// data folder. Loading never uses a damaged file in part and never destroys one: it is
+// moved aside and the user is told. Saving replaces the file atomically.
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "history/history_store.h"
+
+namespace goldfinch {
+
+// GOLDFINCH_DATA_DIR when it is set and not empty, else the platform's application data
+// folder; empty when neither can be determined.
+QString DataDirectory();
+// DataDirectory() + "/history.dat"; empty when there is no data folder.
+QString SavedHistoryPath();
+
+struct SavedHistoryLoad {
+  std::vector<std::uint8_t> block;  // always a valid block: the saved one or the built-in one
+  std::optional<QString> message;   // for the user, when the saved file could not be used
+};
+
+// The saved history if there is a valid one, else the built-in history. A saved file that
+// cannot be read or is not a valid block is renamed to
+// history.dat.unreadable-YYYYMMDD-HHMMSS (local time, "-1", "-2"... added when taken), and
+// the message says what was wrong and where the file is now. No file means no message.
+SavedHistoryLoad LoadSavedHistory();
+
+// Writes the store's block to SavedHistoryPath(), creating the data folder if needed; the
+// old file stays complete until the new one is. nullopt when saved and nothing needs
+// telling; otherwise a message for the user: why nothing was saved (the file on disk is
+// then unchanged), or that the history was saved but a damaged file that stood in its
+// place was first moved aside, and where to.
+std::optional<QString> SaveHistory(const HistoryStore& store);
+
+// The name a damaged saved file at saved_path is moved to at time `when`: the first of
+// <saved_path>.unreadable-YYYYMMDD-HHMMSS, then with "-1", "-2", ... that is not taken.
+QString AsideNameFor(const QString& saved_path, const QDateTime& when);
+
+}  // namespace goldfinch
