@@ -29,10 +29,12 @@ class Canvas {
 
   // One straight line with a pen of its own; the canvas pen is the same before and after.
   // A width-1 line covers the pixels from (x1, y1) up to but not including (x2, y2).
+  // Drawn as a move and a line, it leaves (x2, y2) as the current position.
   virtual void DrawLine(int x1, int y1, int x2, int y2, PenStyle style, int width, Colour colour) = 0;
   // LightGray fill and a solid outline; covers x left..right-1 and y top..bottom-1.
   virtual void DrawBox(int left, int top, int right, int bottom, int width, Colour colour) = 0;
-  // A solid outline that includes the right and bottom coordinates; not filled.
+  // A solid outline that includes the right and bottom coordinates; not filled. Drawn
+  // as a move to (left, top) and four lines back to it, which stays the current position.
   virtual void DrawFrame(int left, int top, int right, int bottom, int width, Colour colour) = 0;
 
   // Makes `pen` current and returns the one it replaced, for RestorePen.
@@ -42,7 +44,8 @@ class Canvas {
   // A line with the current pen from the current position; (x, y) becomes current.
   virtual void LineTo(int x, int y) = 0;
 
-  // Copies the named picture resource ("BITMAP_1") at its own size, top-left at (x, y).
+  // Copies the named picture resource ("BITMAP_1") at its own size, top-left at (x, y);
+  // a name without a picture draws nothing.
   virtual void DrawPicture(int x, int y, std::string_view picture_name) = 0;
 };
 

@@ -1,0 +1,199 @@
+// Pixel-exact drawing for the screens. Lines and outlines are laid down as whole client
+// pixels by this code rather than by QPainter's own line drawing: QPainter would include
+// a line's end point and place wide pens by its own rounding, while the screens' layouts
+// depend on the exact rules below. Under a device pixel ratio of 2 each client pixel is
+// filled as a 2 x 2 block, so the picture is the same, only larger; texts are drawn by
+// QPainter in the screen font at the full resolution.
+#include "canvas/raster_canvas.h"
+
+#include <QFontMetrics>
+#include <QString>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "resources/resources_init.h"
+#include "canvas/screen_font.h"
+
+namespace goldfinch {
+namespace {
+
+// A band `width` pixels wide centred on coordinate `centre`; an even width puts its
+// extra pixel before the centre: width 1 is {c}, 3 is c-1..c+1, 4 is c-2..c+1.
+int BandStart(int centre, int width) { return centre - width / 2; }
+
+int EffectiveWidth(int width) { return std::max(width, 1); }
+
+}  // namespace
+
+QColor QColorOf(Colour colour) {
+  const Rgb rgb = RgbOf(colour);
+  return QColor(rgb.red, rgb.green, rgb.blue);
+}
+
+RasterCanvas::RasterCanvas(QImage& image, const QRect& clip)
+    : painter_(&image), font_(ScreenFont()) {
+  painter_.setRenderHint(QPainter::Antialiasing, false);
+  painter_.setRenderHint(QPainter::TextAntialiasing, false);
+  painter_.setRenderHint(QPainter::SmoothPixmapTransform, false);
+  painter_.setClipRect(clip);
+  painter_.setFont(font_);
+}
+
+RasterCanvas::~RasterCanvas() = default;
+
+void RasterCanvas::SetTextColour(Colour colour) { text_colour_ = colour; }
+
+void RasterCanvas::SetTextBackground(Colour colour) { text_background_ = colour; }
+
+// Blanks before and after the characters take the width of a digit rather than the
+// font's narrow word space. The screens pad numbers and replacement texts with blanks so
+// that right-aligned numbers line up and a new text covers the old one; with digit-wide
+// padding that holds in this proportional font too. Blanks between words keep their width.
+void RasterCanvas::TextAt(int x, int y, std::string_view text, int count) {
+  const auto drawn = std::min(static_cast<std::size_t>(std::max(count, 0)), text.size());
+  if (drawn == 0) return;
+  const std::string_view chars = text.substr(0, drawn);
+  const std::size_t first = chars.find_first_not_of(' ');
+  const std::size_t leading = first == std::string_view::npos ? chars.size() : first;
+  const std::size_t trailing =
+      first == std::string_view::npos ? 0 : chars.size() - 1 - chars.find_last_not_of(' ');
+  const std::string_view middle = chars.substr(leading, chars.size() - leading - trailing);
+  const QString glyphs = QString::fromUtf8(middle.data(), static_cast<qsizetype>(middle.size()));
+
+  // Widths in fractions of a pixel, as the glyphs are laid out, so that a padded text
+  // covers exactly what the longer one drew; the cells end at the next whole pixel.
+  const QFontMetricsF metrics(font_, painter_.device());
+  const qreal blank_width = metrics.horizontalAdvance(QLatin1Char('0'));
+  const qreal glyphs_x = x + static_cast<qreal>(leading) * blank_width;
+  const qreal width = static_cast<qreal>(leading + trailing) * blank_width +
+                      metrics.horizontalAdvance(glyphs);
+  const int cells_width = static_cast<int>(std::ceil(width));
+  const int cells_height = static_cast<int>(std::ceil(metrics.height()));
+  painter_.fillRect(QRect(x, y, cells_width, cells_height), QColorOf(text_background_));
+  if (glyphs.isEmpty()) return;
+  painter_.setPen(QColorOf(text_colour_));
+  painter_.drawText(QPointF(glyphs_x, y + metrics.ascent()), glyphs);
+}
+
+void RasterCanvas::DrawLine(int x1, int y1, int x2, int y2, PenStyle style, int width,
+                            Colour colour) {
+  const Pen previous = SelectPen(Pen{style, width, colour});
+  MoveTo(x1, y1);
+  LineTo(x2, y2);
+  RestorePen(previous);
+}
+
+void RasterCanvas::DrawBox(int left, int top, int right, int bottom, int width, Colour colour) {
+  if (right < left) std::swap(left, right);
+  if (bottom < top) std::swap(top, bottom);
+  if (right == left || bottom == top) return;
+  FillPixels(left, top, right - left, bottom - top, QColorOf(Colour::LightGray));
+  // The outline is the outermost ring of the covered pixels, x left..right-1 and
+  // y top..bottom-1; a box one pixel wide or high is a single stroke.
+  const QColor border = QColorOf(colour);
+  const int w = EffectiveWidth(width);
+  const int last_x = right - 1;
+  const int last_y = bottom - 1;
+  FillBand(left, top, last_x, top, w, border);
+  FillBand(left, last_y, last_x, last_y, w, border);
+  FillBand(left, top, left, last_y, w, border);
+  FillBand(last_x, top, last_x, last_y, w, border);
+}
+
+void RasterCanvas::DrawFrame(int left, int top, int right, int bottom, int width, Colour colour) {
+  const Pen previous = SelectPen(Pen{PenStyle::Solid, width, colour});
+  MoveTo(left, top);
+  LineTo(right, top);
+  LineTo(right, bottom);
+  LineTo(left, bottom);
+  LineTo(left, top);
+  RestorePen(previous);
+}
+
+Pen RasterCanvas::SelectPen(const Pen& pen) {
+  const Pen previous = pen_;
+  pen_ = pen;
+  return previous;
+}
+
+void RasterCanvas::RestorePen(const Pen& previous) { pen_ = previous; }
+
+void RasterCanvas::MoveTo(int x, int y) {
+  current_x_ = x;
+  current_y_ = y;
+}
+
+void RasterCanvas::LineTo(int x, int y) {
+  StrokeSegment(current_x_, current_y_, x, y, pen_);
+  MoveTo(x, y);
+}
+
+void RasterCanvas::DrawPicture(int x, int y, std::string_view picture_name) {
+  const QImage picture = PictureNamed(picture_name);
+  if (picture.isNull()) return;
+  painter_.drawImage(QRect(x, y, picture.width(), picture.height()), picture);
+}
+
+// Walks the line from (x1, y1) towards (x2, y2) one pixel at a time (Bresenham). A pen of
+// width 1 covers every pixel but the end point; a dotted pen every other one of those,
+// starting with the first. A wider pen is solid and covers a width x width square centred
+// on every pixel of the line, end point included, so that wide lines end square and the
+// four sides of a wide frame meet in full corners.
+void RasterCanvas::StrokeSegment(int x1, int y1, int x2, int y2, const Pen& pen) {
+  const QColor colour = QColorOf(pen.colour);
+  const int width = EffectiveWidth(pen.width);
+  const bool wide = width > 1;
+  const bool dotted = !wide && pen.style == PenStyle::Dot;
+
+  if (!dotted && (x1 == x2 || y1 == y2)) {
+    // Straight across or down: the same pixels as the walk below, in one fill.
+    if (!wide) {
+      if (x1 == x2 && y1 == y2) return;
+      // Leave out the end point: stop one pixel short of it.
+      if (x1 == x2) y2 += y2 > y1 ? -1 : 1;
+      else x2 += x2 > x1 ? -1 : 1;
+    }
+    FillBand(x1, y1, x2, y2, width, colour);
+    return;
+  }
+
+  const int dx = std::abs(x2 - x1);
+  const int dy = -std::abs(y2 - y1);
+  const int step_x = x1 < x2 ? 1 : -1;
+  const int step_y = y1 < y2 ? 1 : -1;
+  int error = dx + dy;
+  int x = x1;
+  int y = y1;
+  for (int index = 0;; ++index) {
+    const bool at_end = x == x2 && y == y2;
+    if (at_end && !wide) break;
+    if (!dotted || index % 2 == 0) {
+      FillPixels(BandStart(x, width), BandStart(y, width), width, width, colour);
+    }
+    if (at_end) break;
+    const int doubled = 2 * error;
+    if (doubled >= dy) {
+      error += dy;
+      x += step_x;
+    }
+    if (doubled <= dx) {
+      error += dx;
+      y += step_y;
+    }
+  }
+}
+
+void RasterCanvas::FillBand(int x1, int y1, int x2, int y2, int width, const QColor& colour) {
+  const int first_x = std::min(x1, x2);
+  const int first_y = std::min(y1, y2);
+  FillPixels(BandStart(first_x, width), BandStart(first_y, width),
+             std::max(x1, x2) - first_x + width, std::max(y1, y2) - first_y + width, colour);
+}
+
+void RasterCanvas::FillPixels(int left, int top, int width, int height, const QColor& colour) {
+  painter_.fillRect(QRect(left, top, width, height), colour);
+}
+
+}  // namespace goldfinch

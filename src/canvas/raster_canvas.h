@@ -1,0 +1,61 @@
+// A Canvas that draws into a window's backing image, with the pixel rules of the screens:
+// width-1 lines without their end point, boxes that stop short of their right and bottom
+// coordinates, frames that include them, opaque texts in the screen font.
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QPainter>
+#include <QRect>
+
+#include "canvas/canvas.h"
+
+namespace goldfinch {
+
+class RasterCanvas : public Canvas {
+ public:
+  // Draws into `image`, whose device pixel ratio says how many image pixels make one
+  // client pixel; `clip` is in client pixels and nothing outside it changes. The image
+  // must outlive the canvas and must not be painted on by anyone else meanwhile.
+  RasterCanvas(QImage& image, const QRect& clip);
+  ~RasterCanvas() override;
+
+  RasterCanvas(const RasterCanvas&) = delete;
+  RasterCanvas& operator=(const RasterCanvas&) = delete;
+
+  void SetTextColour(Colour colour) override;
+  void SetTextBackground(Colour colour) override;
+  void TextAt(int x, int y, std::string_view text, int count) override;
+
+  void DrawLine(int x1, int y1, int x2, int y2, PenStyle style, int width, Colour colour) override;
+  void DrawBox(int left, int top, int right, int bottom, int width, Colour colour) override;
+  void DrawFrame(int left, int top, int right, int bottom, int width, Colour colour) override;
+
+  Pen SelectPen(const Pen& pen) override;
+  void RestorePen(const Pen& previous) override;
+  void MoveTo(int x, int y) override;
+  void LineTo(int x, int y) override;
+
+  void DrawPicture(int x, int y, std::string_view picture_name) override;
+
+ private:
+  void StrokeSegment(int x1, int y1, int x2, int y2, const Pen& pen);
+  // The pixels of a straight run from (x1, y1) to (x2, y2), both ends included, widened
+  // to `width` about its centre line; the run is across or down.
+  void FillBand(int x1, int y1, int x2, int y2, int width, const QColor& colour);
+  void FillPixels(int left, int top, int width, int height, const QColor& colour);
+
+  QPainter painter_;
+  QFont font_;
+  Colour text_colour_ = Colour::Black;
+  Colour text_background_ = Colour::LightGray;
+  Pen pen_;
+  int current_x_ = 0;
+  int current_y_ = 0;
+};
+
+// The colour as Qt draws it.
+QColor QColorOf(Colour colour);
+
+}  // namespace goldfinch

@@ -1,0 +1,35 @@
+// Choice of the screen font. The pixel size is fixed rather than a point size, so the
+// texts keep their width whatever the display's dots per inch.
+#include "canvas/screen_font.h"
+
+#include <QFontDatabase>
+#include <QFontInfo>
+
+namespace goldfinch {
+namespace {
+
+constexpr const char* kScreenFamily = "DejaVu Sans";
+constexpr int kScreenPixelSize = 12;
+
+}  // namespace
+
+QFont ScreenFont() {
+  // The font database does not change while the program runs; ask it once.
+  static const bool has_dejavu = QFontDatabase::hasFamily(QString::fromLatin1(kScreenFamily));
+  QFont font;
+  font.setStyleHint(QFont::SansSerif);
+  font.setFamily(has_dejavu ? QString::fromLatin1(kScreenFamily) : QStringLiteral("sans-serif"));
+  font.setPixelSize(kScreenPixelSize);
+  font.setBold(true);
+  // Texts are drawn without smoothing so that every pixel keeps one of the fifteen
+  // colours. Hinting only in the vertical keeps the glyphs crisp on their rows while the
+  // widths stay those of the font's design, the same under every desktop's settings
+  // ("Tested Number:" measures 107 pixels).
+  font.setStyleStrategy(QFont::NoAntialias);
+  font.setHintingPreference(QFont::PreferVerticalHinting);
+  return font;
+}
+
+bool ScreenFontIsDejaVu() { return QFontInfo(ScreenFont()).family() == QLatin1String(kScreenFamily); }
+
+}  // namespace goldfinch

@@ -1,0 +1,16 @@
+// The one font of every text on the screens: a bold proportional sans at a fixed pixel
+// size, so that layouts made for a 640 x 480 window come out the same on every desktop.
+#pragma once
+
+#include <QFont>
+
+namespace goldfinch {
+
+// DejaVu Sans Bold at pixel size 12 (a line about 14 pixels high); the default sans
+// family at the same pixel size where DejaVu Sans is not installed.
+QFont ScreenFont();
+
+// True when ScreenFont() really resolves to DejaVu Sans.
+bool ScreenFontIsDejaVu();
+
+}  // namespace goldfinch
