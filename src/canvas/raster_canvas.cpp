@@ -13,8 +13,8 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "resources/resources_init.h"
 #include "canvas/screen_font.h"
+#include "resources/resources_init.h"
 
 namespace goldfinch {
 namespace {
