@@ -282,12 +282,23 @@ TEST_F(SavedHistoryTest, SaveMovesADamagedFileAsideBeforeReplacingIt) {
   WriteFile(Path(), "damaged");
   HistoryStore store;
   store.LoadHistory(BuiltInHistory());
-  const std::optional<QString> message = SaveHistory(store);
+  EXPECT_EQ(SaveHistory(store), std::nullopt);
   EXPECT_EQ(ReadFile(Path()), AsQBytes(ShippedBytes()));
   ASSERT_EQ(AsideFiles().size(), 1);
   EXPECT_EQ(ReadFile(temp_.path() + "/" + AsideFiles()[0]), "damaged");
-  ASSERT_TRUE(message.has_value());
-  EXPECT_TRUE(message->contains(AsideFiles()[0])) << message->toStdString();
+}
+
+TEST_F(SavedHistoryTest, ReadValidSavedHistoryOnlyLooks) {
+  EXPECT_EQ(ReadValidSavedHistory(), std::nullopt);
+  const Bytes saved = ShippedPlusOneDraw();
+  WriteFile(Path(), AsQBytes(saved));
+  EXPECT_EQ(ReadValidSavedHistory(), saved);
+  Bytes damaged = saved;
+  damaged.pop_back();
+  WriteFile(Path(), AsQBytes(damaged));
+  EXPECT_EQ(ReadValidSavedHistory(), std::nullopt);
+  EXPECT_EQ(ReadFile(Path()), AsQBytes(damaged));
+  EXPECT_TRUE(AsideFiles().isEmpty());
 }
 
 TEST_F(SavedHistoryTest, InvalidStoreIsNotSaved) {

@@ -118,56 +118,60 @@ SavedHistoryLoad LoadSavedHistory() {
   return result;
 }
 
+std::optional<std::vector<std::uint8_t>> ReadValidSavedHistory() {
+  const QString path = SavedHistoryPath();
+  if (path.isEmpty() || !PathIsTaken(path)) return std::nullopt;
+  QByteArray bytes;
+  if (ProblemWithFile(path, &bytes)) return std::nullopt;
+  return std::vector<std::uint8_t>(bytes.begin(), bytes.end());
+}
+
 std::optional<QString> SaveHistory(const HistoryStore& store) {
   const QString directory = DataDirectory();
-  if (directory.isEmpty()) {
-    return QStringLiteral("The history could not be saved: no folder for the program's data was found.");
-  }
+  if (directory.isEmpty()) return QStringLiteral("no folder for the program's data was found.");
   if (!QDir().mkpath(directory)) {
-    return QStringLiteral("The history could not be saved: the folder %1 could not be created.").arg(Shown(directory));
+    return QStringLiteral("the folder %1 could not be created.").arg(Shown(directory));
   }
   const QString path = SavedHistoryPath();
 
   // A file that would be refused at the next start must not replace a good one.
   const std::vector<std::uint8_t> block = store.ToBlock();
   if (const std::optional<std::string> problem = ProblemWithBlock(block)) {
-    return QStringLiteral("The history could not be saved to %1: %2.").arg(Shown(path), QString::fromStdString(*problem));
+    return QStringLiteral("the history in memory is not valid (%1), so %2 was left as it was.")
+        .arg(QString::fromStdString(*problem), Shown(path));
   }
 
   // A damaged file in the way may be all that is left of someone's draws: move it aside
   // rather than overwrite it.
-  std::optional<QString> moved_note;
   if (PathIsTaken(path)) {
     QByteArray old_bytes;
     if (const std::optional<QString> problem = ProblemWithFile(path, &old_bytes)) {
       const MoveAside aside = MoveAsideDamaged(path);
       if (!aside.moved) {
-        return QStringLiteral(
-                   "The history could not be saved to %1: the file there is not a usable history (%2) "
-                   "and could not be moved aside (%3).")
+        return QStringLiteral("the file %1 is not a usable history (%2) and could not be moved aside (%3).")
             .arg(Shown(path), *problem, aside.error);
       }
-      moved_note = QStringLiteral(
-                       "The history was saved to %1. The file that was there was not a usable history "
-                       "(%2); it has been moved to %3.")
-                       .arg(Shown(path), *problem, Shown(aside.new_path));
+      // The save goes on, so this is no failure to report; the moved file keeps its
+      // telling name beside the new one.
+      qWarning("goldfinch: %s was not a usable history (%s); it has been moved to %s",
+               qPrintable(Shown(path)), qPrintable(*problem), qPrintable(Shown(aside.new_path)));
     }
   }
 
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly)) {
-    return QStringLiteral("The history could not be saved to %1: %2.").arg(Shown(path), file.errorString());
+    return QStringLiteral("the file %1 could not be written (%2).").arg(Shown(path), file.errorString());
   }
   const qint64 size = static_cast<qint64>(block.size());
   if (file.write(reinterpret_cast<const char*>(block.data()), size) != size) {
     const QString error = file.errorString();
     file.cancelWriting();
-    return QStringLiteral("The history could not be saved to %1: %2.").arg(Shown(path), error);
+    return QStringLiteral("the file %1 could not be written (%2).").arg(Shown(path), error);
   }
   if (!file.commit()) {
-    return QStringLiteral("The history could not be saved to %1: %2.").arg(Shown(path), file.errorString());
+    return QStringLiteral("the file %1 could not be written (%2).").arg(Shown(path), file.errorString());
   }
-  return moved_note;
+  return std::nullopt;
 }
 
 }  // namespace goldfinch

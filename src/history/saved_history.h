@@ -31,11 +31,15 @@ struct SavedHistoryLoad {
 // the message says what was wrong and where the file is now. No file means no message.
 SavedHistoryLoad LoadSavedHistory();
 
+// The saved history if the file is there and valid, else nullopt; changes no file. For
+// uses that only look, such as drawing a screen from the command line.
+std::optional<std::vector<std::uint8_t>> ReadValidSavedHistory();
+
 // Writes the store's block to SavedHistoryPath(), creating the data folder if needed; the
-// old file stays complete until the new one is. nullopt when saved and nothing needs
-// telling; otherwise a message for the user: why nothing was saved (the file on disk is
-// then unchanged), or that the history was saved but a damaged file that stood in its
-// place was first moved aside, and where to.
+// old file stays complete until the new one is. nullopt when saved; otherwise why not, as
+// a sentence fragment for the user ("the file ... could not be written (...)."), and the
+// file on disk is unchanged. A damaged file in the way is moved aside (as on loading), not
+// overwritten; that is told on stderr only, since the save itself succeeds.
 std::optional<QString> SaveHistory(const HistoryStore& store);
 
 // The name a damaged saved file at saved_path is moved to at time `when`: the first of
