@@ -1,0 +1,50 @@
+// The statistics of the Frequency Analyzer: how often each number was drawn in a period,
+// and the scale, axis ticks and bars of its chart. The count axis starts at the lowest
+// count and its whole-pixel scale lets the highest count nearly fill 331 pixels.
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "analyses/periods.h"
+
+namespace goldfinch {
+
+inline constexpr int kFrequencyChartHeight = 331;   // pixels the span of counts may fill
+inline constexpr int kFrequencyLabelSpacing = 16;   // pixels between labels, at least
+inline constexpr int kFrequencyTickLoopLimit = 350; // ticks are computed below this height
+inline constexpr int kFrequencyTickDrawLimit = 335; // and drawn below this one
+inline constexpr int kFrequencyBaseY = 355;         // y of the bars' foot
+inline constexpr int kFrequencyStubTopY = 356;      // top of a bar of height 0
+
+struct FrequencyTick {
+  int value = 0;          // Min + k
+  int height = 0;         // k * scale, pixels above the base line
+  bool labelled = false;  // value divisible by label_every: a long tick with its label
+};
+
+struct FrequencyStats {
+  int time_period = 1;
+  std::string_view title;  // "Past 2 Years (208 Draws)" ... for periods 1..5
+  ByNumber<int> counts{};  // in how many counted rows each number stands
+  int min = 0;             // the lowest count; the axis starts here (the base label)
+  int max = 1;             // the highest count, at least 1
+  int scale = 1;           // whole pixels per count, at least 1
+  int label_every = 1;     // only tick values divisible by it are labelled
+  std::vector<FrequencyTick> ticks;  // the ticks to draw, in rising order
+  ByNumber<int> bar_heights{};       // (count - min) * scale, 0..331
+  ByNumber<int> bar_tops{};          // 355 - height, or 356 for a bar of height 0
+  ByNumber<bool> has_guide{};        // the count differs from min: a dotted guide to the axis
+};
+
+// Counts of rows PeriodFirstRow(time_period)..208; entries outside 1..40 count nowhere.
+// time_period 1..6 (6 counts nothing).
+ByNumber<int> CountFrequencies(const RecentDrawRows& recent, int time_period);
+
+// Scale, ticks and bars for the given counts (element 0 is ignored).
+FrequencyStats FrequencyStatsFromCounts(int time_period, const ByNumber<int>& counts);
+
+// Everything the chart of one period shows.
+FrequencyStats ComputeFrequencyStats(const RecentDrawRows& recent, int time_period);
+
+}  // namespace goldfinch
