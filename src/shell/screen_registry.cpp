@@ -1,16 +1,20 @@
 // The table of windows, by screen state.
 #include "shell/screen_registry.h"
 
+#include "analyses/frequency_analyzer_window.h"
+#include "analyses/overdue_chart_window.h"
+#include "analyses/regression_analyzer_window.h"
+
 namespace goldfinch {
 
 namespace {
 
 const ScreenInfo kScreens[] = {
     {0, "main", "Northmark 'Goldfinch' Lottery Analyzer", nullptr},
-    {1, "frequency", "Frequency Analyzer", nullptr},
-    {2, "regression", "Regression Analyzer", nullptr},
+    {1, "frequency", "Frequency Analyzer", CreateFrequencyAnalyzerWindow},
+    {2, "regression", "Regression Analyzer", CreateRegressionAnalyzerWindow},
     {3, "conjunction", "Conjunction Analyzer", nullptr},
-    {4, "overdue", "'OVERDUE' Chart", nullptr},
+    {4, "overdue", "'OVERDUE' Chart", CreateOverdueChartWindow},
     {5, "chart-date", "Frequency Chart - Select Date", nullptr},
     {6, "patterns", "Patterns", nullptr},
     {7, "entry-date", "Enter New or Change Old Data - Select Date", nullptr},

@@ -1,0 +1,66 @@
+// The Frequency Analyzer's window: its buttons and the drawing of its bar chart, with
+// the count axis starting at the lowest count.
+#include "analyses/frequency_analyzer_window.h"
+
+#include "analyses/frequency_stats.h"
+#include "analyses/number_bar_chart.h"
+#include "analyses/text_format.h"
+#include "canvas/canvas.h"
+#include "shell/program_state.h"
+
+namespace goldfinch {
+
+namespace {
+
+constexpr int kScreenState = 1;
+
+struct ButtonPlace {
+  int id;
+  const char* caption;
+  int x;
+  int width;
+};
+
+constexpr ButtonPlace kButtons[] = {
+    {717, "2 Years", 7, 104},   {718, "1 Year", 111, 104},   {719, "6 Months", 215, 104},
+    {720, "3 Months", 319, 104}, {721, "6 Weeks", 423, 104}, {1013, "Exit", 527, 105},
+};
+
+}  // namespace
+
+FrequencyAnalyzerWindow::FrequencyAnalyzerWindow(LotteryWindow* parent, const QString& title)
+    : LotteryWindow(parent, title, "menu1", kScreenState) {
+  Program().ScreenState = kScreenState;
+  Program().TimePeriod = 1;
+  for (const ButtonPlace& button : kButtons) {
+    AddButton(button.id, QString::fromUtf8(button.caption), button.x, 395, button.width, 40);
+  }
+}
+
+void FrequencyAnalyzerWindow::Paint(Canvas& canvas) {
+  DrawBarChartFrame(canvas);
+
+  const FrequencyStats stats = ComputeFrequencyStats(Program().History.RecentDraws(), Program().TimePeriod);
+  canvas.SetTextColour(Colour::Maroon);
+  canvas.TextAt(450, 5, stats.title, static_cast<int>(stats.title.size()));
+
+  canvas.SetTextColour(Colour::Navy);
+  for (const FrequencyTick& tick : stats.ticks) {
+    const int y = 355 - tick.height;
+    if (tick.labelled) {
+      canvas.TextAt(8, 347 - tick.height, RightAligned(tick.value, 3), 3);
+      canvas.DrawLine(35, y, 39, y, PenStyle::Solid, 1, Colour::Purple);
+    } else {
+      canvas.DrawLine(37, y, 39, y, PenStyle::Solid, 1, Colour::Purple);
+    }
+  }
+  canvas.TextAt(8, 350, RightAligned(stats.min, 3), 3);
+
+  DrawNumberBars(canvas, stats.bar_tops, stats.has_guide, Colour::Purple, 41, 0);
+}
+
+LotteryWindow* CreateFrequencyAnalyzerWindow(LotteryWindow* parent, const QString& title) {
+  return new FrequencyAnalyzerWindow(parent, title);
+}
+
+}  // namespace goldfinch

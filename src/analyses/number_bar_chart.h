@@ -1,0 +1,23 @@
+// The forty-number bar chart that several screens share: number n labelled on end below
+// the base line, its bar a vertical line at x = 14n + 49 rising from y = 355, the bars
+// drawn from 40 down to 1, each with an optional dotted guide back to the count axis.
+#pragma once
+
+#include "analyses/periods.h"
+#include "canvas/canvas.h"
+
+namespace goldfinch {
+
+inline constexpr int BarX(int n) { return 14 * n + 49; }
+
+// The red frame, the green base line, the yellow labels 1..40 written vertically (tens
+// at y 363 above units at y 376) and the green count axis, in that order.
+void DrawBarChartFrame(Canvas& canvas);
+
+// Each bar from number 40 down to 1: a bar from the base line to its top, then, where it
+// has one, its dotted guide from x = `guide_left` at `guide_rise` pixels above the top.
+// Lower numbers are drawn later and cover the guides of higher ones where they cross.
+void DrawNumberBars(Canvas& canvas, const ByNumber<int>& bar_tops, const ByNumber<bool>& has_guide,
+                    Colour bar_colour, int guide_left, int guide_rise);
+
+}  // namespace goldfinch
