@@ -1,4 +1,4 @@
-// The screen font: DejaVu Sans Bold at 12 pixels, narrow enough for the screens' layouts.
+// The screen font: Liberation Sans Bold at 12 pixels, narrow enough for the screens' layouts.
 #include "canvas/screen_font.h"
 
 #include <QFontInfo>
@@ -10,7 +10,7 @@ namespace goldfinch {
 namespace {
 
 TEST(ScreenFont, TestedNumberFitsItsPlace) {
-  if (!ScreenFontIsDejaVu()) GTEST_SKIP() << "DejaVu Sans is not installed";
+  if (!ScreenFontIsInstalled()) GTEST_SKIP() << "Liberation Sans is not installed";
   const QFontMetrics metrics(ScreenFont());
   EXPECT_LE(metrics.horizontalAdvance(QStringLiteral("Tested Number:")), 110);
   EXPECT_GE(metrics.height(), 13);

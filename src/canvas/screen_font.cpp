@@ -8,28 +8,29 @@
 namespace goldfinch {
 namespace {
 
-constexpr const char* kScreenFamily = "DejaVu Sans";
+// Arial-metric and narrow enough in bold that every caption and number of the screens
+// fits the room between its neighbours ("Cor=" in the 30 pixels before the correlation).
+constexpr const char* kScreenFamily = "Liberation Sans";
 constexpr int kScreenPixelSize = 12;
 
 }  // namespace
 
 QFont ScreenFont() {
   // The font database does not change while the program runs; ask it once.
-  static const bool has_dejavu = QFontDatabase::hasFamily(QString::fromLatin1(kScreenFamily));
+  static const bool has_family = QFontDatabase::hasFamily(QString::fromLatin1(kScreenFamily));
   QFont font;
   font.setStyleHint(QFont::SansSerif);
-  font.setFamily(has_dejavu ? QString::fromLatin1(kScreenFamily) : QStringLiteral("sans-serif"));
+  font.setFamily(has_family ? QString::fromLatin1(kScreenFamily) : QStringLiteral("sans-serif"));
   font.setPixelSize(kScreenPixelSize);
   font.setBold(true);
   // Texts are drawn without smoothing so that every pixel keeps one of the fifteen
   // colours. Hinting only in the vertical keeps the glyphs crisp on their rows while the
-  // widths stay those of the font's design, the same under every desktop's settings
-  // ("Tested Number:" measures 107 pixels).
+  // widths stay those of the font's design, the same under every desktop's settings.
   font.setStyleStrategy(QFont::NoAntialias);
   font.setHintingPreference(QFont::PreferVerticalHinting);
   return font;
 }
 
-bool ScreenFontIsDejaVu() { return QFontInfo(ScreenFont()).family() == QLatin1String(kScreenFamily); }
+bool ScreenFontIsInstalled() { return QFontInfo(ScreenFont()).family() == QLatin1String(kScreenFamily); }
 
 }  // namespace goldfinch

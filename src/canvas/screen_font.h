@@ -6,11 +6,11 @@
 
 namespace goldfinch {
 
-// DejaVu Sans Bold at pixel size 12 (a line about 14 pixels high); the default sans
-// family at the same pixel size where DejaVu Sans is not installed.
+// Liberation Sans Bold at pixel size 12 (a line 14 pixels high); the default sans family
+// at the same pixel size where Liberation Sans is not installed.
 QFont ScreenFont();
 
-// True when ScreenFont() really resolves to DejaVu Sans.
-bool ScreenFontIsDejaVu();
+// True when ScreenFont() really resolves to Liberation Sans.
+bool ScreenFontIsInstalled();
 
 }  // namespace goldfinch
