@@ -16,7 +16,7 @@ namespace goldfinch {
 
 int RunGui(int argc, char** argv) {
   QApplication app(argc, argv);
-  QApplication::setApplicationName(QStringLiteral("goldfinch"));
+  QCoreApplication::setApplicationName(QStringLiteral("goldfinch"));
   InitResources();
   QApplication::setWindowIcon(ProgramIcon());
 

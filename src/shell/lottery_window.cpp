@@ -192,6 +192,8 @@ QPushButton* LotteryWindow::AddButton(int id, const QString& caption, int x, int
   return button;
 }
 
+QWidget* LotteryWindow::ClientArea() const { return client_area_; }
+
 QPushButton* LotteryWindow::Button(int id) const {
   for (const ButtonRecord& record : buttons_) {
     if (record.id == id) return record.button;

@@ -61,7 +61,7 @@ class LotteryWindow : public QWidget {
   QPushButton* Button(int id) const;
   void SetCommandEnabled(int command, bool enabled);
   bool IsCommandEnabled(int command) const;
-  QWidget* ClientArea() const { return client_area_; }
+  QWidget* ClientArea() const;
   const QImage& BackingImage() const { return backing_image_; }
 
   // Shows the window over `below`, at its position, and makes it active.

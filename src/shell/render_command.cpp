@@ -17,6 +17,7 @@
 #include "history/history_csv.h"
 #include "history/saved_history.h"
 #include "resources/resources_init.h"
+#include "shell/command_ids.h"
 #include "shell/command_line.h"
 #include "shell/command_table.h"
 #include "shell/main_window.h"
@@ -192,32 +193,44 @@ int RunRender(int argc, char** argv, const std::vector<std::string>& arguments) 
   }
   const RenderOptions& options = std::get<RenderOptions>(parsed);
 
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  InitResources();
-
+  // Everything that can be refused is checked before the window system starts, so that
+  // a refusal is the one line on standard error.
+  QCoreApplication::setApplicationName(QStringLiteral("goldfinch"));
   auto block = HistoryBlockFor(options);
   if (auto* error = std::get_if<OptionError>(&block)) {
     std::fprintf(stderr, "goldfinch render: %s\n", error->message.c_str());
     return 2;
   }
-  MainWindow main(std::get<std::vector<std::uint8_t>>(block));
-  ProgramState& program = Program();
-  if (options.draw && *options.draw >= program.History.HistoryCount()) {
+  const std::vector<std::uint8_t>& history_block = std::get<std::vector<std::uint8_t>>(block);
+  HistoryStore history;
+  history.LoadHistory(history_block);
+  const int history_count = history.HistoryCount();
+  if (options.draw && *options.draw >= history_count) {
     std::fprintf(stderr, "goldfinch render: --draw: %d is outside the history (0 to %d)\n",
-                 *options.draw, program.History.HistoryCount() - 1);
+                 *options.draw, history_count - 1);
+    return 2;
+  }
+  const int state = options.screen->state;
+  if (state != 0 && (options.screen->create == nullptr || state > 10)) {
+    std::fprintf(stderr, "goldfinch render: SCREEN: '%s' is not available yet\n",
+                 std::string(options.screen->name).c_str());
     return 2;
   }
 
-  const int state = options.screen->state;
-  if (state != 0) {
-    if (options.screen->create == nullptr || state > 10) {
-      std::fprintf(stderr, "goldfinch render: SCREEN: '%s' is not available yet\n",
-                   std::string(options.screen->name).c_str());
-      return 2;
+  // The offscreen platform's notes (no runtime folder, no raise) are of no use here, and
+  // standard error is kept for refusals.
+  qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type == QtCriticalMsg || type == QtFatalMsg) {
+      std::fprintf(stderr, "goldfinch render: %s\n", message.toLocal8Bit().constData());
     }
-    Dispatch(main, 999 + state);
-  }
+  });
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  InitResources();
+  MainWindow main(history_block);
+  ProgramState& program = Program();
+
+  if (state != 0) Dispatch(main, command::kOpenFrequencyAnalyzer + state - 1);
   LotteryWindow* window = LotteryWindow::TopWindow();
 
   if (options.number) program.TestedNumber = *options.number;

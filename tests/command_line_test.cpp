@@ -1,0 +1,131 @@
+// The goldfinch executable's command line, run as a user would run it: usage, version,
+// bad arguments, and `render` with its option errors and both output formats.
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Outcome {
+  int exit_code;
+  QByteArray out;
+  QByteArray err;
+};
+
+Outcome RunGoldfinch(const QStringList& arguments, const QString& data_dir = {}) {
+  QProcess process;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert("QT_QPA_PLATFORM", "offscreen");
+  if (!data_dir.isEmpty()) environment.insert("GOLDFINCH_DATA_DIR", data_dir);
+  process.setProcessEnvironment(environment);
+  process.start(GOLDFINCH_BINARY, arguments);
+  process.waitForFinished(60000);
+  return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+          process.readAllStandardOutput(), process.readAllStandardError()};
+}
+
+QByteArray ReadFile(const QString& path) {
+  QFile file(path);
+  EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+  return file.readAll();
+}
+
+TEST(CommandLine, HelpAndVersionPrintAndSucceed) {
+  Outcome help = RunGoldfinch({"--help"});
+  EXPECT_EQ(help.exit_code, 0);
+  EXPECT_TRUE(help.out.contains("goldfinch render SCREEN"));
+  Outcome version = RunGoldfinch({"--version"});
+  EXPECT_EQ(version.exit_code, 0);
+  EXPECT_TRUE(version.out.startsWith("goldfinch "));
+}
+
+TEST(CommandLine, UnknownArgumentIsOneLineAndStatusTwo) {
+  Outcome run = RunGoldfinch({"--frobnicate"});
+  EXPECT_EQ(run.exit_code, 2);
+  EXPECT_EQ(run.err.count('\n'), 1);
+  EXPECT_TRUE(run.out.isEmpty());
+}
+
+TEST(Render, MainWindowOps) {
+  QTemporaryDir data;
+  Outcome run = RunGoldfinch({"render", "main"}, data.path());
+  EXPECT_EQ(run.exit_code, 0) << run.err.toStdString();
+  EXPECT_EQ(run.out.toStdString(), ReadFile(GOLDFINCH_TEST_DATA_DIR "/main.ops").toStdString());
+}
+
+TEST(Render, ScreenByNumberEqualsByName) {
+  QTemporaryDir data;
+  EXPECT_EQ(RunGoldfinch({"render", "0"}, data.path()).out,
+            RunGoldfinch({"render", "main"}, data.path()).out);
+}
+
+TEST(Render, BadOptionsWriteNothingAndExitTwo) {
+  QTemporaryDir data;
+  const QString output = data.filePath("out.png");
+  const struct {
+    QStringList arguments;
+    const char* names;  // what the error line must name
+  } cases[] = {
+      {{"render", "nowhere"}, "SCREEN"},
+      {{"render"}, "SCREEN"},
+      {{"render", "main", "--number", "41"}, "--number"},
+      {{"render", "main", "--number", "x"}, "--number"},
+      {{"render", "main", "--period", "0"}, "--period"},
+      {{"render", "main", "--random", "1,2,3,4,5,5"}, "--random"},
+      {{"render", "main", "--random", "1,2,3,4,5"}, "--random"},
+      {{"render", "main", "--history", data.filePath("missing.bin")}, "--history"},
+      {{"render", "main", "--format", "gif"}, "--format"},
+      {{"render", "main", "--format", "png"}, "--output"},
+      {{"render", "main", "--draw", "955"}, "--draw"},
+      {{"render", "main", "--colour", "red"}, "--colour"},
+      {{"render", "main", "--number"}, "--number"},
+      {{"render", "main", "--format", "png", "--output", output, "--number", "0"}, "--number"},
+  };
+  for (const auto& test : cases) {
+    Outcome run = RunGoldfinch(test.arguments, data.path());
+    SCOPED_TRACE(test.arguments.join(' ').toStdString());
+    EXPECT_EQ(run.exit_code, 2);
+    EXPECT_TRUE(run.out.isEmpty());
+    EXPECT_EQ(run.err.count('\n'), 1) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains(test.names)) << run.err.toStdString();
+  }
+  EXPECT_FALSE(QFile::exists(output));
+}
+
+TEST(Render, HistoryFileThatIsNeitherBlockNorCsvIsRefused) {
+  QTemporaryDir data;
+  QFile bad(data.filePath("bad.bin"));
+  ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
+  bad.write("not a history");
+  bad.close();
+  Outcome run = RunGoldfinch({"render", "main", "--history", bad.fileName()}, data.path());
+  EXPECT_EQ(run.exit_code, 2);
+  EXPECT_TRUE(run.err.contains("--history"));
+}
+
+TEST(Render, PngIsTheWholeWindow) {
+  QTemporaryDir data;
+  const QString output = data.filePath("main.png");
+  Outcome run = RunGoldfinch({"render", "main", "--format", "png", "--output", output}, data.path());
+  ASSERT_EQ(run.exit_code, 0) << run.err.toStdString();
+  QImage image(output);
+  ASSERT_FALSE(image.isNull());
+  EXPECT_EQ(image.width(), 640);
+  EXPECT_GT(image.height(), 440);  // the menu bar above the client area
+  // The picture's top-left pixel lands at (205, 45) of the client area, below the menu.
+  const int menu_height = image.height() - 440;
+  EXPECT_EQ(image.pixelColor(5, menu_height + 5), QColor(192, 192, 192));
+}
+
+TEST(Render, ChangesNothingInTheDataFolder) {
+  QTemporaryDir data;
+  RunGoldfinch({"render", "main"}, data.path());
+  EXPECT_TRUE(QDir(data.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
+}
+
+}  // namespace

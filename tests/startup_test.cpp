@@ -1,0 +1,95 @@
+// Start-up of the real program as a process: one instance at a time (a lock left by a
+// crashed run is taken over), and a damaged saved history moved aside with the user told.
+#include <QDir>
+#include <QFile>
+#include <QLockFile>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class Program {
+ public:
+  explicit Program(const QString& data_dir) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    environment.insert("GOLDFINCH_DATA_DIR", data_dir);
+    process_.setProcessEnvironment(environment);
+    process_.setReadChannel(QProcess::StandardError);
+    process_.start(GOLDFINCH_BINARY, {});
+    process_.waitForStarted();
+  }
+  ~Program() {
+    if (process_.state() != QProcess::NotRunning) {
+      process_.kill();
+      process_.waitForFinished();
+    }
+  }
+  // True when the program ended on its own within the wait.
+  bool Ends() { return process_.waitForFinished(30000); }
+  // Waits for the standard error to hold `text`; false if the program ends first.
+  bool SaysOnStandardError(const QByteArray& text) {
+    while (!error_.contains(text)) {
+      if (!process_.waitForReadyRead(30000)) return false;
+      error_ += process_.readAllStandardError();
+    }
+    return true;
+  }
+  QProcess& process() { return process_; }
+
+ private:
+  QProcess process_;
+  QByteArray error_;
+};
+
+TEST(Startup, ASecondInstanceEndsAtOnceWithStatusZero) {
+  QTemporaryDir data;
+  QLockFile lock(data.filePath("goldfinch.lock"));
+  ASSERT_TRUE(lock.tryLock(0));
+  Program second(data.path());
+  ASSERT_TRUE(second.Ends());
+  EXPECT_EQ(second.process().exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(second.process().exitCode(), 0);
+}
+
+TEST(Startup, ALockLeftByACrashedRunIsTakenOver) {
+  QTemporaryDir data;
+  {
+    Program crashed(data.path());
+    for (int wait = 0; wait < 300 && !QFile::exists(data.filePath("goldfinch.lock")); ++wait) {
+      crashed.process().waitForFinished(100);
+    }
+    ASSERT_TRUE(QFile::exists(data.filePath("goldfinch.lock")));
+    crashed.process().kill();  // no chance to remove its lock
+    crashed.process().waitForFinished();
+  }
+  ASSERT_TRUE(QFile::exists(data.filePath("goldfinch.lock")));
+
+  Program program(data.path());
+  // Still running after the lock check: it took the lock over and opened its window.
+  EXPECT_FALSE(program.process().waitForFinished(3000));
+  QLockFile probe(data.filePath("goldfinch.lock"));
+  EXPECT_FALSE(probe.tryLock(0));
+}
+
+TEST(Startup, ADamagedSavedHistoryIsMovedAsideAndTheUserTold) {
+  QTemporaryDir data;
+  QFile saved(data.filePath("history.dat"));
+  ASSERT_TRUE(saved.open(QIODevice::WriteOnly));
+  saved.write(QByteArray(100, '\x07'));
+  saved.close();
+
+  Program program(data.path());
+  ASSERT_TRUE(program.SaysOnStandardError("unreadable-"));
+  EXPECT_FALSE(QFile::exists(data.filePath("history.dat")));
+  const QStringList aside = QDir(data.path()).entryList({"history.dat.unreadable-*"});
+  ASSERT_EQ(aside.size(), 1);
+  QFile moved(data.filePath(aside.front()));
+  ASSERT_TRUE(moved.open(QIODevice::ReadOnly));
+  EXPECT_EQ(moved.readAll(), QByteArray(100, '\x07'));
+}
+
+}  // namespace
