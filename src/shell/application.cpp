@@ -3,13 +3,13 @@
 #include <QApplication>
 #include <QDir>
 #include <QLockFile>
-#include <QMessageBox>
 
 #include <cstdio>
 
 #include "history/saved_history.h"
 #include "resources/resources_init.h"
 #include "shell/command_line.h"
+#include "shell/history_saving.h"
 #include "shell/main_window.h"
 
 namespace goldfinch {
@@ -35,10 +35,7 @@ int RunGui(int argc, char** argv) {
   SavedHistoryLoad loaded = LoadSavedHistory();
   MainWindow main(loaded.block);
   main.show();
-  if (loaded.message) {
-    std::fprintf(stderr, "goldfinch: %s\n", loaded.message->toLocal8Bit().constData());
-    QMessageBox::warning(&main, QStringLiteral("Goldfinch Analyzer"), *loaded.message);
-  }
+  if (loaded.message) TellUser(&main, *loaded.message);
   return app.exec();
 }
 

@@ -10,29 +10,24 @@
 
 namespace goldfinch {
 
-namespace {
-
-void Tell(QWidget* parent, const QString& message) {
-  std::fprintf(stderr, "goldfinch: %s\n", message.toLocal8Bit().constData());
-  QMessageBox::warning(parent, QStringLiteral("Goldfinch Analyzer"), message);
-}
-
-}  // namespace
-
-bool StoreDrawAndSave(QWidget* parent, int row, const Draw& draw) {
+StoreOutcome StoreDrawAndSave(int row, const Draw& draw) {
   HistoryStore& history = Program().History;
   if (history.StoreRow(row, draw) == HistoryStore::StoreResult::HistoryFull) {
-    Tell(parent, QStringLiteral("The history is full: it holds %1 draws, the most the draw "
-                                "calendar can date. The draw was not added.")
-                     .arg(kMaxHistoryCount));
-    return false;
+    return {false, QStringLiteral("The history is full: it holds %1 draws, the most the draw "
+                                  "calendar can date. The draw was not added.")
+                       .arg(kMaxHistoryCount)};
   }
   if (std::optional<QString> problem = SaveHistory(history)) {
-    Tell(parent, QStringLiteral("The draw could not be saved: %1\nIt is kept until the program "
-                                "ends; the saved history on disk is unchanged.")
-                     .arg(*problem));
+    return {true, QStringLiteral("The draw could not be saved: %1 It is kept until the program "
+                                 "ends; the saved history on disk is unchanged.")
+                      .arg(*problem)};
   }
-  return true;
+  return {true, std::nullopt};
+}
+
+void TellUser(QWidget* parent, const QString& message) {
+  std::fprintf(stderr, "goldfinch: %s\n", message.toLocal8Bit().constData());
+  QMessageBox::warning(parent, QStringLiteral("Goldfinch Analyzer"), message);
 }
 
 }  // namespace goldfinch

@@ -1,6 +1,11 @@
 // Storing a draw: the store changes at once and the history is saved to the data folder
-// straight away, so that an entered draw survives the run; a failure is told to the user.
+// straight away, so that an entered draw survives the run. What went wrong comes back as
+// a message for the user; TellUser shows it.
 #pragma once
+
+#include <QString>
+
+#include <optional>
 
 #include "history/draw.h"
 
@@ -8,8 +13,16 @@ class QWidget;
 
 namespace goldfinch {
 
-// StoreRow on the program's history, then an atomic save. True when the draw is in the
-// history (saved or, if the save failed, kept for this run); false when it was refused.
-bool StoreDrawAndSave(QWidget* parent, int row, const Draw& draw);
+struct StoreOutcome {
+  bool stored = false;             // the draw is in the history for this run
+  std::optional<QString> message;  // why it was refused, or why it could not be saved
+};
+
+// StoreRow on the program's history, then an atomic save of the whole history. A draw
+// that cannot be saved stays in the history for this run; the file keeps its old content.
+StoreOutcome StoreDrawAndSave(int row, const Draw& draw);
+
+// A message box over `parent`, and the same text on standard error.
+void TellUser(QWidget* parent, const QString& message);
 
 }  // namespace goldfinch

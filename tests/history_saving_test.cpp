@@ -1,0 +1,87 @@
+// Storing a draw saves the whole history at once; a save that fails keeps the draw for
+// the run and says why; a full history refuses a new draw and changes nothing.
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include "history/history_block.h"
+#include "history/history_csv.h"
+#include "history/saved_history.h"
+#include "shell/history_saving.h"
+#include "shell/program_state.h"
+
+namespace goldfinch {
+namespace {
+
+constexpr Draw kNewDraw{3, 9, 17, 22, 30, 38};
+
+class HistorySaving : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(data_.isValid());
+    previous_dir_ = qgetenv("GOLDFINCH_DATA_DIR");
+    qputenv("GOLDFINCH_DATA_DIR", data_.path().toLocal8Bit());
+    Program().History.LoadHistory(BuiltInHistory());
+  }
+  void TearDown() override { qputenv("GOLDFINCH_DATA_DIR", previous_dir_); }
+
+  HistoryStore Reloaded() {
+    HistoryStore store;
+    const std::optional<std::vector<std::uint8_t>> saved = ReadValidSavedHistory();
+    EXPECT_TRUE(saved.has_value());
+    if (saved) store.LoadHistory(*saved);
+    return store;
+  }
+
+  QTemporaryDir data_;
+  QByteArray previous_dir_;
+};
+
+TEST_F(HistorySaving, ANewDrawIsSavedAtOnce) {
+  const StoreOutcome outcome = StoreDrawAndSave(kNewDrawRow, kNewDraw);
+  EXPECT_TRUE(outcome.stored);
+  EXPECT_FALSE(outcome.message.has_value());
+  const HistoryStore saved = Reloaded();
+  EXPECT_EQ(saved.HistoryCount(), 956);
+  EXPECT_EQ(saved.RecentRow(208), kNewDraw);
+  EXPECT_EQ(saved.ToBlock(), Program().History.ToBlock());
+}
+
+TEST_F(HistorySaving, AChangedOldDrawIsSavedAtOnce) {
+  ASSERT_TRUE(StoreDrawAndSave(1, kNewDraw).stored);
+  const HistoryStore saved = Reloaded();
+  EXPECT_EQ(saved.HistoryCount(), 955);
+  EXPECT_EQ(saved.DrawAt(747), kNewDraw);
+}
+
+TEST_F(HistorySaving, AFailedSaveKeepsTheDrawForTheRunAndSaysWhy) {
+  // A data folder that cannot be made, whoever runs the test: its parent is a file.
+  QFile blocker(data_.filePath("blocker"));
+  ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+  blocker.close();
+  qputenv("GOLDFINCH_DATA_DIR", data_.filePath("blocker/data").toLocal8Bit());
+
+  const StoreOutcome outcome = StoreDrawAndSave(kNewDrawRow, kNewDraw);
+  EXPECT_TRUE(outcome.stored);
+  ASSERT_TRUE(outcome.message.has_value());
+  EXPECT_TRUE(outcome.message->contains("could not be saved"));
+  EXPECT_EQ(Program().History.HistoryCount(), 956);
+  EXPECT_EQ(Program().History.RecentRow(208), kNewDraw);
+}
+
+TEST_F(HistorySaving, AFullHistoryRefusesANewDrawAndSavesNothing) {
+  std::vector<Draw> draws(kMaxHistoryCount, Draw{1, 2, 3, 4, 5, 6});
+  Program().History.LoadHistory(BlockFromDraws(draws));
+  const std::vector<std::uint8_t> before = Program().History.ToBlock();
+
+  const StoreOutcome outcome = StoreDrawAndSave(kNewDrawRow, kNewDraw);
+  EXPECT_FALSE(outcome.stored);
+  ASSERT_TRUE(outcome.message.has_value());
+  EXPECT_TRUE(outcome.message->contains("full"));
+  EXPECT_EQ(Program().History.ToBlock(), before);
+  EXPECT_FALSE(QFile::exists(SavedHistoryPath()));
+}
+
+}  // namespace
+}  // namespace goldfinch
