@@ -1,5 +1,6 @@
 // The Frequency Analyzer's statistics: counts, scale, label spacing, ticks and bars, on the
 // shipped history and on small fixtures for the edges of the scaling.
+#include "fixtures.h"
 #include "analyses/frequency_stats.h"
 
 #include <gtest/gtest.h>
@@ -12,11 +13,6 @@
 namespace goldfinch {
 namespace {
 
-RecentDrawRows ShippedRows() {
-  HistoryStore store;
-  store.LoadHistory(BuiltInHistory());
-  return store.RecentDraws();
-}
 
 int CountSum(const ByNumber<int>& counts) { return std::accumulate(counts.begin(), counts.end(), 0); }
 

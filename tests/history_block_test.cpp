@@ -1,5 +1,6 @@
 // Validation of blocks in the built-in layout: the shipped block passes, and each kind of
 // damage is caught with a reason that says what is wrong.
+#include "fixtures.h"
 #include "history/history_block.h"
 
 #include <gtest/gtest.h>
@@ -12,12 +13,6 @@
 namespace goldfinch {
 namespace {
 
-using Bytes = std::vector<std::uint8_t>;
-
-Bytes ShippedBytes() {
-  const std::span<const std::uint8_t> shipped = BuiltInHistory();
-  return {shipped.begin(), shipped.end()};
-}
 
 // Byte offset of position `place` (0..5) of archive entry i or ring slot s.
 std::size_t ArchiveByte(int draw_index, int place) {

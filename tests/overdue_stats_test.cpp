@@ -1,5 +1,6 @@
 // The OVERDUE chart's statistics: the weighted window scores, the shift to a lowest score
 // of 0, the scale and the 4-pixel bars, on the shipped history and on small fixtures.
+#include "fixtures.h"
 #include "analyses/overdue_stats.h"
 
 #include <gtest/gtest.h>
@@ -12,11 +13,6 @@
 namespace goldfinch {
 namespace {
 
-RecentDrawRows ShippedRows() {
-  HistoryStore store;
-  store.LoadHistory(BuiltInHistory());
-  return store.RecentDraws();
-}
 
 void ExpectBarsInSteps(const OverdueStats& stats) {
   for (int n = 1; n <= 40; ++n) {

@@ -1,6 +1,7 @@
 // The Regression Analyzer's statistics: the fits, texts and chart lines of the five
 // periods on the shipped history, and small fixtures for the guards, the text forms and
 // the truncation of the line ends.
+#include "fixtures.h"
 #include "analyses/regression_stats.h"
 
 #include <gtest/gtest.h>
@@ -11,11 +12,6 @@
 namespace goldfinch {
 namespace {
 
-RecentDrawRows ShippedRows() {
-  HistoryStore store;
-  store.LoadHistory(BuiltInHistory());
-  return store.RecentDraws();
-}
 
 // Empty rows with `number` in each of the given rows (1..209).
 RecentDrawRows RowsHolding(int number, std::initializer_list<int> rows) {

@@ -1,5 +1,6 @@
 // The saved history file: loading a good file, moving damaged ones aside with their bytes
 // intact, saving atomically, and failing to save without harming the file on disk.
+#include "fixtures.h"
 #include "history/saved_history.h"
 
 #include "history/history_block.h"
@@ -21,12 +22,6 @@
 namespace goldfinch {
 namespace {
 
-using Bytes = std::vector<std::uint8_t>;
-
-Bytes ShippedBytes() {
-  const std::span<const std::uint8_t> shipped = BuiltInHistory();
-  return {shipped.begin(), shipped.end()};
-}
 
 QByteArray AsQBytes(const Bytes& bytes) {
   return QByteArray(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size()));
