@@ -47,13 +47,22 @@ void RasterCanvas::SetTextColour(Colour colour) { text_colour_ = colour; }
 
 void RasterCanvas::SetTextBackground(Colour colour) { text_background_ = colour; }
 
+namespace {
+
+// Where TextAt puts the characters it draws and the cells it fills behind them.
+struct TextCells {
+  QRect rect;       // the cells filled with the text background; empty when nothing is drawn
+  QString glyphs;   // the characters from the first to the last that is not a blank
+  qreal glyphs_x;   // where the first of them starts
+};
+
 // Blanks before and after the characters take the width of a digit rather than the
 // font's narrow word space. The screens pad numbers and replacement texts with blanks so
 // that right-aligned numbers line up and a new text covers the old one; with digit-wide
 // padding that holds in this proportional font too. Blanks between words keep their width.
-void RasterCanvas::TextAt(int x, int y, std::string_view text, int count) {
+TextCells LayOutText(const QFontMetricsF& metrics, int x, int y, std::string_view text, int count) {
   const auto drawn = std::min(static_cast<std::size_t>(std::max(count, 0)), text.size());
-  if (drawn == 0) return;
+  if (drawn == 0) return {QRect{}, QString{}, static_cast<qreal>(x)};
   const std::string_view chars = text.substr(0, drawn);
   const std::size_t first = chars.find_first_not_of(' ');
   const std::size_t leading = first == std::string_view::npos ? chars.size() : first;
@@ -64,17 +73,31 @@ void RasterCanvas::TextAt(int x, int y, std::string_view text, int count) {
 
   // Widths in fractions of a pixel, as the glyphs are laid out, so that a padded text
   // covers exactly what the longer one drew; the cells end at the next whole pixel.
-  const QFontMetricsF metrics(font_, painter_.device());
   const qreal blank_width = metrics.horizontalAdvance(QLatin1Char('0'));
   const qreal glyphs_x = x + static_cast<qreal>(leading) * blank_width;
   const qreal width = static_cast<qreal>(leading + trailing) * blank_width +
                       metrics.horizontalAdvance(glyphs);
   const int cells_width = static_cast<int>(std::ceil(width));
   const int cells_height = static_cast<int>(std::ceil(metrics.height()));
-  painter_.fillRect(QRect(x, y, cells_width, cells_height), QColorOf(text_background_));
-  if (glyphs.isEmpty()) return;
+  return {QRect(x, y, cells_width, cells_height), glyphs, glyphs_x};
+}
+
+}  // namespace
+
+QRect TextCellRect(const QFont& font, const QPaintDevice* device, int x, int y, std::string_view text,
+                   int count) {
+  const QFontMetricsF metrics(font, device);
+  return LayOutText(metrics, x, y, text, count).rect;
+}
+
+void RasterCanvas::TextAt(int x, int y, std::string_view text, int count) {
+  const QFontMetricsF metrics(font_, painter_.device());
+  const TextCells cells = LayOutText(metrics, x, y, text, count);
+  if (cells.rect.isEmpty()) return;
+  painter_.fillRect(cells.rect, QColorOf(text_background_));
+  if (cells.glyphs.isEmpty()) return;
   painter_.setPen(QColorOf(text_colour_));
-  painter_.drawText(QPointF(glyphs_x, y + metrics.ascent()), glyphs);
+  painter_.drawText(QPointF(cells.glyphs_x, y + metrics.ascent()), cells.glyphs);
 }
 
 void RasterCanvas::DrawLine(int x1, int y1, int x2, int y2, PenStyle style, int width,
