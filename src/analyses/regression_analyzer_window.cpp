@@ -15,9 +15,9 @@ namespace {
 
 constexpr int kScreenState = 2;
 
-// The colour of each period's texts and line, by period 1..5.
-constexpr Colour kPeriodColours[] = {Colour::Blue, Colour::Blue, Colour::Green, Colour::Gray,
-                                     Colour::Red, Colour::Magenta};
+// The colour of each period's texts and line; element p-1 is period p.
+constexpr Colour kPeriodColours[] = {Colour::Blue, Colour::Green, Colour::Gray, Colour::Red,
+                                     Colour::Magenta};
 
 // Draws the whole of a text.
 void Text(Canvas& canvas, int x, int y, std::string_view text) {
@@ -61,7 +61,7 @@ void RegressionAnalyzerWindow::Paint(Canvas& canvas) {
   }
 
   for (const PeriodRegression& period : stats.periods) {
-    const Colour colour = kPeriodColours[period.period];
+    const Colour colour = kPeriodColours[period.period - 1];
     const int y = period.text_y;
     canvas.SetTextColour(colour);
     Text(canvas, 10, y, period.name);
