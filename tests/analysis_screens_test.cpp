@@ -15,6 +15,7 @@
 #include <sstream>
 #include <string>
 
+#include "window_fixture.h"
 #include "canvas/raster_canvas.h"
 #include "canvas/recording_canvas.h"
 #include "history/history_block.h"
@@ -28,12 +29,6 @@ namespace {
 
 constexpr int kExit = 1013;
 
-void Settle() {
-  QCoreApplication::processEvents();
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  QCoreApplication::processEvents();
-}
-
 bool HasLine(const std::string& ops, const std::string& wanted) {
   std::istringstream lines(ops);
   for (std::string line; std::getline(lines, line);) {
@@ -42,39 +37,15 @@ bool HasLine(const std::string& ops, const std::string& wanted) {
   return false;
 }
 
-class AnalysisScreens : public ::testing::Test {
+class AnalysisScreens : public WindowTest {
  protected:
-  void SetUp() override {
-    main_ = std::make_unique<MainWindow>(BuiltInHistory());
-    main_->show();
-    Settle();
-  }
-  void TearDown() override {
-    main_.reset();
-    Settle();
-  }
-
-  void Click(LotteryWindow& window, int id) {
-    QPushButton* button = window.Button(id);
-    ASSERT_NE(button, nullptr) << id;
-    QTest::mouseClick(button, Qt::LeftButton);
-    Settle();
-  }
-
+  // The screen opened by a click on the main button, after its first whole paint.
   LotteryWindow& Open(int command) {
     Click(*main_, command);
     LotteryWindow* screen = LotteryWindow::TopWindow();
     EXPECT_NE(screen, main_.get());
-    // The first paint of the whole client area.
     screen->ClientArea()->repaint();
     return *screen;
-  }
-
-  static std::string PaintOps(LotteryWindow& screen) {
-    std::string ops;
-    RecordingCanvas canvas(ops);
-    screen.Paint(canvas);
-    return ops;
   }
 
   // The client area as one paint of the present state draws it on a blank window.
@@ -96,8 +67,6 @@ class AnalysisScreens : public ::testing::Test {
     EXPECT_TRUE(screen.BackingImage() == FreshPicture(screen))
         << what << ": the window still shows an older picture";
   }
-
-  std::unique_ptr<MainWindow> main_;
 };
 
 TEST_F(AnalysisScreens, PeriodButtonsChooseThePeriodAndTheRepaintShowsItsTitle) {

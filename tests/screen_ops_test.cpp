@@ -21,6 +21,7 @@
 #include <string_view>
 #include <vector>
 
+#include "window_fixture.h"
 #include "analyses/frequency_stats.h"
 #include "analyses/overdue_stats.h"
 #include "analyses/regression_stats.h"
@@ -38,12 +39,6 @@ namespace {
 constexpr int kOpenFrequency = 1000;
 constexpr int kOpenRegression = 1001;
 constexpr int kOpenOverdue = 1003;
-
-void Settle() {
-  QCoreApplication::processEvents();
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  QCoreApplication::processEvents();
-}
 
 std::vector<std::string> Lines(const std::string& text) {
   std::vector<std::string> lines;
@@ -302,31 +297,8 @@ std::vector<Draw> SparseDraws() {
   return draws;
 }
 
-class ScreenOps : public ::testing::Test {
+class ScreenOps : public WindowTest {
  protected:
-  void SetUp() override {
-    main_ = std::make_unique<MainWindow>(BuiltInHistory());
-    Settle();
-  }
-  void TearDown() override {
-    main_.reset();
-    Settle();
-  }
-
-  LotteryWindow& Open(int command) {
-    Dispatch(*main_, command);
-    Settle();
-    LotteryWindow* screen = LotteryWindow::TopWindow();
-    EXPECT_NE(screen, main_.get()) << "command " << command << " opened no screen";
-    return *screen;
-  }
-
-  static std::string PaintOps(LotteryWindow& screen) {
-    std::string ops;
-    RecordingCanvas canvas(ops);
-    screen.Paint(canvas);
-    return ops;
-  }
   static std::string FullOps(LotteryWindow& screen) { return screen.DescribeFrame() + PaintOps(screen); }
 
   static void LoadDraws(const std::vector<Draw>& draws) {
@@ -353,7 +325,6 @@ class ScreenOps : public ::testing::Test {
                   ExpectedOverduePaint(ComputeOverdueStats(Program().History.RecentDraws())), what);
   }
 
-  std::unique_ptr<MainWindow> main_;
 };
 
 // The frame's own lines, then its menu lines, of which `help_item` must be one.

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "window_fixture.h"
 #include "canvas/canvas.h"
 #include "history/history_block.h"
 #include "shell/command_ids.h"
@@ -19,37 +20,14 @@
 namespace goldfinch {
 namespace {
 
-void Settle() {
-  QCoreApplication::processEvents();
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  QCoreApplication::processEvents();
-}
-
-class Shell : public ::testing::Test {
+class Shell : public WindowTest {
  protected:
-  void SetUp() override {
-    main_ = std::make_unique<MainWindow>(BuiltInHistory());
-    main_->show();
-    Settle();
-  }
-  void TearDown() override {
-    main_.reset();
-    Settle();
-  }
-  void Click(LotteryWindow& window, int id) {
-    QPushButton* button = window.Button(id);
-    ASSERT_NE(button, nullptr) << id;
-    QTest::mouseClick(button, Qt::LeftButton);
-    Settle();
-  }
   bool MainMenuEnabled(bool enabled) {
     for (int command : {12, 109, 110, 111, 112, 113, 114, 115, 116, 117, 118}) {
       if (main_->IsCommandEnabled(command) != enabled) return false;
     }
     return true;
   }
-
-  std::unique_ptr<MainWindow> main_;
 };
 
 TEST_F(Shell, StartUpValues) {

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "window_fixture.h"
 #include "canvas/raster_canvas.h"
 #include "canvas/recording_canvas.h"
 #include "canvas/screen_font.h"
@@ -38,12 +39,6 @@ constexpr int kLinePitch = 13;
 // Pixels inside the frame DrawBox (1, 1)-(637, 439) of width 3, whose ring covers x 0..2
 // and 635..637, and inside the chart area, which ends above the button row at y 393.
 const QRect kTextArea{QPoint{3, 3}, QPoint{634, 393}};
-
-void Settle() {
-  QCoreApplication::processEvents();
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  QCoreApplication::processEvents();
-}
 
 struct PlacedText {
   std::string op;  // the ops line, to name the text in a failure
@@ -93,30 +88,12 @@ void ExpectNoTextsOverlap(const std::string& ops, const std::string& screen) {
   }
 }
 
-class TextLayout : public ::testing::Test {
+class TextLayout : public WindowTest {
  protected:
   void SetUp() override {
     if (!ScreenFontIsInstalled())
       GTEST_SKIP() << "the layouts are made for Liberation Sans, which is not installed";
-    main_ = std::make_unique<MainWindow>(BuiltInHistory());
-    Settle();
-  }
-  void TearDown() override {
-    main_.reset();
-    Settle();
-  }
-
-  LotteryWindow& Open(int command) {
-    Dispatch(*main_, command);
-    Settle();
-    return *LotteryWindow::TopWindow();
-  }
-
-  static std::string PaintOps(LotteryWindow& window) {
-    std::string ops;
-    RecordingCanvas canvas(ops);
-    window.Paint(canvas);
-    return ops;
+    WindowTest::SetUp();
   }
 
   // Every screen and selection, each painted by itself.
@@ -144,8 +121,6 @@ class TextLayout : public ::testing::Test {
     Dispatch(overdue, 1013);
     Settle();
   }
-
-  std::unique_ptr<MainWindow> main_;
 };
 
 TEST_F(TextLayout, NoTextsOverlapOnTheShippedHistory) { ExpectEveryScreenLaidOut("shipped history"); }

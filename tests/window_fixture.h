@@ -1,0 +1,71 @@
+// A main window over the shipped history, for tests that drive the real windows on the
+// offscreen platform: open screens as the main buttons do, click buttons, take the ops
+// text of a paint.
+#pragma once
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "canvas/recording_canvas.h"
+#include "history/history_block.h"
+#include "shell/command_table.h"
+#include "shell/lottery_window.h"
+#include "shell/main_window.h"
+
+namespace goldfinch {
+
+// Delivers what is queued, including the deletion of closed screens.
+inline void Settle() {
+  QCoreApplication::processEvents();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  QCoreApplication::processEvents();
+}
+
+class WindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    main_ = std::make_unique<MainWindow>(BuiltInHistory());
+    main_->show();
+    Settle();
+  }
+  void TearDown() override {
+    main_.reset();
+    Settle();
+  }
+
+  // A real mouse click on the window's button of that id.
+  void Click(LotteryWindow& window, int id) {
+    QPushButton* button = window.Button(id);
+    ASSERT_NE(button, nullptr) << "no button " << id;
+    QTest::mouseClick(button, Qt::LeftButton);
+    Settle();
+  }
+
+  // The screen that the main window's command opens, now on top.
+  LotteryWindow& Open(int command) {
+    Dispatch(*main_, command);
+    Settle();
+    LotteryWindow* screen = LotteryWindow::TopWindow();
+    EXPECT_NE(screen, main_.get()) << "command " << command << " opened no screen";
+    return *screen;
+  }
+
+  // The ops text of one paint of the window.
+  static std::string PaintOps(LotteryWindow& window) {
+    std::string ops;
+    RecordingCanvas canvas(ops);
+    window.Paint(canvas);
+    return ops;
+  }
+
+  std::unique_ptr<MainWindow> main_;
+};
+
+}  // namespace goldfinch
