@@ -21,6 +21,7 @@
 #include <string_view>
 #include <vector>
 
+#include "fixtures.h"
 #include "window_fixture.h"
 #include "analyses/frequency_stats.h"
 #include "analyses/overdue_stats.h"
@@ -281,21 +282,6 @@ const char* const kRegressionFrame =
 const char* const kOverdueFrame =
     "window 4 \"'OVERDUE' Chart\"\n"
     "button 1013 7 395 625 40 \"Exit\"\n";
-
-// 208 draws, oldest first: number 40 is never drawn, number 1 is drawn in each of the
-// latest twelve and in no other, and the numbers 2..39 take the other places in turn.
-std::vector<Draw> SparseDraws() {
-  std::vector<Draw> draws;
-  for (int row = 1; row <= 208; ++row) {
-    Draw draw{};
-    std::size_t place = 0;
-    if (row >= 197) draw[place++] = 1;
-    for (int j = 0; place < draw.size(); ++j)
-      draw[place++] = static_cast<std::uint8_t>(2 + (6 * row + j) % 38);
-    draws.push_back(draw);
-  }
-  return draws;
-}
 
 class ScreenOps : public WindowTest {
  protected:

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "fixtures.h"
 #include "window_fixture.h"
 #include "canvas/raster_canvas.h"
 #include "canvas/recording_canvas.h"
@@ -129,16 +130,7 @@ TEST_F(TextLayout, NoTextsOverlapOnTheShippedHistory) { ExpectEveryScreenLaidOut
 // frequency is the cut "100.00" and its correlation the placeholder; number 40 is never
 // drawn. The other places are taken by 2..39 in turn.
 TEST_F(TextLayout, NoTextsOverlapWithTheWidestTexts) {
-  std::vector<Draw> draws;
-  for (int row = 1; row <= 208; ++row) {
-    Draw draw{};
-    std::size_t place = 0;
-    if (row >= 197) draw[place++] = 1;
-    for (int j = 0; place < draw.size(); ++j)
-      draw[place++] = static_cast<std::uint8_t>(2 + (6 * row + j) % 38);
-    draws.push_back(draw);
-  }
-  Program().History.LoadHistory(BlockFromDraws(draws));
+  Program().History.LoadHistory(BlockFromDraws(SparseDraws()));
   ExpectEveryScreenLaidOut("sparse history");
 }
 
