@@ -49,6 +49,18 @@ QByteArray ReadFile(const QString& path) {
 // Each test gets a data folder of its own, and the process's folder back afterwards.
 class SavedHistoryTest : public testing::Test {
  protected:
+  // Takes the write bits off the data folder; false (with the bits back) when writing
+  // there still works, as it does for root, whom permission bits do not stop.
+  bool MakeFolderReadOnly() {
+    EXPECT_EQ(chmod(QFile::encodeName(temp_.path()).constData(), 0555), 0);
+    QFile probe(temp_.path() + "/probe");
+    if (!probe.open(QIODevice::WriteOnly)) return true;
+    probe.close();
+    probe.remove();
+    chmod(QFile::encodeName(temp_.path()).constData(), 0755);
+    return false;
+  }
+
   void SetUp() override {
     ASSERT_TRUE(temp_.isValid());
     previous_ = qgetenv("GOLDFINCH_DATA_DIR");
@@ -231,15 +243,7 @@ TEST_F(SavedHistoryTest, SaveFailsWhenTheFolderCannotBeCreated) {
 TEST_F(SavedHistoryTest, FailedSaveLeavesTheOldFileUntouched) {
   const Bytes old_block = ShippedPlusOneDraw();
   WriteFile(Path(), AsQBytes(old_block));
-  ASSERT_EQ(chmod(QFile::encodeName(temp_.path()).constData(), 0555), 0);
-  // Permission bits do not stop root; only a probe shows whether they hold here.
-  QFile probe(temp_.path() + "/probe");
-  if (probe.open(QIODevice::WriteOnly)) {
-    probe.close();
-    probe.remove();
-    chmod(QFile::encodeName(temp_.path()).constData(), 0755);
-    GTEST_SKIP() << "a read-only folder is writable for this user (root?)";
-  }
+  if (!MakeFolderReadOnly()) GTEST_SKIP() << "a read-only folder is writable for this user (root?)";
   HistoryStore store;
   store.LoadHistory(BuiltInHistory());
   const std::optional<QString> message = SaveHistory(store);
@@ -252,14 +256,7 @@ TEST_F(SavedHistoryTest, FailedSaveLeavesTheOldFileUntouched) {
 
 TEST_F(SavedHistoryTest, DamagedFileThatCannotBeMovedIsReportedAndKept) {
   WriteFile(Path(), "damaged");
-  ASSERT_EQ(chmod(QFile::encodeName(temp_.path()).constData(), 0555), 0);
-  QFile probe(temp_.path() + "/probe");
-  if (probe.open(QIODevice::WriteOnly)) {
-    probe.close();
-    probe.remove();
-    chmod(QFile::encodeName(temp_.path()).constData(), 0755);
-    GTEST_SKIP() << "a read-only folder is writable for this user (root?)";
-  }
+  if (!MakeFolderReadOnly()) GTEST_SKIP() << "a read-only folder is writable for this user (root?)";
   const SavedHistoryLoad load = LoadSavedHistory();
   HistoryStore store;
   store.LoadHistory(load.block);
