@@ -43,7 +43,7 @@ FrequencyStats FrequencyStatsFromCounts(int time_period, const ByNumber<int>& co
   for (int n = 1; n <= kHighestNumber; ++n) {
     const int height = (counts[n] - stats.min) * stats.scale;
     stats.bar_heights[n] = height;
-    stats.bar_tops[n] = height == 0 ? kFrequencyStubTopY : kFrequencyBaseY - height;
+    stats.bar_tops[n] = BarTopY(height);
     stats.has_guide[n] = counts[n] != stats.min;
   }
   return stats;

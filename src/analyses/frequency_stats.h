@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "analyses/bar_geometry.h"
 #include "analyses/periods.h"
 
 namespace goldfinch {
@@ -14,8 +15,6 @@ inline constexpr int kFrequencyChartHeight = 331;   // pixels the span of counts
 inline constexpr int kFrequencyLabelSpacing = 16;   // pixels between labels, at least
 inline constexpr int kFrequencyTickLoopLimit = 350; // ticks are computed below this height
 inline constexpr int kFrequencyTickDrawLimit = 335; // and drawn below this one
-inline constexpr int kFrequencyBaseY = 355;         // y of the bars' foot
-inline constexpr int kFrequencyStubTopY = 356;      // top of a bar of height 0
 
 struct FrequencyTick {
   int value = 0;          // Min + k

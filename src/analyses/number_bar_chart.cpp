@@ -3,15 +3,10 @@
 
 #include <string>
 
+#include "analyses/bar_geometry.h"
 #include "analyses/text_format.h"
 
 namespace goldfinch {
-
-namespace {
-
-constexpr int kBaseY = 355;
-
-}  // namespace
 
 void DrawBarChartFrame(Canvas& canvas) {
   canvas.DrawBox(1, 1, 637, 439, 3, Colour::Red);
@@ -32,7 +27,7 @@ void DrawNumberBars(Canvas& canvas, const ByNumber<int>& bar_tops, const ByNumbe
   for (int n = kHighestNumber; n >= 1; --n) {
     const int x = BarX(n);
     const int top = bar_tops[n];
-    canvas.DrawLine(x, kBaseY, x, top, PenStyle::Solid, 3, bar_colour);
+    canvas.DrawLine(x, kBarBaseY, x, top, PenStyle::Solid, 3, bar_colour);
     if (has_guide[n]) {
       const int y = top - guide_rise;
       canvas.DrawLine(guide_left, y, x, y, PenStyle::Dot, 1, Colour::Magenta);

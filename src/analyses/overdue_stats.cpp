@@ -50,7 +50,7 @@ OverdueStats OverdueStatsFromRawScores(const ByNumber<double>& raw_scores) {
   for (int n = 1; n <= kHighestNumber; ++n) {
     const int height = kOverdueBarStep * static_cast<int>(stats.scores[n] * step_scale);
     stats.bar_heights[n] = height;
-    stats.bar_tops[n] = height == 0 ? kOverdueStubTopY : kOverdueBaseY - height;
+    stats.bar_tops[n] = BarTopY(height);
     stats.has_guide[n] = height > 0;
   }
   return stats;

@@ -6,6 +6,7 @@
 
 #include <array>
 
+#include "analyses/bar_geometry.h"
 #include "analyses/periods.h"
 
 namespace goldfinch {
@@ -18,8 +19,6 @@ inline constexpr std::array<int, kOverdueWindowCount + 1> kOverdueDivisors{0, 10
 inline constexpr double kOverdueChartHeight = 331.0;
 inline constexpr int kOverdueBarStep = 4;
 inline constexpr int kOverduePixelsPerRating = 33;
-inline constexpr int kOverdueBaseY = 355;
-inline constexpr int kOverdueStubTopY = 356;  // top of a bar of height 0
 // Spans narrower than this are rounding noise between equal scores (real spans are at
 // least 1/312) and are scaled as no span at all.
 inline constexpr double kOverdueSpanTolerance = 1e-9;
