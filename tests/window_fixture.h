@@ -3,9 +3,11 @@
 // text of a paint or the picture of a fresh one.
 #pragma once
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QImage>
+#include <QMenu>
 #include <QPushButton>
 #include <QTest>
 
@@ -28,6 +30,17 @@ inline void Settle() {
   QCoreApplication::processEvents();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   QCoreApplication::processEvents();
+}
+
+// The item of a "Number to Test" submenu with this text, as the window's menu bar holds it.
+inline QAction* NumberToTestItem(LotteryWindow& screen, const QString& text) {
+  for (QMenu* menu : screen.findChildren<QMenu*>()) {
+    if (!menu->title().contains(text.trimmed())) continue;
+    for (QAction* action : menu->actions()) {
+      if (action->text() == text) return action;
+    }
+  }
+  return nullptr;
 }
 
 class WindowTest : public ::testing::Test {
