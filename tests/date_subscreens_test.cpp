@@ -246,15 +246,7 @@ TEST_F(DateSubScreens, GraphFrameHasItsThreeButtonsNumberToTestAndHelp) {
               "button 1016 215 395 208 40 \"Number UP\"\n"
               "button 1017 423 395 209 40 \"Exit\"\n",
               "menu \"Help\" 1162 \"Trend Graph Help\" enabled");
-  for (int number = 1; number <= 40; ++number) {
-    const std::string item = " " + std::to_string(600 + number) + " \"";
-    EXPECT_EQ(CountLines(frame,
-                         [&](const std::string& l) {
-                           return StartsWith(l, "menu \"Number to Test\"") && l.find(item) != std::string::npos;
-                         }),
-              1)
-        << number;
-  }
+  ExpectNumberToTestMenu(frame);
   EXPECT_TRUE(StartsWith(Lines(frame).back(), "menu \"Help\""));
 }
 
@@ -307,7 +299,7 @@ TEST_F(DateSubScreens, GraphLineRunsOffTheBoxAndIsCutAtTheWindowEdge) {
   LotteryWindow& graph = OpenSubScreen(kGraphDateState, 0);
   Program().TestedNumber = 39;
   const std::string ops = PaintOps(graph);
-  EXPECT_EQ(CountLines(ops, [](const std::string& l) { return l.find(" 452 solid 4 Red") != std::string::npos; }), 1);
+  EXPECT_EQ(CountLines(ops, [](const std::string& l) { return l.ends_with(" 452 solid 4 Red"); }), 1);
 
   const QImage picture = FreshPicture(graph);
   const qreal ratio = picture.devicePixelRatio();

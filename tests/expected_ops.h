@@ -140,4 +140,15 @@ inline void ExpectFrame(const std::string& frame, const std::string& expected_st
   EXPECT_TRUE(HasLine(frame, help_item)) << frame;
 }
 
+// The frame's "Number to Test" menu holds each of the commands 601..640 once.
+inline void ExpectNumberToTestMenu(const std::string& frame) {
+  for (int number = 1; number <= 40; ++number) {
+    const std::string item = " " + std::to_string(600 + number) + " \"";
+    const auto is_item = [&](const std::string& l) {
+      return StartsWith(l, "menu \"Number to Test\"") && l.find(item) != std::string::npos;
+    };
+    EXPECT_EQ(CountLines(frame, is_item), 1) << number;
+  }
+}
+
 }  // namespace goldfinch

@@ -320,16 +320,7 @@ TEST_F(ScreenOps, RegressionEveryNumberFollowsTheDrawingRules) {
   LotteryWindow& screen = Open(kOpenRegression);
   const std::string frame = screen.DescribeFrame();
   ExpectFrame(frame, kRegressionFrame, "menu \"Help\" 110 \"Regression Analyzer Help\" enabled");
-  for (int number = 1; number <= 40; ++number) {
-    const std::string item = " " + std::to_string(600 + number) + " \"";
-    EXPECT_EQ(CountLines(frame,
-                         [&](const std::string& l) {
-                           return StartsWith(l, "menu \"Number to Test\"") &&
-                                  l.find(item) != std::string::npos;
-                         }),
-              1)
-        << number;
-  }
+  ExpectNumberToTestMenu(frame);
   for (int number = 1; number <= 40; ++number) ExpectRegressionNumber(screen, number, "shipped history");
 }
 
