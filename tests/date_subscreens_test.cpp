@@ -310,6 +310,22 @@ TEST_F(DateSubScreens, GraphLineRunsOffTheBoxAndIsCutAtTheWindowEdge) {
   EXPECT_TRUE(red_below_the_grid);
 }
 
+// A walk that ran off the box leaves nothing behind when the number changes: the whole
+// client area is drawn again, not only the chart area.
+TEST_F(DateSubScreens, GraphChangeOfNumberLeavesNothingOfTheOldWalk) {
+  Program().TestedNumber = 39;
+  LotteryWindow& graph = OpenSubScreen(kGraphDateState, 0);
+  graph.ClientArea()->repaint();
+  Settle();
+  QAction* item = NumberToTestItem(graph, "  9");
+  ASSERT_NE(item, nullptr);
+  item->trigger();
+  Settle();
+  graph.ClientArea()->repaint();
+  Settle();
+  EXPECT_TRUE(graph.BackingImage() == FreshPicture(graph));
+}
+
 TEST_F(DateSubScreens, GraphNumberButtonsAndMenuChangeTheNumberAndRepaint) {
   Program().TestedNumber = 17;  // as chosen last on another screen
   LotteryWindow& graph = OpenSubScreen(kGraphDateState, 0);

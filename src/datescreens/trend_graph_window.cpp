@@ -30,6 +30,8 @@ void Text(Canvas& canvas, int x, int y, std::string_view text) {
 TrendGraphWindow::TrendGraphWindow(LotteryWindow* parent, const QString& title)
     : LotteryWindow(parent, title, "menu_2", kScreenState) {
   Program().ScreenState = kScreenState;
+  // The walk may run below the chart area, over the button row's margins.
+  RepaintWholeOnRequest();
   AddButton(command::kNumberDown, QStringLiteral("Number DN"), 7, 395, 208, 40);
   AddButton(command::kNumberUp, QStringLiteral("Number UP"), 215, 395, 208, 40);
   AddButton(command::kExitSubScreen, QStringLiteral("Exit"), 423, 395, 209, 40);
