@@ -1,10 +1,11 @@
 // A main window over the shipped history, for tests that drive the real windows on the
 // offscreen platform: open screens as the main buttons do, click buttons, take the ops
-// text of a paint.
+// text of a paint, and the picture a fresh paint draws.
 #pragma once
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QImage>
 #include <QPushButton>
 #include <QTest>
 
@@ -13,6 +14,7 @@
 #include <memory>
 #include <string>
 
+#include "canvas/raster_canvas.h"
 #include "canvas/recording_canvas.h"
 #include "history/history_block.h"
 #include "shell/command_table.h"
@@ -63,6 +65,17 @@ class WindowTest : public ::testing::Test {
     RecordingCanvas canvas(ops);
     window.Paint(canvas);
     return ops;
+  }
+
+  // The client area as one paint of the present state draws it on a blank window.
+  static QImage FreshPicture(LotteryWindow& window) {
+    const QImage& backing = window.BackingImage();
+    QImage image(backing.size(), backing.format());
+    image.setDevicePixelRatio(backing.devicePixelRatio());
+    image.fill(QColor(192, 192, 192));
+    RasterCanvas canvas(image, QRect(0, 0, kClientWidth, kClientHeight));
+    window.Paint(canvas);
+    return image;
   }
 
   std::unique_ptr<MainWindow> main_;
