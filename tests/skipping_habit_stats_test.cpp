@@ -107,7 +107,7 @@ TEST(SkipTallyEdges, PeriodLengths) {
   EXPECT_EQ(SkipPeriodLength(6, 955), 954);
 }
 
-TEST(SkipTexts, TitlesAndTestedNumber) {
+TEST(SkipTexts, Titles) {
   const struct {
     int period;
     const char* title;
@@ -121,8 +121,6 @@ TEST(SkipTexts, TitlesAndTestedNumber) {
   EXPECT_EQ(SkipPeriodTitle(1).size(), 39u);
   EXPECT_EQ(SkipPeriodTitle(2).size(), 41u);
   EXPECT_EQ(SkipPeriodTitle(5).size(), 38u);
-  EXPECT_EQ(SkipTestedNumberText(7), " 7  ");
-  EXPECT_EQ(SkipTestedNumberText(17), "17  ");
 }
 
 }  // namespace

@@ -1,8 +1,6 @@
 // The skip tally of the Skipping Habit Table.
 #include "analyses/skipping_habit_stats.h"
 
-#include "analyses/text_format.h"
-
 namespace goldfinch {
 
 namespace {
@@ -49,7 +47,5 @@ SkipTally ComputeSkipTally(std::span<const Draw> all_draws, int tested_number, i
 std::string_view SkipPeriodTitle(int time_period) {
   return IsTimePeriod(time_period) ? kSkipPeriodTitles[time_period] : std::string_view{};
 }
-
-std::string SkipTestedNumberText(int number) { return RightAligned(number, 2) + "  "; }
 
 }  // namespace goldfinch

@@ -7,7 +7,6 @@
 
 #include <array>
 #include <span>
-#include <string>
 #include <string_view>
 
 #include "analyses/periods.h"
@@ -31,8 +30,5 @@ SkipTally ComputeSkipTally(std::span<const Draw> all_draws, int tested_number, i
 // The title of each period with the blanks that cover a longer one drawn before it;
 // empty outside 1..6.
 std::string_view SkipPeriodTitle(int time_period);
-
-// The tested number right-aligned in two characters and two blanks: " 7  ", "17  ".
-std::string SkipTestedNumberText(int number);
 
 }  // namespace goldfinch

@@ -17,6 +17,11 @@ namespace {
 
 constexpr int kScreenState = 9;
 constexpr int kGridSize = 10;  // rows of ten skip lengths, columns by the units digit
+// The box that clears a cell before its new count covers the whole cell of a count of
+// three characters in the screen font, 14 pixels high from the text's own top, so that
+// no row of an old count's digits is left over when the new count is 0.
+constexpr int kCellClearWidth = 25;
+constexpr int kCellClearHeight = 14;
 
 }  // namespace
 
@@ -58,14 +63,17 @@ void SkippingHabitWindow::RefreshTable(Canvas& canvas) {
 
   canvas.SetTextBackground(Colour::LightGray);
   canvas.SetTextColour(Colour::Yellow);
-  canvas.TextAt(610, 7, SkipTestedNumberText(program.TestedNumber), 4);
+  // Two characters, without the trailing blanks of a wider font's layout: every number
+  // drawn here before was two characters wide too, and blanks of a digit's width would
+  // reach over the frame at x 635.
+  canvas.TextAt(610, 7, RightAligned(program.TestedNumber, 2), 2);
 
   canvas.SetTextColour(Colour::Purple);
   for (int row = 0; row < kGridSize; ++row) {
     for (int column = 0; column < kGridSize; ++column) {
       const int x = 40 * column + 147;
       const int y = 30 * row + 70;
-      canvas.DrawBox(x, y + 3, x + 25, y + 13, 1, Colour::LightGray);
+      canvas.DrawBox(x, y, x + kCellClearWidth, y + kCellClearHeight, 1, Colour::LightGray);
       const int count = tally[static_cast<std::size_t>(kGridSize * row + column)];
       if (count > 0) canvas.TextAt(x, y, RightAligned(count, 3), 3);
     }
