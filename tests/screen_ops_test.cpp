@@ -23,6 +23,7 @@
 
 #include "fixtures.h"
 #include "ops_expectations.h"
+#include "screen_ops_fixture.h"
 #include "window_fixture.h"
 #include "analyses/frequency_stats.h"
 #include "analyses/overdue_stats.h"
@@ -170,16 +171,8 @@ const char* const kOverdueFrame =
     "window 4 \"'OVERDUE' Chart\"\n"
     "button 1013 7 395 625 40 \"Exit\"\n";
 
-class ScreenOps : public WindowTest {
+class ScreenOps : public ScreenOpsTest {
  protected:
-  static std::string FullOps(LotteryWindow& screen) { return screen.DescribeFrame() + PaintOps(screen); }
-
-  static void LoadDraws(const std::vector<Draw>& draws) {
-    const std::vector<std::uint8_t> block = BlockFromDraws(draws);
-    ASSERT_FALSE(ProblemWithBlock(block).has_value()) << *ProblemWithBlock(block);
-    Program().History.LoadHistory(block);
-  }
-
   static void ExpectFrequencyPeriod(LotteryWindow& screen, int period, const std::string& what) {
     Program().TimePeriod = period;
     const FrequencyStats stats = ComputeFrequencyStats(Program().History.RecentDraws(), period);
@@ -453,25 +446,13 @@ TEST_F(ScreenOps, OverdueOfTheSparseHistoryFollowsTheDrawingRules) {
 
 // ---- `goldfinch render` draws what the screens draw in this process ----
 
-
 TEST_F(ScreenOps, RenderCommandDrawsAsTheScreensDo) {
   QTemporaryDir data;
   ASSERT_TRUE(data.isValid());
-  const QString sparse_csv = data.filePath("sparse.csv");
-  {
-    QFile file(sparse_csv);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(CsvOf(SparseDraws()));
-  }
+  const QString sparse_csv = WriteSparseCsv(data);
   const QString shipped_csv = QStringLiteral(GOLDFINCH_TEST_DATA_DIR "/../../src/resources/history.csv");
 
-  const struct {
-    QStringList arguments;
-    int open;
-    int number;
-    int period;
-    bool sparse;
-  } cases[] = {
+  const RenderCase cases[] = {
       {{"render", "frequency", "--period", "3"}, kOpenFrequency, 1, 3, false},
       {{"render", "frequency", "--period", "5", "--number", "9", "--history", shipped_csv},
        kOpenFrequency,
@@ -482,22 +463,7 @@ TEST_F(ScreenOps, RenderCommandDrawsAsTheScreensDo) {
       {{"render", "regression", "--number", "1", "--history", sparse_csv}, kOpenRegression, 1, 1, true},
       {{"render", "overdue", "--history", sparse_csv}, kOpenOverdue, 1, 1, true},
   };
-  for (const auto& test : cases) {
-    const std::string what = test.arguments.join(' ').toStdString();
-    const Outcome run = RunGoldfinch(test.arguments, data.path());
-    EXPECT_EQ(run.exit_code, 0) << what << ": " << run.err;
-
-    main_.reset();
-    Settle();
-    main_ = std::make_unique<MainWindow>(BuiltInHistory());
-    if (test.sparse) LoadDraws(SparseDraws());
-    LotteryWindow& screen = Open(test.open);
-    Program().TestedNumber = test.number;
-    Program().TimePeriod = test.period;
-    ExpectSameOps(run.out, FullOps(screen), what);
-    Dispatch(screen, 1013);
-    Settle();
-  }
+  for (const RenderCase& test : cases) ExpectRenderDrawsAsTheScreen(test, data.path());
 }
 
 }  // namespace

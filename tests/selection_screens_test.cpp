@@ -3,7 +3,6 @@
 // period they offer; the selection by a click on the Conjunction chart (at the next paint)
 // and on the Patterns strip (at once, by its refresh); the Skipping Habit Table redrawn
 // at once on every change of number or period; and `goldfinch render` with clicks.
-#include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
 #include <QTest>
@@ -15,6 +14,7 @@
 
 #include "fixtures.h"
 #include "ops_expectations.h"
+#include "screen_ops_fixture.h"
 #include "window_fixture.h"
 #include "analyses/conjunction_analyzer_window.h"
 #include "analyses/conjunction_stats.h"
@@ -140,16 +140,8 @@ std::string ExpectedSkippingPaint(const SkipTally& tally, int number, int period
   return ops.str();
 }
 
-class SelectionScreens : public WindowTest {
+class SelectionScreens : public ScreenOpsTest {
  protected:
-  static std::string FullOps(LotteryWindow& screen) { return screen.DescribeFrame() + PaintOps(screen); }
-
-  static void LoadDraws(const std::vector<Draw>& draws) {
-    const std::vector<std::uint8_t> block = BlockFromDraws(draws);
-    ASSERT_FALSE(ProblemWithBlock(block).has_value()) << *ProblemWithBlock(block);
-    Program().History.LoadHistory(block);
-  }
-
   // The screen opened by the main button, after its first whole paint.
   LotteryWindow& OpenPainted(int command) {
     LotteryWindow& screen = Open(command);
@@ -478,51 +470,22 @@ TEST_F(SelectionScreens, SkippingRedrawsAtOnceOnEveryChangeWithoutLeftovers) {
 TEST_F(SelectionScreens, RenderCommandHandlesClicksAsTheScreensDo) {
   QTemporaryDir data;
   ASSERT_TRUE(data.isValid());
-  const QString sparse_csv = data.filePath("sparse.csv");
-  {
-    QFile file(sparse_csv);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(CsvOf(SparseDraws()));
-  }
-  const struct {
-    QStringList arguments;
-    int open;
-    int number;
-    int period;
-    std::vector<std::pair<int, int>> clicks;
-    bool sparse;
-    int number_after;
-  } cases[] = {
-      {{"render", "conjunction", "--period", "3", "--click", "279,200"}, kOpenConjunction, 1, 3, {{279, 200}}, false, 17},
-      {{"render", "3", "--click", "279,200", "--click", "20,20"}, kOpenConjunction, 1, 1, {{279, 200}, {20, 20}}, false, 17},
-      {{"render", "conjunction", "--number", "40", "--history", sparse_csv}, kOpenConjunction, 40, 1, {}, true, 40},
-      {{"render", "patterns", "--number", "7"}, kOpenPatterns, 7, 1, {}, false, 7},
+  const QString sparse_csv = WriteSparseCsv(data);
+  const RenderCase cases[] = {
+      {{"render", "conjunction", "--period", "3", "--click", "279,200"},
+       kOpenConjunction, 1, 3, false, {{279, 200}}, "text 480 5 Yellow \"17\""},
+      // A press outside after one inside: the selection stays.
+      {{"render", "3", "--click", "279,200", "--click", "20,20"},
+       kOpenConjunction, 1, 1, false, {{279, 200}, {20, 20}}, "text 480 5 Yellow \"17\""},
+      {{"render", "conjunction", "--number", "40", "--history", sparse_csv}, kOpenConjunction, 40, 1, true},
+      {{"render", "patterns", "--number", "7"}, kOpenPatterns, 7, 1, false, {}, "text 604 13 Yellow \" 7 \""},
       {{"render", "patterns", "--click", "5,42", "--click", "600,353", "--click", "300,20"},
-       kOpenPatterns, 1, 1, {{5, 42}, {600, 353}, {300, 20}}, false, 40},
-      {{"render", "skipping", "--number", "30", "--period", "5"}, kOpenSkipping, 30, 5, {}, false, 30},
-      {{"render", "9", "--period", "6", "--history", sparse_csv}, kOpenSkipping, 1, 6, {}, true, 1},
+       kOpenPatterns, 1, 1, false, {{5, 42}, {600, 353}, {300, 20}}, "text 604 13 Yellow \"40 \""},
+      {{"render", "skipping", "--number", "30", "--period", "5"}, kOpenSkipping, 30, 5, false},
+      {{"render", "9", "--period", "6", "--history", sparse_csv}, kOpenSkipping, 1, 6, true, {},
+       "text 200 7 Yellow \"208\""},
   };
-  for (const auto& test : cases) {
-    const std::string what = test.arguments.join(' ').toStdString();
-    const Outcome run = RunGoldfinch(test.arguments, data.path());
-    EXPECT_EQ(run.exit_code, 0) << what << ": " << run.err;
-
-    main_.reset();
-    Settle();
-    main_ = std::make_unique<MainWindow>(BuiltInHistory());
-    if (test.sparse) LoadDraws(SparseDraws());
-    LotteryWindow& screen = Open(test.open);
-    Program().TestedNumber = test.number;
-    Program().TimePeriod = test.period;
-    for (auto [x, y] : test.clicks) {
-      screen.MousePress(x, y);
-      screen.PaintPending();
-    }
-    EXPECT_EQ(Program().TestedNumber, test.number_after) << what;
-    ExpectSameOps(run.out, FullOps(screen), what);
-    Dispatch(screen, kExit);
-    Settle();
-  }
+  for (const RenderCase& test : cases) ExpectRenderDrawsAsTheScreen(test, data.path());
 }
 
 }  // namespace
