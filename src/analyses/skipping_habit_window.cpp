@@ -4,6 +4,7 @@
 #include "analyses/skipping_habit_window.h"
 
 #include <string>
+#include <string_view>
 
 #include "analyses/skipping_habit_stats.h"
 #include "analyses/text_format.h"
@@ -81,7 +82,8 @@ void SkippingHabitWindow::RefreshTable(Canvas& canvas) {
 
   canvas.SetTextColour(Colour::Blue);
   TextAt(canvas, 200, 7, "          ");
-  TextAt(canvas, 240, 7, SkipPeriodTitle(time_period));
+  const std::string_view title = SkipPeriodTitle(time_period);
+  if (!title.empty()) TextAt(canvas, 240, 7, title);
   if (time_period == kAllDrawsPeriod) {
     canvas.SetTextColour(Colour::Yellow);
     TextAt(canvas, 200, 7, std::to_string(program.History.HistoryCount()));
