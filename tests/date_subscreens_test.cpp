@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "expected_ops.h"
+#include "ops_expectations.h"
 #include "fixtures.h"
 #include "window_fixture.h"
 #include "calendar/draw_calendar.h"

@@ -21,8 +21,9 @@
 #include <string_view>
 #include <vector>
 
-#include "expected_ops.h"
 #include "fixtures.h"
+#include "ops_expectations.h"
+#include "screen_ops_fixture.h"
 #include "window_fixture.h"
 #include "analyses/frequency_stats.h"
 #include "analyses/overdue_stats.h"
@@ -41,14 +42,6 @@ namespace {
 constexpr int kOpenFrequency = 1000;
 constexpr int kOpenRegression = 1001;
 constexpr int kOpenOverdue = 1003;
-
-std::string ReadTextFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  EXPECT_TRUE(in) << "cannot read " << path;
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 // One of the Regression Analyzer's drawing marks, from y 365 up to y 95.
 bool IsDrawingMark(const std::string& line) {
@@ -178,16 +171,8 @@ const char* const kOverdueFrame =
     "window 4 \"'OVERDUE' Chart\"\n"
     "button 1013 7 395 625 40 \"Exit\"\n";
 
-class ScreenOps : public WindowTest {
+class ScreenOps : public ScreenOpsTest {
  protected:
-  static std::string FullOps(LotteryWindow& screen) { return screen.DescribeFrame() + PaintOps(screen); }
-
-  static void LoadDraws(const std::vector<Draw>& draws) {
-    const std::vector<std::uint8_t> block = BlockFromDraws(draws);
-    ASSERT_FALSE(ProblemWithBlock(block).has_value()) << *ProblemWithBlock(block);
-    Program().History.LoadHistory(block);
-  }
-
   static void ExpectFrequencyPeriod(LotteryWindow& screen, int period, const std::string& what) {
     Program().TimePeriod = period;
     const FrequencyStats stats = ComputeFrequencyStats(Program().History.RecentDraws(), period);
@@ -443,54 +428,13 @@ TEST_F(ScreenOps, OverdueOfTheSparseHistoryFollowsTheDrawingRules) {
 
 // ---- `goldfinch render` draws what the screens draw in this process ----
 
-struct Outcome {
-  int exit_code;
-  std::string out;
-  std::string err;
-};
-
-Outcome RunGoldfinch(const QStringList& arguments, const QString& data_dir) {
-  QProcess process;
-  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-  environment.insert("QT_QPA_PLATFORM", "offscreen");
-  environment.insert("GOLDFINCH_DATA_DIR", data_dir);
-  process.setProcessEnvironment(environment);
-  process.start(GOLDFINCH_BINARY, arguments);
-  process.waitForFinished(60000);
-  return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-          process.readAllStandardOutput().toStdString(), process.readAllStandardError().toStdString()};
-}
-
-// The draws in the CSV form that `goldfinch export` writes; the dates are not read.
-QByteArray CsvOf(const std::vector<Draw>& draws) {
-  QByteArray csv =
-      QByteArray(kHistoryCsvHeader.data(), static_cast<qsizetype>(kHistoryCsvHeader.size())) + "\n";
-  for (std::size_t i = 0; i < draws.size(); ++i) {
-    csv += QByteArray::number(static_cast<qulonglong>(i)) + ",2000-01-01";
-    for (const std::uint8_t number : draws[i]) csv += "," + QByteArray::number(number);
-    csv += "\n";
-  }
-  return csv;
-}
-
 TEST_F(ScreenOps, RenderCommandDrawsAsTheScreensDo) {
   QTemporaryDir data;
   ASSERT_TRUE(data.isValid());
-  const QString sparse_csv = data.filePath("sparse.csv");
-  {
-    QFile file(sparse_csv);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(CsvOf(SparseDraws()));
-  }
+  const QString sparse_csv = WriteSparseCsv(data);
   const QString shipped_csv = QStringLiteral(GOLDFINCH_TEST_DATA_DIR "/../../src/resources/history.csv");
 
-  const struct {
-    QStringList arguments;
-    int open;
-    int number;
-    int period;
-    bool sparse;
-  } cases[] = {
+  const RenderCase cases[] = {
       {{"render", "frequency", "--period", "3"}, kOpenFrequency, 1, 3, false},
       {{"render", "frequency", "--period", "5", "--number", "9", "--history", shipped_csv},
        kOpenFrequency,
@@ -501,22 +445,7 @@ TEST_F(ScreenOps, RenderCommandDrawsAsTheScreensDo) {
       {{"render", "regression", "--number", "1", "--history", sparse_csv}, kOpenRegression, 1, 1, true},
       {{"render", "overdue", "--history", sparse_csv}, kOpenOverdue, 1, 1, true},
   };
-  for (const auto& test : cases) {
-    const std::string what = test.arguments.join(' ').toStdString();
-    const Outcome run = RunGoldfinch(test.arguments, data.path());
-    EXPECT_EQ(run.exit_code, 0) << what << ": " << run.err;
-
-    main_.reset();
-    Settle();
-    main_ = std::make_unique<MainWindow>(BuiltInHistory());
-    if (test.sparse) LoadDraws(SparseDraws());
-    LotteryWindow& screen = Open(test.open);
-    Program().TestedNumber = test.number;
-    Program().TimePeriod = test.period;
-    ExpectSameOps(run.out, FullOps(screen), what);
-    Dispatch(screen, 1013);
-    Settle();
-  }
+  for (const RenderCase& test : cases) ExpectRenderDrawsAsTheScreen(test, data.path());
 }
 
 }  // namespace

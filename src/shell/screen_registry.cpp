@@ -1,11 +1,14 @@
 // The table of windows, by screen state.
 #include "shell/screen_registry.h"
 
+#include "analyses/conjunction_analyzer_window.h"
 #include "analyses/frequency_analyzer_window.h"
 #include "analyses/overdue_chart_window.h"
+#include "analyses/patterns_window.h"
 #include "analyses/regression_analyzer_window.h"
 #include "datescreens/frequency_chart_window.h"
 #include "datescreens/trend_graph_window.h"
+#include "analyses/skipping_habit_window.h"
 
 namespace goldfinch {
 
@@ -15,13 +18,13 @@ const ScreenInfo kScreens[] = {
     {0, "main", "Northmark 'Goldfinch' Lottery Analyzer", nullptr},
     {1, "frequency", "Frequency Analyzer", CreateFrequencyAnalyzerWindow},
     {2, "regression", "Regression Analyzer", CreateRegressionAnalyzerWindow},
-    {3, "conjunction", "Conjunction Analyzer", nullptr},
+    {3, "conjunction", "Conjunction Analyzer", CreateConjunctionAnalyzerWindow},
     {4, "overdue", "'OVERDUE' Chart", CreateOverdueChartWindow},
     {5, "chart-date", "Frequency Chart - Select Date", nullptr},
-    {6, "patterns", "Patterns", nullptr},
+    {6, "patterns", "Patterns", CreatePatternsWindow},
     {7, "entry-date", "Enter New or Change Old Data - Select Date", nullptr},
     {8, "graph-date", "Archives - Trend Graph Select Date", nullptr},
-    {9, "skipping", "Skipping Habit Table", nullptr},
+    {9, "skipping", "Skipping Habit Table", CreateSkippingHabitWindow},
     {10, "random", "Random Numbers Generator", nullptr},
     {11, "chart", "Frequency Chart", CreateFrequencyChartWindow},
     {12, "graph", "Trend Graph", CreateTrendGraphWindow},

@@ -1,15 +1,25 @@
-// Helpers for tests of drawings as ops text: the lines of a text, a comparison that names
-// the first line where two drawings part, searches for lines, and ExpectedOps, which
-// writes the expected drawing one op at a time from a screen's drawing rules.
+// Helpers for tests that check drawings as ops text: comparing ops texts line by line,
+// picking lines out of them, writing the expected drawing op by op, and running the
+// `goldfinch` program itself.
 #pragma once
+
+#include <QByteArray>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QString>
+#include <QStringList>
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <functional>
 #include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "history/draw.h"
+#include "history/history_csv.h"
 
 namespace goldfinch {
 
@@ -21,8 +31,7 @@ inline std::vector<std::string> Lines(const std::string& text) {
 }
 
 // Equal ops texts, or one failure that shows the first line where they part.
-inline void ExpectSameOps(const std::string& actual, const std::string& expected,
-                          const std::string& what) {
+inline void ExpectSameOps(const std::string& actual, const std::string& expected, const std::string& what) {
   if (actual == expected) return;
   const std::vector<std::string> got = Lines(actual);
   const std::vector<std::string> want = Lines(expected);
@@ -35,6 +44,14 @@ inline void ExpectSameOps(const std::string& actual, const std::string& expected
                 << "\n     drawn: " << (line < got.size() ? got[line] : none);
 }
 
+inline std::string ReadTextFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  EXPECT_TRUE(in) << "cannot read " << path;
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
 inline bool HasLine(const std::string& ops, const std::string& line) {
   for (const std::string& candidate : Lines(ops)) {
     if (candidate == line) return true;
@@ -42,16 +59,13 @@ inline bool HasLine(const std::string& ops, const std::string& line) {
   return false;
 }
 
-inline int CountLines(const std::string& ops,
-                      const std::function<bool(const std::string&)>& matches) {
+inline int CountLines(const std::string& ops, const std::function<bool(const std::string&)>& matches) {
   int count = 0;
   for (const std::string& line : Lines(ops)) count += matches(line) ? 1 : 0;
   return count;
 }
 
-inline bool StartsWith(const std::string& text, std::string_view prefix) {
-  return text.rfind(prefix, 0) == 0;
-}
+inline bool StartsWith(const std::string& text, std::string_view prefix) { return text.rfind(prefix, 0) == 0; }
 
 // The blank-separated fields of a `line` op: "line", x1, y1, x2, y2, style, width, colour.
 inline std::vector<std::string> LineFields(const std::string& line) {
@@ -104,6 +118,10 @@ class ExpectedOps {
     ops_ += "box " + std::to_string(left) + " " + std::to_string(top) + " " + std::to_string(right) + " " +
             std::to_string(bottom) + " " + std::to_string(width) + " " + std::string(colour) + "\n";
   }
+  void Frame(int left, int top, int right, int bottom, int width, std::string_view colour) {
+    ops_ += "frame " + std::to_string(left) + " " + std::to_string(top) + " " + std::to_string(right) + " " +
+            std::to_string(bottom) + " " + std::to_string(width) + " " + std::string(colour) + "\n";
+  }
   const std::string& str() const { return ops_; }
 
  private:
@@ -111,22 +129,25 @@ class ExpectedOps {
 };
 
 // The first steps of the forty-number bar chart: the red frame, the green base line and
-// the yellow labels 1..40 on end (tens above units).
-inline void BarChartBase(ExpectedOps& ops) {
+// the labels 1..40 on end (tens above units), yellow unless `label_colour` says otherwise.
+inline void BarChartBase(ExpectedOps& ops,
+                         const std::function<std::string_view(int)>& label_colour = nullptr) {
   ops.Box(1, 1, 637, 439, 3, "Red");
   ops.Line(38, 357, 630, 357, "solid", 3, "Green");
   for (int n = 1; n <= 40; ++n) {
     const std::string label = Right(n, 2);
-    ops.Text(14 * n + 45, 363, "Yellow", label.substr(0, 1));
-    ops.Text(14 * n + 45, 376, "Yellow", label.substr(1, 1));
+    const std::string_view colour = label_colour ? label_colour(n) : "Yellow";
+    ops.Text(14 * n + 45, 363, colour, label.substr(0, 1));
+    ops.Text(14 * n + 45, 376, colour, label.substr(1, 1));
   }
 }
 
 inline void CountAxis(ExpectedOps& ops) { ops.Line(40, 5, 40, 356, "solid", 3, "Green"); }
 
 // The bar chart's base followed at once by its count axis.
-inline void BarChartFrame(ExpectedOps& ops) {
-  BarChartBase(ops);
+inline void BarChartFrame(ExpectedOps& ops,
+                          const std::function<std::string_view(int)>& label_colour = nullptr) {
+  BarChartBase(ops, label_colour);
   CountAxis(ops);
 }
 
@@ -149,6 +170,37 @@ inline void ExpectNumberToTestMenu(const std::string& frame) {
     };
     EXPECT_EQ(CountLines(frame, is_item), 1) << number;
   }
+}
+
+struct Outcome {
+  int exit_code;
+  std::string out;
+  std::string err;
+};
+
+// Runs the program with its data folder at `data_dir`, on the offscreen platform.
+inline Outcome RunGoldfinch(const QStringList& arguments, const QString& data_dir) {
+  QProcess process;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert("QT_QPA_PLATFORM", "offscreen");
+  environment.insert("GOLDFINCH_DATA_DIR", data_dir);
+  process.setProcessEnvironment(environment);
+  process.start(GOLDFINCH_BINARY, arguments);
+  process.waitForFinished(60000);
+  return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+          process.readAllStandardOutput().toStdString(), process.readAllStandardError().toStdString()};
+}
+
+// The draws in the CSV form that `goldfinch export` writes; the dates are not read.
+inline QByteArray CsvOf(const std::vector<Draw>& draws) {
+  QByteArray csv =
+      QByteArray(kHistoryCsvHeader.data(), static_cast<qsizetype>(kHistoryCsvHeader.size())) + "\n";
+  for (std::size_t i = 0; i < draws.size(); ++i) {
+    csv += QByteArray::number(static_cast<qulonglong>(i)) + ",2000-01-01";
+    for (const std::uint8_t number : draws[i]) csv += "," + QByteArray::number(number);
+    csv += "\n";
+  }
+  return csv;
 }
 
 }  // namespace goldfinch
