@@ -4,6 +4,7 @@
 #include "analyses/frequency_analyzer_window.h"
 #include "analyses/overdue_chart_window.h"
 #include "analyses/regression_analyzer_window.h"
+#include "generator/random_generator_window.h"
 
 namespace goldfinch {
 
@@ -20,7 +21,7 @@ const ScreenInfo kScreens[] = {
     {7, "entry-date", "Enter New or Change Old Data - Select Date", nullptr},
     {8, "graph-date", "Archives - Trend Graph Select Date", nullptr},
     {9, "skipping", "Skipping Habit Table", nullptr},
-    {10, "random", "Random Numbers Generator", nullptr},
+    {10, "random", "Random Numbers Generator", CreateRandomGeneratorWindow},
     {11, "chart", "Frequency Chart", nullptr},
     {12, "graph", "Trend Graph", nullptr},
     {13, "entry", "Enter New Data", nullptr},
