@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "fixtures.h"
+#include "ops_helpers.h"
 #include "window_fixture.h"
 #include "analyses/frequency_stats.h"
 #include "analyses/overdue_stats.h"
@@ -40,35 +41,6 @@ namespace {
 constexpr int kOpenFrequency = 1000;
 constexpr int kOpenRegression = 1001;
 constexpr int kOpenOverdue = 1003;
-
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
-}
-
-// Equal ops texts, or one failure that shows the first line where they part.
-void ExpectSameOps(const std::string& actual, const std::string& expected, const std::string& what) {
-  if (actual == expected) return;
-  const std::vector<std::string> got = Lines(actual);
-  const std::vector<std::string> want = Lines(expected);
-  std::size_t line = 0;
-  while (line < got.size() && line < want.size() && got[line] == want[line]) ++line;
-  const std::string none = "<no more lines>";
-  ADD_FAILURE() << what << ": first difference at line " << line + 1 << " (of " << want.size()
-                << " expected, " << got.size()
-                << " drawn)\n  expected: " << (line < want.size() ? want[line] : none)
-                << "\n     drawn: " << (line < got.size() ? got[line] : none);
-}
-
-std::string ReadTextFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  EXPECT_TRUE(in) << "cannot read " << path;
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 bool HasLine(const std::string& ops, const std::string& line) {
   for (const std::string& candidate : Lines(ops)) {
@@ -565,24 +537,6 @@ TEST_F(ScreenOps, OverdueOfTheSparseHistoryFollowsTheDrawingRules) {
 }
 
 // ---- `goldfinch render` draws what the screens draw in this process ----
-
-struct Outcome {
-  int exit_code;
-  std::string out;
-  std::string err;
-};
-
-Outcome RunGoldfinch(const QStringList& arguments, const QString& data_dir) {
-  QProcess process;
-  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-  environment.insert("QT_QPA_PLATFORM", "offscreen");
-  environment.insert("GOLDFINCH_DATA_DIR", data_dir);
-  process.setProcessEnvironment(environment);
-  process.start(GOLDFINCH_BINARY, arguments);
-  process.waitForFinished(60000);
-  return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-          process.readAllStandardOutput().toStdString(), process.readAllStandardError().toStdString()};
-}
 
 // The draws in the CSV form that `goldfinch export` writes; the dates are not read.
 QByteArray CsvOf(const std::vector<Draw>& draws) {
