@@ -74,17 +74,6 @@ TEST_F(AnalysisScreens, PeriodButtonsChooseThePeriodAndTheRepaintShowsItsTitle) 
   EXPECT_TRUE(screen.BackingImage() == two_years);
 }
 
-// The item of a "Number to Test" submenu with this text, as the window's menu bar holds it.
-QAction* NumberToTestItem(LotteryWindow& screen, const QString& text) {
-  for (QMenu* menu : screen.findChildren<QMenu*>()) {
-    if (!menu->title().contains(text.trimmed())) continue;
-    for (QAction* action : menu->actions()) {
-      if (action->text() == text) return action;
-    }
-  }
-  return nullptr;
-}
-
 TEST_F(AnalysisScreens, RegressionShowsTheTestedNumberItOpensWithAndEachNewChoice) {
   Program().TestedNumber = 5;  // as chosen last on another screen
   LotteryWindow& screen = Open(1001);

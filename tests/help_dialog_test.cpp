@@ -20,7 +20,8 @@
 #include <functional>
 #include <string>
 
-#include "ops_helpers.h"
+#include "expected_ops.h"
+#include "program_run.h"
 #include "window_fixture.h"
 #include "canvas/screen_font.h"
 #include "shell/command_ids.h"

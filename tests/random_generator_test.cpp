@@ -10,7 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "ops_helpers.h"
+#include "expected_ops.h"
+#include "program_run.h"
 #include "window_fixture.h"
 #include "canvas/colour.h"
 #include "generator/random_generator_stats.h"

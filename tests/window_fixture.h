@@ -1,11 +1,13 @@
 // A main window over the shipped history, for tests that drive the real windows on the
 // offscreen platform: open screens as the main buttons do, click buttons, take the ops
-// text of a paint, compare what a window shows with a fresh paint.
+// text of a paint or the picture of a fresh one.
 #pragma once
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QImage>
+#include <QMenu>
 #include <QPushButton>
 #include <QTest>
 
@@ -28,6 +30,17 @@ inline void Settle() {
   QCoreApplication::processEvents();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   QCoreApplication::processEvents();
+}
+
+// The item of a "Number to Test" submenu with this text, as the window's menu bar holds it.
+inline QAction* NumberToTestItem(LotteryWindow& screen, const QString& text) {
+  for (QMenu* menu : screen.findChildren<QMenu*>()) {
+    if (!menu->title().contains(text.trimmed())) continue;
+    for (QAction* action : menu->actions()) {
+      if (action->text() == text) return action;
+    }
+  }
+  return nullptr;
 }
 
 class WindowTest : public ::testing::Test {
@@ -59,6 +72,14 @@ class WindowTest : public ::testing::Test {
     return *screen;
   }
 
+  // The ops text of one paint of the window.
+  static std::string PaintOps(LotteryWindow& window) {
+    std::string ops;
+    RecordingCanvas canvas(ops);
+    window.Paint(canvas);
+    return ops;
+  }
+
   // The client area as one paint of the present state draws it on a blank window.
   static QImage FreshPicture(LotteryWindow& screen) {
     const QImage& backing = screen.BackingImage();
@@ -77,14 +98,6 @@ class WindowTest : public ::testing::Test {
     Settle();
     EXPECT_TRUE(screen.BackingImage() == FreshPicture(screen))
         << what << ": the window still shows an older picture";
-  }
-
-  // The ops text of one paint of the window.
-  static std::string PaintOps(LotteryWindow& window) {
-    std::string ops;
-    RecordingCanvas canvas(ops);
-    window.Paint(canvas);
-    return ops;
   }
 
   std::unique_ptr<MainWindow> main_;
