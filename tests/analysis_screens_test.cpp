@@ -47,15 +47,6 @@ class AnalysisScreens : public WindowTest {
     screen->ClientArea()->repaint();
     return *screen;
   }
-
-  // Lets the window system deliver the paint that the last command asked for, then
-  // checks that the window shows what a fresh paint of the present state shows.
-  static void ExpectShowsThePresentState(LotteryWindow& screen, const std::string& what) {
-    screen.ClientArea()->repaint();
-    Settle();
-    EXPECT_TRUE(screen.BackingImage() == FreshPicture(screen))
-        << what << ": the window still shows an older picture";
-  }
 };
 
 TEST_F(AnalysisScreens, PeriodButtonsChooseThePeriodAndTheRepaintShowsItsTitle) {

@@ -1,17 +1,12 @@
 // Helpers for tests that check drawings as ops text: comparing ops texts line by line,
-// picking lines out of them, writing the expected drawing op by op, and running the
-// `goldfinch` program itself.
+// picking lines out of them, writing the expected drawing op by op, and small histories
+// as CSV files for the program itself (run through program_run.h).
 #pragma once
 
 #include <QByteArray>
-#include <QProcess>
-#include <QProcessEnvironment>
-#include <QString>
-#include <QStringList>
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <functional>
 #include <sstream>
 #include <string>
@@ -20,6 +15,7 @@
 
 #include "history/draw.h"
 #include "history/history_csv.h"
+#include "program_run.h"
 
 namespace goldfinch {
 
@@ -42,14 +38,6 @@ inline void ExpectSameOps(const std::string& actual, const std::string& expected
                 << " expected, " << got.size()
                 << " drawn)\n  expected: " << (line < want.size() ? want[line] : none)
                 << "\n     drawn: " << (line < got.size() ? got[line] : none);
-}
-
-inline std::string ReadTextFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  EXPECT_TRUE(in) << "cannot read " << path;
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
 }
 
 inline bool HasLine(const std::string& ops, const std::string& line) {
@@ -170,25 +158,6 @@ inline void ExpectNumberToTestMenu(const std::string& frame) {
     };
     EXPECT_EQ(CountLines(frame, is_item), 1) << number;
   }
-}
-
-struct Outcome {
-  int exit_code;
-  std::string out;
-  std::string err;
-};
-
-// Runs the program with its data folder at `data_dir`, on the offscreen platform.
-inline Outcome RunGoldfinch(const QStringList& arguments, const QString& data_dir) {
-  QProcess process;
-  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-  environment.insert("QT_QPA_PLATFORM", "offscreen");
-  environment.insert("GOLDFINCH_DATA_DIR", data_dir);
-  process.setProcessEnvironment(environment);
-  process.start(GOLDFINCH_BINARY, arguments);
-  process.waitForFinished(60000);
-  return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-          process.readAllStandardOutput().toStdString(), process.readAllStandardError().toStdString()};
 }
 
 // The draws in the CSV form that `goldfinch export` writes; the dates are not read.

@@ -91,6 +91,15 @@ class WindowTest : public ::testing::Test {
     return image;
   }
 
+  // Lets the window system deliver the paint that the last command asked for, then
+  // checks that the window shows what a fresh paint of the present state shows.
+  static void ExpectShowsThePresentState(LotteryWindow& screen, const std::string& what) {
+    screen.ClientArea()->repaint();
+    Settle();
+    EXPECT_TRUE(screen.BackingImage() == FreshPicture(screen))
+        << what << ": the window still shows an older picture";
+  }
+
   std::unique_ptr<MainWindow> main_;
 };
 

@@ -4,6 +4,8 @@
 #include "shell/command_table.h"
 
 #include "shell/command_ids.h"
+#include "shell/dialog_data.h"
+#include "shell/help_dialog.h"
 #include "shell/lottery_window.h"
 #include "shell/program_state.h"
 #include "shell/screen_registry.h"
@@ -91,8 +93,17 @@ void ChoosePeriodButton(LotteryWindow& window, int command) {
   window.RequestRepaint();
 }
 
-// The help screens and the About box are dialogs that open over the window on top.
-void OpenHelp(LotteryWindow&, int) {}
+// The repaint is asked for first; it runs after the new set is drawn.
+void GenerateNewRandomSet(LotteryWindow& window, int) {
+  window.RequestRepaint();
+  Program().RandomNumbers = GenerateRandomNumbers(Program().Random, ReadClock());
+}
+
+// The help screens and the About box: modal dialogs owned by the window whose menu sent
+// the command.
+void OpenHelp(LotteryWindow& window, int command) {
+  if (const DialogTemplate* dialog = DialogOfCommand(command)) RunDialog(*dialog, window);
+}
 
 const CommandEntry kCommandTable[] = {
     {command::kExit, command::kExit, "leave a screen for the main window", ExitScreen},
@@ -102,6 +113,7 @@ const CommandEntry kCommandTable[] = {
     {command::kPeriodFirst, command::kPeriodLast, "time period 1 to 5 by button", ChoosePeriodButton},
     {command::kNumberToTestFirst, command::kNumberToTestLast, "choose the tested number", ChooseNumber},
     {command::kTimePeriodFirst, command::kTimePeriodLast, "choose the time period 1 to 6", ChooseTimePeriod},
+    {command::kGenerateRandom, command::kGenerateRandom, "a new random set, repaint", GenerateNewRandomSet},
     {command::kMainHelpFirst, command::kMainHelpLast, "open a help screen", OpenHelp},
     {command::kSubScreenHelp[0], command::kSubScreenHelp[1], "open a help screen", OpenHelp},
     {command::kSubScreenHelp[2], command::kSubScreenHelp[3], "open a help screen", OpenHelp},

@@ -20,6 +20,8 @@
 #include "shell/command_ids.h"
 #include "shell/command_line.h"
 #include "shell/command_table.h"
+#include "shell/dialog_data.h"
+#include "shell/help_dialog.h"
 #include "shell/main_window.h"
 #include "shell/program_state.h"
 #include "shell/screen_registry.h"
@@ -30,6 +32,7 @@ namespace {
 
 struct RenderOptions {
   const ScreenInfo* screen = nullptr;
+  const DialogTemplate* dialog = nullptr;  // `dialog:NAME`, drawn over the main window
   std::optional<std::string> history_file;
   std::optional<int> number;
   std::optional<int> period;
@@ -86,6 +89,13 @@ std::variant<RenderOptions, OptionError> ParseOptions(const std::vector<std::str
     const std::string& argument = arguments[i];
     if (argument.rfind("--", 0) != 0) {
       if (options.screen != nullptr) return OptionError{"SCREEN: only one screen may be named"};
+      constexpr std::string_view kDialogPrefix = "dialog:";
+      if (argument.rfind(kDialogPrefix, 0) == 0) {
+        options.dialog = DialogNamed(std::string_view(argument).substr(kDialogPrefix.size()));
+        if (options.dialog == nullptr) return OptionError{"SCREEN: unknown dialog '" + argument + "'"};
+        options.screen = ScreenByState(0);
+        continue;
+      }
       std::optional<int> state = ParseInt(argument);
       options.screen = state ? ScreenByState(*state) : ScreenByName(argument);
       if (options.screen == nullptr) return OptionError{"SCREEN: unknown screen '" + argument + "'"};
@@ -183,6 +193,14 @@ bool WriteOutput(const RenderOptions& options, const QByteArray& bytes) {
   return true;
 }
 
+QByteArray PngOf(const QPixmap& picture) {
+  QByteArray png;
+  QBuffer buffer(&png);
+  buffer.open(QIODevice::WriteOnly);
+  picture.save(&buffer, "PNG");
+  return png;
+}
+
 }  // namespace
 
 int RunRender(int argc, char** argv, const std::vector<std::string>& arguments) {
@@ -245,6 +263,18 @@ int RunRender(int argc, char** argv, const std::vector<std::string>& arguments) 
     window->PaintPending();
   }
 
+  if (options.dialog != nullptr) {
+    QByteArray bytes;
+    if (options.png) {
+      HelpDialog dialog(*options.dialog, window);
+      dialog.show();
+      bytes = PngOf(dialog.grab());
+    } else {
+      bytes = QByteArray::fromStdString(DescribeDialog(*options.dialog));
+    }
+    return WriteOutput(options, bytes) ? 0 : 1;
+  }
+
   if (!options.png) {
     std::string ops = window->DescribeFrame();
     RecordingCanvas canvas(ops);
@@ -253,14 +283,7 @@ int RunRender(int argc, char** argv, const std::vector<std::string>& arguments) 
   }
   window->RepaintWhole();
   window->show();
-  const QPixmap picture = window->grab();
-  QByteArray png;
-  {
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    picture.save(&buffer, "PNG");
-  }
-  return WriteOutput(options, png) ? 0 : 1;
+  return WriteOutput(options, PngOf(window->grab())) ? 0 : 1;
 }
 
 }  // namespace goldfinch

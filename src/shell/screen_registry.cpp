@@ -9,6 +9,7 @@
 #include "datescreens/frequency_chart_window.h"
 #include "datescreens/trend_graph_window.h"
 #include "analyses/skipping_habit_window.h"
+#include "generator/random_generator_window.h"
 
 namespace goldfinch {
 
@@ -25,7 +26,7 @@ const ScreenInfo kScreens[] = {
     {7, "entry-date", "Enter New or Change Old Data - Select Date", nullptr},
     {8, "graph-date", "Archives - Trend Graph Select Date", nullptr},
     {9, "skipping", "Skipping Habit Table", CreateSkippingHabitWindow},
-    {10, "random", "Random Numbers Generator", nullptr},
+    {10, "random", "Random Numbers Generator", CreateRandomGeneratorWindow},
     {11, "chart", "Frequency Chart", CreateFrequencyChartWindow},
     {12, "graph", "Trend Graph", CreateTrendGraphWindow},
     {13, "entry", "Enter New Data", nullptr},
