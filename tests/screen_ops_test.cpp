@@ -584,17 +584,8 @@ Outcome RunGoldfinch(const QStringList& arguments, const QString& data_dir) {
           process.readAllStandardOutput().toStdString(), process.readAllStandardError().toStdString()};
 }
 
-// The draws in the CSV form that `goldfinch export` writes; the dates are not read.
-QByteArray CsvOf(const std::vector<Draw>& draws) {
-  QByteArray csv =
-      QByteArray(kHistoryCsvHeader.data(), static_cast<qsizetype>(kHistoryCsvHeader.size())) + "\n";
-  for (std::size_t i = 0; i < draws.size(); ++i) {
-    csv += QByteArray::number(static_cast<qulonglong>(i)) + ",2000-01-01";
-    for (const std::uint8_t number : draws[i]) csv += "," + QByteArray::number(number);
-    csv += "\n";
-  }
-  return csv;
-}
+// The draws in the CSV form that `goldfinch export` writes.
+QByteArray CsvOf(const std::vector<Draw>& draws) { return QByteArray::fromStdString(HistoryCsvText(draws)); }
 
 TEST_F(ScreenOps, RenderCommandDrawsAsTheScreensDo) {
   QTemporaryDir data;
