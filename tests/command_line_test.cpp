@@ -108,6 +108,18 @@ TEST(Render, HistoryFileThatIsNeitherBlockNorCsvIsRefused) {
   EXPECT_TRUE(run.err.contains("--history"));
 }
 
+TEST(Render, ATextHistoryFileIsAnsweredAsCsv) {
+  QTemporaryDir data;
+  QFile text(data.filePath("garbage.txt"));
+  ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+  text.write("garbage\n");
+  text.close();
+  Outcome run = RunGoldfinch({"render", "main", "--history", text.fileName()}, data.path());
+  EXPECT_EQ(run.exit_code, 2);
+  EXPECT_EQ(run.err.toStdString(), "goldfinch render: --history: '" + text.fileName().toStdString() +
+                                       "': line 1: the header must be index,date,n1,n2,n3,n4,n5,n6, not \"garbage\"\n");
+}
+
 TEST(Render, PngIsTheWholeWindow) {
   QTemporaryDir data;
   const QString output = data.filePath("main.png");

@@ -126,6 +126,20 @@ std::optional<std::vector<std::uint8_t>> ReadValidSavedHistory() {
   return std::vector<std::uint8_t>(bytes.begin(), bytes.end());
 }
 
+SavedHistoryLoad ReadHistoryInUse() {
+  const std::span<const std::uint8_t> built_in = BuiltInHistory();
+  SavedHistoryLoad result{{built_in.begin(), built_in.end()}, std::nullopt};
+  const QString path = SavedHistoryPath();
+  if (path.isEmpty() || !PathIsTaken(path)) return result;
+  QByteArray bytes;
+  if (const std::optional<QString> problem = ProblemWithFile(path, &bytes)) {
+    result.message = QStringLiteral("the saved history %1 cannot be used: %2").arg(Shown(path), *problem);
+  } else {
+    result.block.assign(bytes.begin(), bytes.end());
+  }
+  return result;
+}
+
 std::optional<QString> SaveHistory(const HistoryStore& store) {
   const QString directory = DataDirectory();
   if (directory.isEmpty()) return QStringLiteral("no folder for the program's data was found.");

@@ -35,6 +35,11 @@ SavedHistoryLoad LoadSavedHistory();
 // uses that only look, such as drawing a screen from the command line.
 std::optional<std::vector<std::uint8_t>> ReadValidSavedHistory();
 
+// The history the program would start with, without changing any file: the saved one if
+// it is valid, else the built-in one. The message says why a saved file that is there
+// was not used, for commands that must not pass the built-in history off as the user's.
+SavedHistoryLoad ReadHistoryInUse();
+
 // Writes the store's block to SavedHistoryPath(), creating the data folder if needed; the
 // old file stays complete until the new one is. nullopt when saved; otherwise why not, as
 // a sentence fragment for the user ("the file ... could not be written (...)."), and the
