@@ -66,6 +66,54 @@ MoveAside MoveAsideDamaged(const QString& path) {
   return {false, {}, QStringLiteral("no free name was found beside it")};
 }
 
+// Writes the whole of `bytes` to path so that the old file stays complete until the new
+// one is; nullopt when written, else why not.
+std::optional<QString> WriteAtomically(const QString& path, std::span<const std::uint8_t> bytes) {
+  QSaveFile file(path);
+  if (!file.open(QIODevice::WriteOnly)) {
+    return QStringLiteral("the file %1 could not be written (%2).").arg(Shown(path), file.errorString());
+  }
+  const qint64 size = static_cast<qint64>(bytes.size());
+  if (file.write(reinterpret_cast<const char*>(bytes.data()), size) != size) {
+    const QString error = file.errorString();
+    file.cancelWriting();
+    return QStringLiteral("the file %1 could not be written (%2).").arg(Shown(path), error);
+  }
+  if (!file.commit()) {
+    return QStringLiteral("the file %1 could not be written (%2).").arg(Shown(path), file.errorString());
+  }
+  return std::nullopt;
+}
+
+// Copies the file at `from` to `to` as it is, whatever it holds, replacing `to` atomically.
+std::optional<QString> CopyAtomically(const QString& from, const QString& to) {
+  QFile source(from);
+  if (!source.open(QIODevice::ReadOnly)) {
+    return QStringLiteral("the file %1 could not be read (%2).").arg(Shown(from), source.errorString());
+  }
+  QSaveFile copy(to);
+  if (!copy.open(QIODevice::WriteOnly)) {
+    return QStringLiteral("the file %1 could not be written (%2).").arg(Shown(to), copy.errorString());
+  }
+  constexpr qint64 kChunk = 64 * 1024;
+  while (!source.atEnd()) {
+    const QByteArray chunk = source.read(kChunk);
+    if (source.error() != QFileDevice::NoError) {
+      copy.cancelWriting();
+      return QStringLiteral("the file %1 could not be read (%2).").arg(Shown(from), source.errorString());
+    }
+    if (copy.write(chunk) != chunk.size()) {
+      const QString error = copy.errorString();
+      copy.cancelWriting();
+      return QStringLiteral("the file %1 could not be written (%2).").arg(Shown(to), error);
+    }
+  }
+  if (!copy.commit()) {
+    return QStringLiteral("the file %1 could not be written (%2).").arg(Shown(to), copy.errorString());
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 QString DataDirectory() {
@@ -79,6 +127,11 @@ QString SavedHistoryPath() {
   // Without a data folder the name alone would land in the root folder.
   if (directory.isEmpty()) return {};
   return directory + QStringLiteral("/history.dat");
+}
+
+QString SavedHistoryBackupPath() {
+  const QString path = SavedHistoryPath();
+  return path.isEmpty() ? QString() : path + QStringLiteral(".bak");
 }
 
 QString AsideNameFor(const QString& saved_path, const QDateTime& when) {
@@ -172,20 +225,34 @@ std::optional<QString> SaveHistory(const HistoryStore& store) {
     }
   }
 
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) {
-    return QStringLiteral("the file %1 could not be written (%2).").arg(Shown(path), file.errorString());
+  return WriteAtomically(path, block);
+}
+
+
+ReplaceOutcome ReplaceSavedHistory(std::span<const std::uint8_t> block) {
+  ReplaceOutcome outcome;
+  if (const std::optional<std::string> problem = ProblemWithBlock(block)) {
+    outcome.problem = QStringLiteral("the history is not valid (%1).").arg(QString::fromStdString(*problem));
+    return outcome;
   }
-  const qint64 size = static_cast<qint64>(block.size());
-  if (file.write(reinterpret_cast<const char*>(block.data()), size) != size) {
-    const QString error = file.errorString();
-    file.cancelWriting();
-    return QStringLiteral("the file %1 could not be written (%2).").arg(Shown(path), error);
+  const QString directory = DataDirectory();
+  if (directory.isEmpty()) {
+    outcome.problem = QStringLiteral("no folder for the program's data was found.");
+    return outcome;
   }
-  if (!file.commit()) {
-    return QStringLiteral("the file %1 could not be written (%2).").arg(Shown(path), file.errorString());
+  if (!QDir().mkpath(directory)) {
+    outcome.problem = QStringLiteral("the folder %1 could not be created.").arg(Shown(directory));
+    return outcome;
   }
-  return std::nullopt;
+  const QString path = SavedHistoryPath();
+  // Whatever the file holds is kept, damaged or not: it may be all that is left of
+  // someone's draws.
+  if (PathIsTaken(path)) {
+    if ((outcome.problem = CopyAtomically(path, SavedHistoryBackupPath()))) return outcome;
+    outcome.backed_up = true;
+  }
+  outcome.problem = WriteAtomically(path, block);
+  return outcome;
 }
 
 }  // namespace goldfinch
