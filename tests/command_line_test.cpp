@@ -3,37 +3,17 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
-#include <QProcess>
-#include <QProcessEnvironment>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include "goldfinch_process.h"
+
 namespace {
 
-struct Outcome {
-  int exit_code;
-  QByteArray out;
-  QByteArray err;
-};
-
-Outcome RunGoldfinch(const QStringList& arguments, const QString& data_dir = {}) {
-  QProcess process;
-  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-  environment.insert("QT_QPA_PLATFORM", "offscreen");
-  if (!data_dir.isEmpty()) environment.insert("GOLDFINCH_DATA_DIR", data_dir);
-  process.setProcessEnvironment(environment);
-  process.start(GOLDFINCH_BINARY, arguments);
-  process.waitForFinished(60000);
-  return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-          process.readAllStandardOutput(), process.readAllStandardError()};
-}
-
-QByteArray ReadFile(const QString& path) {
-  QFile file(path);
-  EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
-  return file.readAll();
-}
+using goldfinch::Outcome;
+using goldfinch::ReadFile;
+using goldfinch::RunGoldfinch;
 
 TEST(CommandLine, HelpAndVersionPrintAndSucceed) {
   Outcome help = RunGoldfinch({"--help"});

@@ -7,8 +7,6 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFile>
-#include <QProcess>
-#include <QProcessEnvironment>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -22,6 +20,7 @@
 #include <vector>
 
 #include "fixtures.h"
+#include "goldfinch_process.h"
 #include "window_fixture.h"
 #include "analyses/frequency_stats.h"
 #include "analyses/overdue_stats.h"
@@ -566,24 +565,6 @@ TEST_F(ScreenOps, OverdueOfTheSparseHistoryFollowsTheDrawingRules) {
 
 // ---- `goldfinch render` draws what the screens draw in this process ----
 
-struct Outcome {
-  int exit_code;
-  std::string out;
-  std::string err;
-};
-
-Outcome RunGoldfinch(const QStringList& arguments, const QString& data_dir) {
-  QProcess process;
-  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-  environment.insert("QT_QPA_PLATFORM", "offscreen");
-  environment.insert("GOLDFINCH_DATA_DIR", data_dir);
-  process.setProcessEnvironment(environment);
-  process.start(GOLDFINCH_BINARY, arguments);
-  process.waitForFinished(60000);
-  return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-          process.readAllStandardOutput().toStdString(), process.readAllStandardError().toStdString()};
-}
-
 // The draws in the CSV form that `goldfinch export` writes.
 QByteArray CsvOf(const std::vector<Draw>& draws) { return QByteArray::fromStdString(HistoryCsvText(draws)); }
 
@@ -618,7 +599,7 @@ TEST_F(ScreenOps, RenderCommandDrawsAsTheScreensDo) {
   for (const auto& test : cases) {
     const std::string what = test.arguments.join(' ').toStdString();
     const Outcome run = RunGoldfinch(test.arguments, data.path());
-    EXPECT_EQ(run.exit_code, 0) << what << ": " << run.err;
+    EXPECT_EQ(run.exit_code, 0) << what << ": " << run.err.toStdString();
 
     main_.reset();
     Settle();
@@ -627,7 +608,7 @@ TEST_F(ScreenOps, RenderCommandDrawsAsTheScreensDo) {
     LotteryWindow& screen = Open(test.open);
     Program().TestedNumber = test.number;
     Program().TimePeriod = test.period;
-    ExpectSameOps(run.out, FullOps(screen), what);
+    ExpectSameOps(run.out.toStdString(), FullOps(screen), what);
     Dispatch(screen, 1013);
     Settle();
   }
