@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "goldfinch_process.h"
 
 namespace {
@@ -78,26 +80,25 @@ TEST(Render, BadOptionsWriteNothingAndExitTwo) {
 }
 
 TEST(Render, HistoryFileThatIsNeitherBlockNorCsvIsRefused) {
-  QTemporaryDir data;
-  QFile bad(data.filePath("bad.bin"));
-  ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
-  bad.write("not a history");
-  bad.close();
-  Outcome run = RunGoldfinch({"render", "main", "--history", bad.fileName()}, data.path());
-  EXPECT_EQ(run.exit_code, 2);
-  EXPECT_TRUE(run.err.contains("--history"));
-}
-
-TEST(Render, ATextHistoryFileIsAnsweredAsCsv) {
-  QTemporaryDir data;
-  QFile text(data.filePath("garbage.txt"));
-  ASSERT_TRUE(text.open(QIODevice::WriteOnly));
-  text.write("garbage\n");
-  text.close();
-  Outcome run = RunGoldfinch({"render", "main", "--history", text.fileName()}, data.path());
-  EXPECT_EQ(run.exit_code, 2);
-  EXPECT_EQ(run.err.toStdString(), "goldfinch render: --history: '" + text.fileName().toStdString() +
-                                       "': line 1: the header must be index,date,n1,n2,n3,n4,n5,n6, not \"garbage\"\n");
+  // A text file reads as a block header of thousands of draws; it is answered as CSV.
+  const struct {
+    const char* contents;
+    std::string message_end;
+  } cases[] = {
+      {"not a history", "': line 1: the header must be index,date,n1,n2,n3,n4,n5,n6, not \"not a history\"\n"},
+      {"garbage\n", "': line 1: the header must be index,date,n1,n2,n3,n4,n5,n6, not \"garbage\"\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.contents);
+    QTemporaryDir data;
+    QFile bad(data.filePath("bad.bin"));
+    ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
+    bad.write(c.contents);
+    bad.close();
+    Outcome run = RunGoldfinch({"render", "main", "--history", bad.fileName()}, data.path());
+    EXPECT_EQ(run.exit_code, 2);
+    EXPECT_EQ(run.err.toStdString(), "goldfinch render: --history: '" + bad.fileName().toStdString() + c.message_end);
+  }
 }
 
 TEST(Render, PngIsTheWholeWindow) {

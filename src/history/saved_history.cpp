@@ -66,6 +66,30 @@ MoveAside MoveAsideDamaged(const QString& path) {
   return {false, {}, QStringLiteral("no free name was found beside it")};
 }
 
+// The saved file as it is now: whether it is there and, if so, its bytes or why it cannot
+// serve as the history.
+struct SavedFileLook {
+  QString path;
+  bool present = false;
+  QByteArray bytes;               // when present and usable
+  std::optional<QString> problem; // when present and not usable
+};
+
+SavedFileLook LookAtSavedFile() {
+  SavedFileLook look;
+  look.path = SavedHistoryPath();
+  look.present = !look.path.isEmpty() && PathIsTaken(look.path);
+  if (look.present) look.problem = ProblemWithFile(look.path, &look.bytes);
+  return look;
+}
+
+// The saved history when it is there and usable, else the built-in one; no message.
+SavedHistoryLoad BuiltInOr(const SavedFileLook& saved) {
+  if (saved.present && !saved.problem) return {{saved.bytes.begin(), saved.bytes.end()}, std::nullopt};
+  const std::span<const std::uint8_t> built_in = BuiltInHistory();
+  return {{built_in.begin(), built_in.end()}, std::nullopt};
+}
+
 // Writes the whole of `bytes` to path so that the old file stays complete until the new
 // one is; nullopt when written, else why not.
 std::optional<QString> WriteAtomically(const QString& path, std::span<const std::uint8_t> bytes) {
@@ -88,30 +112,12 @@ std::optional<QString> WriteAtomically(const QString& path, std::span<const std:
 // Copies the file at `from` to `to` as it is, whatever it holds, replacing `to` atomically.
 std::optional<QString> CopyAtomically(const QString& from, const QString& to) {
   QFile source(from);
-  if (!source.open(QIODevice::ReadOnly)) {
+  const QByteArray bytes = source.open(QIODevice::ReadOnly) ? source.readAll() : QByteArray();
+  if (!source.isOpen() || source.error() != QFileDevice::NoError) {
     return QStringLiteral("the file %1 could not be read (%2).").arg(Shown(from), source.errorString());
   }
-  QSaveFile copy(to);
-  if (!copy.open(QIODevice::WriteOnly)) {
-    return QStringLiteral("the file %1 could not be written (%2).").arg(Shown(to), copy.errorString());
-  }
-  constexpr qint64 kChunk = 64 * 1024;
-  while (!source.atEnd()) {
-    const QByteArray chunk = source.read(kChunk);
-    if (source.error() != QFileDevice::NoError) {
-      copy.cancelWriting();
-      return QStringLiteral("the file %1 could not be read (%2).").arg(Shown(from), source.errorString());
-    }
-    if (copy.write(chunk) != chunk.size()) {
-      const QString error = copy.errorString();
-      copy.cancelWriting();
-      return QStringLiteral("the file %1 could not be written (%2).").arg(Shown(to), error);
-    }
-  }
-  if (!copy.commit()) {
-    return QStringLiteral("the file %1 could not be written (%2).").arg(Shown(to), copy.errorString());
-  }
-  return std::nullopt;
+  return WriteAtomically(to, std::span(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
+                                       static_cast<std::size_t>(bytes.size())));
 }
 
 }  // namespace
@@ -144,51 +150,36 @@ QString AsideNameFor(const QString& saved_path, const QDateTime& when) {
 }
 
 SavedHistoryLoad LoadSavedHistory() {
-  const std::span<const std::uint8_t> built_in = BuiltInHistory();
-  SavedHistoryLoad result{{built_in.begin(), built_in.end()}, std::nullopt};
-  const QString path = SavedHistoryPath();
-  if (path.isEmpty() || !PathIsTaken(path)) return result;
-
-  QByteArray bytes;
-  const std::optional<QString> problem = ProblemWithFile(path, &bytes);
-  if (!problem) {
-    result.block.assign(bytes.begin(), bytes.end());
-    return result;
-  }
-  const MoveAside aside = MoveAsideDamaged(path);
+  const SavedFileLook saved = LookAtSavedFile();
+  SavedHistoryLoad result = BuiltInOr(saved);
+  if (!saved.problem) return result;
+  const MoveAside aside = MoveAsideDamaged(saved.path);
   if (aside.moved) {
     result.message = QStringLiteral(
                          "The saved history %1 could not be used: %2. It has been moved to %3, and the "
                          "built-in history is used instead.")
-                         .arg(Shown(path), *problem, Shown(aside.new_path));
+                         .arg(Shown(saved.path), *saved.problem, Shown(aside.new_path));
   } else {
     result.message = QStringLiteral(
                          "The saved history %1 could not be used: %2. It could not be moved aside either "
                          "(%3), so it stays where it is and will not be overwritten; the built-in history "
                          "is used instead.")
-                         .arg(Shown(path), *problem, aside.error);
+                         .arg(Shown(saved.path), *saved.problem, aside.error);
   }
   return result;
 }
 
 std::optional<std::vector<std::uint8_t>> ReadValidSavedHistory() {
-  const QString path = SavedHistoryPath();
-  if (path.isEmpty() || !PathIsTaken(path)) return std::nullopt;
-  QByteArray bytes;
-  if (ProblemWithFile(path, &bytes)) return std::nullopt;
-  return std::vector<std::uint8_t>(bytes.begin(), bytes.end());
+  const SavedFileLook saved = LookAtSavedFile();
+  if (!saved.present || saved.problem) return std::nullopt;
+  return std::vector<std::uint8_t>(saved.bytes.begin(), saved.bytes.end());
 }
 
 SavedHistoryLoad ReadHistoryInUse() {
-  const std::span<const std::uint8_t> built_in = BuiltInHistory();
-  SavedHistoryLoad result{{built_in.begin(), built_in.end()}, std::nullopt};
-  const QString path = SavedHistoryPath();
-  if (path.isEmpty() || !PathIsTaken(path)) return result;
-  QByteArray bytes;
-  if (const std::optional<QString> problem = ProblemWithFile(path, &bytes)) {
-    result.message = QStringLiteral("the saved history %1 cannot be used: %2").arg(Shown(path), *problem);
-  } else {
-    result.block.assign(bytes.begin(), bytes.end());
+  const SavedFileLook saved = LookAtSavedFile();
+  SavedHistoryLoad result = BuiltInOr(saved);
+  if (saved.problem) {
+    result.message = QStringLiteral("the saved history %1 cannot be used: %2").arg(Shown(saved.path), *saved.problem);
   }
   return result;
 }
