@@ -8,7 +8,7 @@ cd "$(dirname "$0")"
 
 # xvfb, xdotool and imagemagick run the program on a virtual X server in the tests.
 packages=(build-essential cmake qt6-base-dev libgl-dev libgtest-dev libbenchmark-dev fonts-liberation2
-          xvfb xdotool imagemagick)
+          libboost-math-dev xvfb xdotool imagemagick)
 
 install_packages() {
   local missing=()

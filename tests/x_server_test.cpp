@@ -25,7 +25,6 @@
 #include <vector>
 
 #include "canvas/colour.h"
-#include "canvas/raster_canvas.h"
 #include "history/history_block.h"
 #include "history/history_store.h"
 #include "resources/resources_init.h"
@@ -111,11 +110,6 @@ class XServerSession : public WindowTest {
     environment.insert("DISPLAY", display_);
     environment.insert("QT_QPA_PLATFORM", "xcb");
     environment.insert("GOLDFINCH_DATA_DIR", data_.path());
-    // The program is built with the leak checker, whose report would make its exit status
-    // 1; what the X platform's libraries keep is not the program's.
-    const QString suppressions = QStringLiteral("suppressions=" GOLDFINCH_TEST_DATA_DIR "/x_server_leaks.supp");
-    const QString options = environment.value("LSAN_OPTIONS");
-    environment.insert("LSAN_OPTIONS", options.isEmpty() ? suppressions : options + ":" + suppressions);
     return environment;
   }
 
@@ -200,15 +194,6 @@ class XServerSession : public WindowTest {
     return compared > 0;
   }
 
-  // What the reference window's Paint draws on a fresh client area.
-  static QImage ExpectedClientArea(LotteryWindow& reference) {
-    QImage image(kClientWidth, kClientHeight, QImage::Format_RGB32);
-    image.fill(ColourOf(Colour::LightGray));
-    RasterCanvas canvas(image, image.rect());
-    reference.Paint(canvas);
-    return image;
-  }
-
   // ---- The steps of a session ----
 
   void StartProgram() {
@@ -236,7 +221,8 @@ class XServerSession : public WindowTest {
     screen_origin_ = WaitForWindow(QStringLiteral("Frequency Analyzer"));
     EXPECT_EQ(screen_origin_, origin_) << "the screen does not cover the main window";
     LotteryWindow& reference = Open(command::kOpenFrequencyAnalyzer);
-    const QImage expected = ExpectedClientArea(reference);
+    const QImage expected = FreshPicture(reference);
+    ASSERT_EQ(expected.size(), QSize(kClientWidth, kClientHeight));
     QList<QRect> buttons;
     for (const QPushButton* button : reference.ClientArea()->findChildren<QPushButton*>()) {
       buttons.push_back(button->geometry());

@@ -9,6 +9,11 @@
 namespace goldfinch {
 
 void DrawBarChartFrame(Canvas& canvas) {
+  DrawBarChartBase(canvas);
+  DrawCountAxis(canvas);
+}
+
+void DrawBarChartBase(Canvas& canvas) {
   canvas.DrawBox(1, 1, 637, 439, 3, Colour::Red);
   canvas.DrawLine(38, 357, 630, 357, PenStyle::Solid, 3, Colour::Green);
   canvas.SetTextBackground(Colour::LightGray);
@@ -19,8 +24,9 @@ void DrawBarChartFrame(Canvas& canvas) {
     canvas.TextAt(x, 363, label.substr(0, 1), 1);
     canvas.TextAt(x, 376, label.substr(1, 1), 1);
   }
-  canvas.DrawLine(40, 5, 40, 356, PenStyle::Solid, 3, Colour::Green);
 }
+
+void DrawCountAxis(Canvas& canvas) { canvas.DrawLine(40, 5, 40, 356, PenStyle::Solid, 3, Colour::Green); }
 
 void DrawNumberBars(Canvas& canvas, const ByNumber<int>& bar_tops, const ByNumber<bool>& has_guide,
                     Colour bar_colour, int guide_left, int guide_rise) {

@@ -14,6 +14,11 @@ inline constexpr int BarX(int n) { return 14 * n + 49; }
 // at y 363 above units at y 376) and the green count axis, in that order.
 void DrawBarChartFrame(Canvas& canvas);
 
+// The same in two parts, for a screen that writes its captions between the labels and
+// the count axis: the frame, base line and labels; then the count axis.
+void DrawBarChartBase(Canvas& canvas);
+void DrawCountAxis(Canvas& canvas);
+
 // Each bar from number 40 down to 1: a bar from the base line to its top, then, where it
 // has one, its dotted guide from x = `guide_left` at `guide_rise` pixels above the top.
 // Lower numbers are drawn later and cover the guides of higher ones where they cross.

@@ -28,6 +28,7 @@ int RunGui(int argc, char** argv) {
 
   SavedHistoryLoad loaded = LoadSavedHistory();
   MainWindow main(loaded.block);
+  EndProgramWhenClosed(main);
   main.show();
   if (loaded.message) TellUser(&main, *loaded.message);
   return app.exec();

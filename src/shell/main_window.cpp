@@ -56,9 +56,17 @@ MainWindow::MainWindow(std::span<const std::uint8_t> history_block)
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-  // Closing the main window ends the program, whatever screen is open.
+  // The screens are not asked: they refuse every close but their own Exit. They vanish
+  // with the main window now and are destroyed with it, as its children.
   event->accept();
-  QCoreApplication::quit();
+  for (LotteryWindow* screen : findChildren<LotteryWindow*>()) screen->hide();
+  emit Closed();
+}
+
+void EndProgramWhenClosed(MainWindow& main) {
+  // exit(), not quit(): quit() would first ask every window to close and give up at the
+  // first screen that refuses, leaving a process without a window.
+  QObject::connect(&main, &MainWindow::Closed, qApp, [] { QCoreApplication::exit(0); });
 }
 
 }  // namespace goldfinch

@@ -17,8 +17,16 @@ class MainWindow : public LotteryWindow {
   // and sets the start values of the selections.
   explicit MainWindow(std::span<const std::uint8_t> history_block);
 
+ signals:
+  // The main window was closed, by Exit Program or by the window manager: the program
+  // is to end, whatever screen is open.
+  void Closed();
+
  protected:
   void closeEvent(QCloseEvent* event) override;
 };
+
+// Ends the message loop when `main` is closed.
+void EndProgramWhenClosed(MainWindow& main);
 
 }  // namespace goldfinch

@@ -4,6 +4,8 @@
 #include "analyses/frequency_analyzer_window.h"
 #include "analyses/overdue_chart_window.h"
 #include "analyses/regression_analyzer_window.h"
+#include "datescreens/frequency_chart_window.h"
+#include "datescreens/trend_graph_window.h"
 
 namespace goldfinch {
 
@@ -21,8 +23,8 @@ const ScreenInfo kScreens[] = {
     {8, "graph-date", "Archives - Trend Graph Select Date", nullptr},
     {9, "skipping", "Skipping Habit Table", nullptr},
     {10, "random", "Random Numbers Generator", nullptr},
-    {11, "chart", "Frequency Chart", nullptr},
-    {12, "graph", "Trend Graph", nullptr},
+    {11, "chart", "Frequency Chart", CreateFrequencyChartWindow},
+    {12, "graph", "Trend Graph", CreateTrendGraphWindow},
     {13, "entry", "Enter New Data", nullptr},
 };
 

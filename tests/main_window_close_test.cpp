@@ -1,0 +1,110 @@
+// Closing the main window as the window manager does ends the program's message loop and
+// leaves no window behind, whatever screen is open: the screens refuse every close of
+// their own but must not keep the program alive.
+#include <QApplication>
+#include <QTimer>
+#include <QWindow>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "window_fixture.h"
+#include "history/history_block.h"
+#include "shell/command_ids.h"
+#include "shell/command_table.h"
+#include "shell/lottery_window.h"
+#include "shell/main_window.h"
+#include "shell/program_state.h"
+#include "shell/screen_registry.h"
+
+namespace goldfinch {
+namespace {
+
+// The date screen whose "Enter/Change Data", "View Chart" or "View Graph" opens a
+// sub-screen.
+int DateScreenOf(int sub_screen_state) {
+  switch (sub_screen_state) {
+    case 11: return 5;
+    case 12: return 8;
+    default: return 7;
+  }
+}
+
+// Opens the screen of that state as a user would, from the main window.
+void OpenAsAUserWould(MainWindow& main, int state) {
+  if (state == 0) return;
+  const int opened_from_main = state <= 10 ? state : DateScreenOf(state);
+  Dispatch(main, command::kOpenFrequencyAnalyzer + opened_from_main - 1);
+  if (state > 10) Dispatch(*LotteryWindow::TopWindow(), command::kOpenSubScreen);
+}
+
+std::vector<int> BuiltScreenStates() {
+  std::vector<int> states{0};
+  for (const ScreenInfo& screen : Screens()) {
+    const bool reachable = screen.state <= 10 || ScreenByState(DateScreenOf(screen.state))->create;
+    if (screen.create != nullptr && reachable) states.push_back(screen.state);
+  }
+  return states;
+}
+
+std::vector<QWidget*> VisibleWindows() {
+  std::vector<QWidget*> visible;
+  for (QWidget* widget : QApplication::topLevelWidgets()) {
+    if (widget->isVisible()) visible.push_back(widget);
+  }
+  return visible;
+}
+
+TEST(ClosingTheMainWindow, EndsTheMessageLoopWhateverScreenIsOpen) {
+  for (int state : BuiltScreenStates()) {
+    SCOPED_TRACE("screen state " + std::to_string(state));
+    auto main = std::make_unique<MainWindow>(BuiltInHistory());
+    EndProgramWhenClosed(*main);
+    main->show();
+    Settle();
+
+    QTimer::singleShot(0, main.get(), [&] {
+      OpenAsAUserWould(*main, state);
+      ASSERT_EQ(Program().ScreenState, state);
+      // A close from the window system, as the window manager's close button sends it.
+      main->windowHandle()->close();
+    });
+    // Only so that a loop that never ends fails the test instead of hanging it.
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    QObject::connect(&watchdog, &QTimer::timeout, [] { QCoreApplication::exit(99); });
+    watchdog.start(30000);
+
+    EXPECT_EQ(QCoreApplication::exec(), 0);
+    watchdog.stop();
+    EXPECT_TRUE(VisibleWindows().empty());
+
+    main.reset();
+    Settle();
+    EXPECT_TRUE(QApplication::topLevelWidgets().isEmpty());
+    EXPECT_EQ(LotteryWindow::TopWindow(), nullptr);
+  }
+}
+
+TEST(ClosingTheMainWindow, AScreenStillRefusesACloseOfItsOwn) {
+  auto main = std::make_unique<MainWindow>(BuiltInHistory());
+  main->show();
+  Settle();
+  Dispatch(*main, command::kOpenFrequencyAnalyzer);
+  Settle();
+  LotteryWindow* screen = LotteryWindow::TopWindow();
+  ASSERT_NE(screen, main.get());
+  screen->windowHandle()->close();
+  Settle();
+  EXPECT_TRUE(screen->isVisible());
+  EXPECT_EQ(Program().ScreenState, 1);
+  EXPECT_EQ(LotteryWindow::TopWindow(), screen);
+  main.reset();
+  Settle();
+}
+
+}  // namespace
+}  // namespace goldfinch
