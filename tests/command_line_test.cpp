@@ -21,6 +21,8 @@ TEST(CommandLine, HelpAndVersionPrintAndSucceed) {
   Outcome help = RunGoldfinch({"--help"});
   EXPECT_EQ(help.exit_code, 0);
   EXPECT_TRUE(help.out.contains("goldfinch render SCREEN"));
+  EXPECT_TRUE(help.out.contains("goldfinch export [--output FILE]"));
+  EXPECT_TRUE(help.out.contains("goldfinch import FILE"));
   Outcome version = RunGoldfinch({"--version"});
   EXPECT_EQ(version.exit_code, 0);
   EXPECT_TRUE(version.out.startsWith("goldfinch "));
