@@ -6,7 +6,9 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
-packages=(build-essential cmake qt6-base-dev libgl-dev libgtest-dev libbenchmark-dev fonts-liberation2 libboost-math-dev)
+# xvfb, xdotool and imagemagick run the program on a virtual X server in the tests.
+packages=(build-essential cmake qt6-base-dev libgl-dev libgtest-dev libbenchmark-dev fonts-liberation2
+          libboost-math-dev xvfb xdotool imagemagick)
 
 install_packages() {
   local missing=()

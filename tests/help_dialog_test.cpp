@@ -21,7 +21,7 @@
 #include <string>
 
 #include "ops_expectations.h"
-#include "program_run.h"
+#include "goldfinch_process.h"
 #include "window_fixture.h"
 #include "canvas/screen_font.h"
 #include "shell/command_ids.h"
@@ -367,8 +367,8 @@ TEST(RenderDialog, OpsListEveryTemplate) {
   std::string all;
   for (const char* name : kDialogNames) {
     const Outcome run = RunGoldfinch({"render", QStringLiteral("dialog:") + name}, data.path());
-    EXPECT_EQ(run.exit_code, 0) << name << ": " << run.err;
-    all += run.out;
+    EXPECT_EQ(run.exit_code, 0) << name << ": " << run.err.toStdString();
+    all += run.out.toStdString();
   }
   ExpectSameOps(all, ReadTextFile(GOLDFINCH_TEST_DATA_DIR "/dialogs.ops"), "dialogs.ops");
 }
@@ -378,7 +378,7 @@ TEST(RenderDialog, PngIsTheDialogAndAnUnknownNameIsRefused) {
   ASSERT_TRUE(data.isValid());
   const QString output = data.filePath("about.png");
   const Outcome run = RunGoldfinch({"render", "dialog:About", "--format", "png", "--output", output}, data.path());
-  ASSERT_EQ(run.exit_code, 0) << run.err;
+  ASSERT_EQ(run.exit_code, 0) << run.err.toStdString();
   const QImage picture(output);
   const DialogTemplate& about = *DialogNamed("About");
   EXPECT_EQ(picture.size(), DialogUnits::Of(DialogFontOf(about)).ToPixels(about.rect).size());
@@ -386,8 +386,8 @@ TEST(RenderDialog, PngIsTheDialogAndAnUnknownNameIsRefused) {
   for (const char* unknown : {"dialog:", "dialog:DIALOG_10", "dialog:about", "dialog:menum"}) {
     const Outcome refused = RunGoldfinch({"render", unknown}, data.path());
     EXPECT_EQ(refused.exit_code, 2) << unknown;
-    EXPECT_TRUE(refused.out.empty()) << unknown;
-    EXPECT_EQ(refused.err.rfind("goldfinch render: SCREEN", 0), 0u) << unknown << ": " << refused.err;
+    EXPECT_TRUE(refused.out.isEmpty()) << unknown;
+    EXPECT_TRUE(refused.err.startsWith("goldfinch render: SCREEN")) << unknown << ": " << refused.err.toStdString();
   }
 }
 

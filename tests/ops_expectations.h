@@ -1,6 +1,5 @@
 // Helpers for tests that check drawings as ops text: comparing ops texts line by line,
-// picking lines out of them, writing the expected drawing op by op, and small histories
-// as CSV files for the program itself (run through program_run.h).
+// picking lines out of them, and writing the expected drawing op by op.
 #pragma once
 
 #include <QByteArray>
@@ -15,7 +14,6 @@
 
 #include "history/draw.h"
 #include "history/history_csv.h"
-#include "program_run.h"
 
 namespace goldfinch {
 
@@ -158,18 +156,6 @@ inline void ExpectNumberToTestMenu(const std::string& frame) {
     };
     EXPECT_EQ(CountLines(frame, is_item), 1) << number;
   }
-}
-
-// The draws in the CSV form that `goldfinch export` writes; the dates are not read.
-inline QByteArray CsvOf(const std::vector<Draw>& draws) {
-  QByteArray csv =
-      QByteArray(kHistoryCsvHeader.data(), static_cast<qsizetype>(kHistoryCsvHeader.size())) + "\n";
-  for (std::size_t i = 0; i < draws.size(); ++i) {
-    csv += QByteArray::number(static_cast<qulonglong>(i)) + ",2000-01-01";
-    for (const std::uint8_t number : draws[i]) csv += "," + QByteArray::number(number);
-    csv += "\n";
-  }
-  return csv;
 }
 
 }  // namespace goldfinch

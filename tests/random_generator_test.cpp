@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "ops_expectations.h"
-#include "program_run.h"
+#include "goldfinch_process.h"
 #include "window_fixture.h"
 #include "canvas/colour.h"
 #include "generator/random_generator_stats.h"
@@ -202,11 +202,11 @@ TEST_F(RandomGeneratorScreen, RenderDrawsTheGivenSetAsTheScreenDoes) {
   QTemporaryDir data;
   ASSERT_TRUE(data.isValid());
   const Outcome run = RunGoldfinch({"render", "random", "--random", "7,40,10,1,20,39"}, data.path());
-  ASSERT_EQ(run.exit_code, 0) << run.err;
+  ASSERT_EQ(run.exit_code, 0) << run.err.toStdString();
 
   LotteryWindow& screen = OpenGenerator();
   Program().RandomNumbers = {7, 40, 10, 1, 20, 39};
-  ExpectSameOps(run.out, screen.DescribeFrame() + PaintOps(screen), "render random");
+  ExpectSameOps(run.out.toStdString(), screen.DescribeFrame() + PaintOps(screen), "render random");
   Click(screen, command::kExit);
 }
 

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "fixtures.h"
+#include "goldfinch_process.h"
 #include "ops_expectations.h"
 #include "window_fixture.h"
 #include "history/history_block.h"
@@ -49,7 +50,7 @@ class ScreenOpsTest : public WindowTest {
     const QString path = folder.filePath("sparse.csv");
     QFile file(path);
     EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(CsvOf(SparseDraws()));
+    file.write(QByteArray::fromStdString(HistoryCsvText(SparseDraws())));
     return path;
   }
 
@@ -58,7 +59,7 @@ class ScreenOpsTest : public WindowTest {
   void ExpectRenderDrawsAsTheScreen(const RenderCase& test, const QString& data_dir) {
     const std::string what = test.arguments.join(' ').toStdString();
     const Outcome run = RunGoldfinch(test.arguments, data_dir);
-    EXPECT_EQ(run.exit_code, 0) << what << ": " << run.err;
+    EXPECT_EQ(run.exit_code, 0) << what << ": " << run.err.toStdString();
 
     main_.reset();
     Settle();
@@ -72,7 +73,7 @@ class ScreenOpsTest : public WindowTest {
       screen.PaintPending();
     }
     const std::string ops = FullOps(screen);
-    ExpectSameOps(run.out, ops, what);
+    ExpectSameOps(run.out.toStdString(), ops, what);
     if (!test.shows.empty()) {
       EXPECT_TRUE(HasLine(ops, test.shows)) << what << ": " << test.shows;
     }

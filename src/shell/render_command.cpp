@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "canvas/recording_canvas.h"
-#include "history/history_block.h"
-#include "history/history_csv.h"
+#include "history/draw.h"
+#include "history/history_file.h"
 #include "history/saved_history.h"
 #include "resources/resources_init.h"
 #include "shell/command_ids.h"
@@ -154,29 +154,11 @@ std::variant<RenderOptions, OptionError> ParseOptions(const std::vector<std::str
 // The history to draw: a file named on the command line (block layout or CSV), else the
 // history the program would load.
 std::variant<std::vector<std::uint8_t>, OptionError> HistoryBlockFor(const RenderOptions& options) {
-  if (!options.history_file) {
-    if (std::optional<std::vector<std::uint8_t>> saved = ReadValidSavedHistory()) return *saved;
-    auto builtin = BuiltInHistory();
-    return std::vector<std::uint8_t>(builtin.begin(), builtin.end());
-  }
+  if (!options.history_file) return ReadHistoryInUse().block;
   const std::string& path = *options.history_file;
-  QFile file(QString::fromStdString(path));
-  if (!file.open(QIODevice::ReadOnly)) {
-    return OptionError{"--history: cannot read '" + path + "': " + file.errorString().toStdString()};
-  }
-  const QByteArray bytes = file.readAll();
-  std::vector<std::uint8_t> block(bytes.begin(), bytes.end());
-  if (bytes.startsWith("index,") || bytes.startsWith("\xEF\xBB\xBFindex,")) {
-    HistoryCsvResult parsed = ParseHistoryCsv(std::string_view(bytes.constData(), bytes.size()));
-    if (auto* problem = std::get_if<std::string>(&parsed)) {
-      return OptionError{"--history: '" + path + "': " + *problem};
-    }
-    return BlockFromDraws(std::get<std::vector<Draw>>(parsed));
-  }
-  if (std::optional<std::string> problem = ProblemWithBlock(block)) {
-    return OptionError{"--history: '" + path + "': " + *problem};
-  }
-  return block;
+  HistoryFileResult read = ReadHistoryFile(QString::fromStdString(path));
+  if (auto* problem = std::get_if<std::string>(&read)) return OptionError{"--history: '" + path + "': " + *problem};
+  return std::get<std::vector<std::uint8_t>>(std::move(read));
 }
 
 bool WriteOutput(const RenderOptions& options, const QByteArray& bytes) {
