@@ -48,17 +48,6 @@ class AnalysisScreens : public WindowTest {
     return *screen;
   }
 
-  // The client area as one paint of the present state draws it on a blank window.
-  static QImage FreshPicture(LotteryWindow& screen) {
-    const QImage& backing = screen.BackingImage();
-    QImage image(backing.size(), backing.format());
-    image.setDevicePixelRatio(backing.devicePixelRatio());
-    image.fill(QColor(192, 192, 192));
-    RasterCanvas canvas(image, QRect(0, 0, kClientWidth, kClientHeight));
-    screen.Paint(canvas);
-    return image;
-  }
-
   // Lets the window system deliver the paint that the last command asked for, then
   // checks that the window shows what a fresh paint of the present state shows.
   static void ExpectShowsThePresentState(LotteryWindow& screen, const std::string& what) {

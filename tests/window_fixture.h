@@ -1,10 +1,11 @@
 // A main window over the shipped history, for tests that drive the real windows on the
 // offscreen platform: open screens as the main buttons do, click buttons, take the ops
-// text of a paint.
+// text of a paint or the picture a whole paint draws.
 #pragma once
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QImage>
 #include <QPushButton>
 #include <QTest>
 
@@ -13,6 +14,7 @@
 #include <memory>
 #include <string>
 
+#include "canvas/raster_canvas.h"
 #include "canvas/recording_canvas.h"
 #include "history/history_block.h"
 #include "shell/command_table.h"
@@ -55,6 +57,17 @@ class WindowTest : public ::testing::Test {
     LotteryWindow* screen = LotteryWindow::TopWindow();
     EXPECT_NE(screen, main_.get()) << "command " << command << " opened no screen";
     return *screen;
+  }
+
+  // The client area as one paint of the present state draws it on a blank window.
+  static QImage FreshPicture(LotteryWindow& screen) {
+    const QImage& backing = screen.BackingImage();
+    QImage image(backing.size(), backing.format());
+    image.setDevicePixelRatio(backing.devicePixelRatio());
+    image.fill(QColor(192, 192, 192));
+    RasterCanvas canvas(image, QRect(0, 0, kClientWidth, kClientHeight));
+    screen.Paint(canvas);
+    return image;
   }
 
   // The ops text of one paint of the window.

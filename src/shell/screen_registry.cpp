@@ -4,6 +4,7 @@
 #include "analyses/frequency_analyzer_window.h"
 #include "analyses/overdue_chart_window.h"
 #include "analyses/regression_analyzer_window.h"
+#include "datescreens/date_screen_window.h"
 
 namespace goldfinch {
 
@@ -15,10 +16,10 @@ const ScreenInfo kScreens[] = {
     {2, "regression", "Regression Analyzer", CreateRegressionAnalyzerWindow},
     {3, "conjunction", "Conjunction Analyzer", nullptr},
     {4, "overdue", "'OVERDUE' Chart", CreateOverdueChartWindow},
-    {5, "chart-date", "Frequency Chart - Select Date", nullptr},
+    {5, "chart-date", "Frequency Chart - Select Date", CreateFrequencyChartDateWindow},
     {6, "patterns", "Patterns", nullptr},
-    {7, "entry-date", "Enter New or Change Old Data - Select Date", nullptr},
-    {8, "graph-date", "Archives - Trend Graph Select Date", nullptr},
+    {7, "entry-date", "Enter New or Change Old Data - Select Date", CreateDataEntryDateWindow},
+    {8, "graph-date", "Archives - Trend Graph Select Date", CreateTrendGraphDateWindow},
     {9, "skipping", "Skipping Habit Table", nullptr},
     {10, "random", "Random Numbers Generator", nullptr},
     {11, "chart", "Frequency Chart", nullptr},
