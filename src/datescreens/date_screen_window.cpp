@@ -71,17 +71,6 @@ constexpr int kCalendarRight = 300;
 constexpr int kDayWidth = 40;
 constexpr int kWeekHeight = 36;
 
-DateSelection SelectionOf(const ProgramState& program) {
-  return {program.SelectedDraw, program.SelectionLimit, program.EntryRow, program.EntryHistoryCount};
-}
-
-void SetSelection(ProgramState& program, const DateSelection& s) {
-  program.SelectedDraw = s.SelectedDraw;
-  program.SelectionLimit = s.SelectionLimit;
-  program.EntryRow = s.EntryRow;
-  program.EntryHistoryCount = s.EntryHistoryCount;
-}
-
 int TextLength(const std::string& text) { return static_cast<int>(text.size()); }
 
 }  // namespace
@@ -102,7 +91,7 @@ DateScreenWindow::DateScreenWindow(LotteryWindow* parent, const QString& title, 
   } else {
     add(kChartAndGraphButtons);
   }
-  SetSelection(program, InitialDateSelection(kind, program.History.HistoryCount()));
+  SetDateSelection(InitialDateSelection(kind, program.History.HistoryCount()));
 }
 
 void DateScreenWindow::Paint(Canvas& canvas) {
@@ -173,8 +162,20 @@ bool DateScreenWindow::HandleOwnCommand(int command) {
 }
 
 void DateScreenWindow::MoveSelection(int command) {
+  SetDateSelection(MoveDateSelection(kind_, CurrentDateSelection(), command));
+}
+
+DateSelection CurrentDateSelection() {
+  const ProgramState& program = Program();
+  return {program.SelectedDraw, program.SelectionLimit, program.EntryRow, program.EntryHistoryCount};
+}
+
+void SetDateSelection(const DateSelection& selection) {
   ProgramState& program = Program();
-  SetSelection(program, MoveDateSelection(kind_, SelectionOf(program), command));
+  program.SelectedDraw = selection.SelectedDraw;
+  program.SelectionLimit = selection.SelectionLimit;
+  program.EntryRow = selection.EntryRow;
+  program.EntryHistoryCount = selection.EntryHistoryCount;
 }
 
 FrequencyChartDateWindow::FrequencyChartDateWindow(LotteryWindow* parent, const QString& title)

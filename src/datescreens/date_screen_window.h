@@ -52,6 +52,10 @@ class TrendGraphDateWindow : public DateScreenWindow {
   TrendGraphDateWindow(LotteryWindow* parent, const QString& title);
 };
 
+// The program's selection as the date screens keep it, and setting it.
+DateSelection CurrentDateSelection();
+void SetDateSelection(const DateSelection& selection);
+
 LotteryWindow* CreateFrequencyChartDateWindow(LotteryWindow* parent, const QString& title);
 LotteryWindow* CreateDataEntryDateWindow(LotteryWindow* parent, const QString& title);
 LotteryWindow* CreateTrendGraphDateWindow(LotteryWindow* parent, const QString& title);

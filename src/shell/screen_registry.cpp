@@ -4,6 +4,7 @@
 #include "analyses/frequency_analyzer_window.h"
 #include "analyses/overdue_chart_window.h"
 #include "analyses/regression_analyzer_window.h"
+#include "datescreens/data_entry_window.h"
 #include "datescreens/date_screen_window.h"
 
 namespace goldfinch {
@@ -24,7 +25,7 @@ const ScreenInfo kScreens[] = {
     {10, "random", "Random Numbers Generator", nullptr},
     {11, "chart", "Frequency Chart", nullptr},
     {12, "graph", "Trend Graph", nullptr},
-    {13, "entry", "Enter New Data", nullptr},
+    {13, "entry", "Enter New Data", CreateDataEntryWindow},
 };
 
 }  // namespace
