@@ -213,11 +213,6 @@ int RunRender(int argc, char** argv, const std::vector<std::string>& arguments) 
                  *options.draw, history_count - 1);
     return 2;
   }
-  if (options.row == kNewDrawRow && history_count >= kMaxHistoryCount) {
-    std::fprintf(stderr, "goldfinch render: --row: the history is full (%d draws): it has no row 209 "
-                 "for a new draw\n", history_count);
-    return 2;
-  }
   // A sub-screen opens over its date screen, by the date screen's button 1020.
   const int state = options.screen->state;
   const SubScreenLink* sub_screen = DateScreenOfSubScreen(state);
@@ -226,6 +221,12 @@ int RunRender(int argc, char** argv, const std::vector<std::string>& arguments) 
   if (state != 0 && (options.screen->create == nullptr || opened_screen->create == nullptr)) {
     std::fprintf(stderr, "goldfinch render: SCREEN: '%s' is not available yet\n",
                  std::string(options.screen->name).c_str());
+    return 2;
+  }
+  const bool entry = opened_state == kEntryDateScreenState;
+  if (entry && options.row == kNewDrawRow && history_count >= kMaxHistoryCount) {
+    std::fprintf(stderr, "goldfinch render: --row: the history is full (%d draws): it has no row 209 "
+                 "for a new draw\n", history_count);
     return 2;
   }
 
@@ -245,7 +246,6 @@ int RunRender(int argc, char** argv, const std::vector<std::string>& arguments) 
   if (state != 0) Dispatch(main, command::kOpenFrequencyAnalyzer + opened_state - 1);
   // The selection options belong to the date screens: --row to the Entry screen, where
   // the row decides the draw, --draw to the other two.
-  const bool entry = opened_state == kEntryDateScreenState;
   if (options.draw && !entry) program.SelectedDraw = *options.draw;
   if (options.row && entry) {
     program.EntryRow = *options.row;
