@@ -72,14 +72,6 @@ class WindowTest : public ::testing::Test {
     return *screen;
   }
 
-  // The ops text of one paint of the window.
-  static std::string PaintOps(LotteryWindow& window) {
-    std::string ops;
-    RecordingCanvas canvas(ops);
-    window.Paint(canvas);
-    return ops;
-  }
-
   // The client area as one paint of the present state draws it on a blank window.
   static QImage FreshPicture(LotteryWindow& screen) {
     const QImage& backing = screen.BackingImage();
@@ -89,6 +81,14 @@ class WindowTest : public ::testing::Test {
     RasterCanvas canvas(image, QRect(0, 0, kClientWidth, kClientHeight));
     screen.Paint(canvas);
     return image;
+  }
+
+  // The ops text of one paint of the window.
+  static std::string PaintOps(LotteryWindow& window) {
+    std::string ops;
+    RecordingCanvas canvas(ops);
+    window.Paint(canvas);
+    return ops;
   }
 
   // Lets the window system deliver the paint that the last command asked for, then

@@ -25,10 +25,13 @@
 #include "shell/main_window.h"
 #include "shell/program_state.h"
 #include "shell/screen_registry.h"
+#include "shell/sub_screens.h"
 
 namespace goldfinch {
 
 namespace {
+
+constexpr int kEntryDateScreenState = 7;
 
 struct RenderOptions {
   const ScreenInfo* screen = nullptr;
@@ -210,10 +213,20 @@ int RunRender(int argc, char** argv, const std::vector<std::string>& arguments) 
                  *options.draw, history_count - 1);
     return 2;
   }
+  // A sub-screen opens over its date screen, by the date screen's button 1020.
   const int state = options.screen->state;
-  if (state != 0 && (options.screen->create == nullptr || state > 10)) {
+  const SubScreenLink* sub_screen = DateScreenOfSubScreen(state);
+  const int opened_state = sub_screen ? sub_screen->date_screen_state : state;
+  const ScreenInfo* opened_screen = ScreenByState(opened_state);
+  if (state != 0 && (options.screen->create == nullptr || opened_screen->create == nullptr)) {
     std::fprintf(stderr, "goldfinch render: SCREEN: '%s' is not available yet\n",
                  std::string(options.screen->name).c_str());
+    return 2;
+  }
+  const bool entry = opened_state == kEntryDateScreenState;
+  if (entry && options.row == kNewDrawRow && history_count >= kMaxHistoryCount) {
+    std::fprintf(stderr, "goldfinch render: --row: the history is full (%d draws): it has no row 209 "
+                 "for a new draw\n", history_count);
     return 2;
   }
 
@@ -230,13 +243,19 @@ int RunRender(int argc, char** argv, const std::vector<std::string>& arguments) 
   MainWindow main(history_block);
   ProgramState& program = Program();
 
-  if (state != 0) Dispatch(main, command::kOpenFrequencyAnalyzer + state - 1);
+  if (state != 0) Dispatch(main, command::kOpenFrequencyAnalyzer + opened_state - 1);
+  // The selection options belong to the date screens: --row to the Entry screen, where
+  // the row decides the draw, --draw to the other two.
+  if (options.draw && !entry) program.SelectedDraw = *options.draw;
+  if (options.row && entry) {
+    program.EntryRow = *options.row;
+    program.SelectedDraw = program.EntryHistoryCount - kRecentRows + *options.row;
+  }
+  if (sub_screen) Dispatch(*LotteryWindow::TopWindow(), command::kOpenSubScreen);
   LotteryWindow* window = LotteryWindow::TopWindow();
 
   if (options.number) program.TestedNumber = *options.number;
   if (options.period) program.TimePeriod = *options.period;
-  if (options.draw) program.SelectedDraw = *options.draw;
-  if (options.row) program.EntryRow = *options.row;
   if (options.random) program.RandomNumbers = *options.random;
 
   // Each click is handled, and what it causes drawn, before the next one.
