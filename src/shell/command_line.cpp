@@ -1,5 +1,5 @@
-// The command-line entry: picks the GUI, the headless render, export or import, or a
-// usage text.
+// The command-line entry: picks the GUI, the headless render, the report, export or
+// import, or a usage text.
 #include "shell/command_line.h"
 
 #include <cstdio>
@@ -19,6 +19,8 @@ constexpr const char* kUsage =
     "                                  write the history in use as CSV\n"
     "       goldfinch import FILE      make a CSV (or block) history the saved one;\n"
     "                                  the program must not be running\n"
+    "       goldfinch report [--history FILE] [--format text|json|html] [--output FILE]\n"
+    "                                  is the draw fair; hot, cold, paired and due numbers\n"
     "       goldfinch --help           show this text\n"
     "       goldfinch --version        show the version\n";
 
@@ -37,6 +39,9 @@ int RunProgram(int argc, char** argv) {
   }
   if (first == "render") {
     return RunRender(argc, argv, std::vector<std::string>(argv + 2, argv + argc));
+  }
+  if (first == "report") {
+    return RunReport(argc, argv, std::vector<std::string>(argv + 2, argv + argc));
   }
   if (first == "export") return RunExport(std::vector<std::string>(argv + 2, argv + argc));
   if (first == "import") return RunImport(std::vector<std::string>(argv + 2, argv + argc));
