@@ -19,11 +19,6 @@ constexpr int kScreenState = 2;
 constexpr Colour kPeriodColours[] = {Colour::Blue, Colour::Green, Colour::Gray, Colour::Red,
                                      Colour::Magenta};
 
-// Draws the whole of a text.
-void Text(Canvas& canvas, int x, int y, std::string_view text) {
-  canvas.TextAt(x, y, text, static_cast<int>(text.size()));
-}
-
 }  // namespace
 
 RegressionAnalyzerWindow::RegressionAnalyzerWindow(LotteryWindow* parent, const QString& title)
@@ -39,12 +34,12 @@ void RegressionAnalyzerWindow::Paint(Canvas& canvas) {
   canvas.DrawBox(1, 1, 637, 439, 3, Colour::Red);
   canvas.SetTextBackground(Colour::LightGray);
   canvas.SetTextColour(Colour::Maroon);
-  Text(canvas, 230, 375, "Frequency and Regression Chart");
+  TextAt(canvas, 230, 375, "Frequency and Regression Chart");
   canvas.SetTextColour(Colour::Navy);
-  Text(canvas, 10, 3, "Tested Time-Period");
-  Text(canvas, 7, 375, "<-Two Years Ago");
-  Text(canvas, 569, 375, "Present->");
-  Text(canvas, 500, 3, "Tested Number:");
+  TextAt(canvas, 10, 3, "Tested Time-Period");
+  TextAt(canvas, 7, 375, "<-Two Years Ago");
+  TextAt(canvas, 569, 375, "Present->");
+  TextAt(canvas, 500, 3, "Tested Number:");
   for (int row = 1; row <= kRingSize; ++row) {
     canvas.DrawLine(3 * row + 6, 368, 3 * row + 6, 371, PenStyle::Solid, 2, Colour::Navy);
   }
@@ -64,7 +59,7 @@ void RegressionAnalyzerWindow::Paint(Canvas& canvas) {
     const Colour colour = kPeriodColours[period.period - 1];
     const int y = period.text_y;
     canvas.SetTextColour(colour);
-    Text(canvas, 10, y, period.name);
+    TextAt(canvas, 10, y, period.name);
     canvas.TextAt(280, y, "Cor=", 4);
     canvas.TextAt(310, y, period.correlation_text, 8);
     canvas.TextAt(370, y, period.percentage_text, 9);

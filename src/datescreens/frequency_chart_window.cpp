@@ -21,10 +21,6 @@ namespace {
 constexpr int kScreenState = 11;
 constexpr std::string_view kFirstDrawDate = "Saturday September 14, 1985";
 
-void Text(Canvas& canvas, int x, int y, std::string_view text) {
-  canvas.TextAt(x, y, text, static_cast<int>(text.size()));
-}
-
 }  // namespace
 
 FrequencyChartWindow::FrequencyChartWindow(LotteryWindow* parent, const QString& title)
@@ -39,12 +35,12 @@ void FrequencyChartWindow::Paint(Canvas& canvas) {
   DrawBarChartBase(canvas);
 
   canvas.SetTextColour(Colour::Navy);
-  Text(canvas, 50, 5, "Number of Times Numbers Drawn");
-  Text(canvas, 5, 395, "From:");
-  Text(canvas, 22, 415, "To:");
+  TextAt(canvas, 50, 5, "Number of Times Numbers Drawn");
+  TextAt(canvas, 5, 395, "From:");
+  TextAt(canvas, 22, 415, "To:");
   canvas.SetTextColour(Colour::Blue);
-  Text(canvas, 51, 395, kFirstDrawDate);
-  Text(canvas, 51, 415, CountedDateText(end_draw));
+  TextAt(canvas, 51, 395, kFirstDrawDate);
+  TextAt(canvas, 51, 415, CountedDateText(end_draw));
 
   DrawCountAxis(canvas);
 

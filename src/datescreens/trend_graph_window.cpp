@@ -21,10 +21,6 @@ constexpr int kCentreY = 220;
 constexpr int kGridStep = 18;    // pixels between grid lines
 constexpr int kGridLinesEachSide = 9;
 
-void Text(Canvas& canvas, int x, int y, std::string_view text) {
-  canvas.TextAt(x, y, text, static_cast<int>(text.size()));
-}
-
 }  // namespace
 
 TrendGraphWindow::TrendGraphWindow(LotteryWindow* parent, const QString& title)
@@ -45,25 +41,25 @@ void TrendGraphWindow::Paint(Canvas& canvas) {
   canvas.SetTextBackground(Colour::LightGray);
   canvas.DrawBox(1, 1, 637, 439, 3, Colour::Red);
   canvas.SetTextColour(Colour::Navy);
-  Text(canvas, 500, 5, "Tested Number:");
-  Text(canvas, 94, 5, "From:");
-  Text(canvas, 111, 20, "To:");
+  TextAt(canvas, 500, 5, "Tested Number:");
+  TextAt(canvas, 94, 5, "From:");
+  TextAt(canvas, 111, 20, "To:");
   canvas.SetTextColour(Colour::Purple);
-  Text(canvas, 10, 5, graph.SpanText);
-  Text(canvas, 140, 5, graph.FromText);
-  Text(canvas, 140, 20, graph.ToText);
+  TextAt(canvas, 10, 5, graph.SpanText);
+  TextAt(canvas, 140, 5, graph.FromText);
+  TextAt(canvas, 140, 20, graph.ToText);
   canvas.SetTextColour(Colour::Blue);
   canvas.TextAt(610, 5, RightAligned(tested_number, 2), 2);
 
   canvas.DrawLine(10, kCentreY, 610, kCentreY, PenStyle::Solid, 1, Colour::Blue);
-  Text(canvas, 624, 212, "0");
+  TextAt(canvas, 624, 212, "0");
   for (int k = 1; k <= kGridLinesEachSide; ++k) {
     const int offset = kGridStep * k;
     canvas.DrawLine(8, kCentreY + offset, 610, kCentreY + offset, PenStyle::Dot, 1, Colour::Yellow);
     canvas.DrawLine(8, kCentreY - offset, 610, kCentreY - offset, PenStyle::Dot, 1, Colour::Yellow);
     // The "-" labels stand 3 pixels further right than the "+" labels.
-    Text(canvas, 613, kCentreY - 8 - offset, "+" + RightAligned(k, 2));
-    Text(canvas, 616, kCentreY - 8 + offset, "-" + RightAligned(k, 2));
+    TextAt(canvas, 613, kCentreY - 8 - offset, "+" + RightAligned(k, 2));
+    TextAt(canvas, 616, kCentreY - 8 + offset, "-" + RightAligned(k, 2));
   }
 
   const Pen previous = canvas.SelectPen({PenStyle::Solid, 4, Colour::Red});
