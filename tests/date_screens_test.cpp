@@ -591,6 +591,42 @@ TEST_F(RenderDateScreens, RenderDrawsAsTheScreensDo) {
   }
 }
 
+// A sub-screen is rendered as its date screen's "View Chart" or "View Graph" opens it:
+// the date screen's selection first, then the sub-screen with the other options.
+TEST_F(RenderDateScreens, RenderDrawsTheSubScreensAsTheirDateScreensOpenThem) {
+  QTemporaryDir data;
+  const struct {
+    QStringList arguments;
+    int open;
+    int draw;
+    int number;
+  } cases[] = {
+      {{"render", "chart", "--draw", "954"}, kOpenChartDate, 954, 1},
+      {{"render", "11", "--draw", "0"}, kOpenChartDate, 0, 1},
+      {{"render", "chart"}, kOpenChartDate, -1, 1},
+      {{"render", "graph", "--draw", "900", "--number", "11"}, kOpenGraphDate, 900, 11},
+      {{"render", "graph", "--draw", "0", "--number", "39"}, kOpenGraphDate, 0, 39},
+  };
+  for (const auto& test : cases) {
+    const std::string what = test.arguments.join(' ').toStdString();
+    const Outcome run = RunGoldfinch(test.arguments, data.path());
+    EXPECT_EQ(run.exit_code, 0) << what << ": " << run.err.toStdString();
+
+    main_.reset();
+    Settle();
+    main_ = std::make_unique<MainWindow>(BuiltInHistory());
+    DateScreenWindow& screen = OpenDateScreen(test.open);
+    if (test.draw >= 0) Program().SelectedDraw = test.draw;
+    Click(screen, 1020);
+    LotteryWindow* sub = LotteryWindow::TopWindow();
+    ASSERT_NE(sub, &screen) << what;
+    Program().TestedNumber = test.number;
+    ExpectSameOps(run.out.toStdString(), sub->DescribeFrame() + PaintOps(*sub), what);
+    Click(*sub, 1017);
+    Click(screen, kExit);
+  }
+}
+
 TEST_F(RenderDateScreens, RowsAndDrawsOutsideTheHistoryAreBadOptions) {
   QTemporaryDir data;
   const QString full = data.filePath("full.csv");
