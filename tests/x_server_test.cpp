@@ -1,9 +1,9 @@
 // The real program on a real X server: Xvfb as the display, xdotool's XTest events as the
-// user's mouse, and the screen's own pixels (ImageMagick's import of the root window) as
-// what the user sees.
+// user's mouse, a WM_DELETE_WINDOW message as the window manager's close button, and the
+// screen's own pixels (ImageMagick's import of the root window) as what the user sees.
 // Each test is one user's session, its steps run in order, each step a function that
 // sessions share: opening and leaving a screen, entering and saving a draw and finding it
-// after a restart.
+// after a restart, closing the main window over an open screen.
 //
 // What the program should show is drawn in this process, on the offscreen platform, by
 // the same windows after the same clicks: the buttons' places, the number cells' places
@@ -18,8 +18,11 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+#include <xcb/xcb.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -226,6 +229,45 @@ class XServerSession : public WindowTest {
     return cell.center();
   }
 
+  // The X window that shows this title; 0 when none does.
+  xcb_window_t WindowId(const QString& title) const {
+    const ToolRun run = RunTool("xdotool", {"search", "--onlyvisible", "--name", TitlePattern(title)});
+    const QList<QByteArray> ids = run.out.trimmed().split('\n');
+    EXPECT_EQ(ids.size(), 1) << "not one window \"" << title.toStdString() << "\" shows";
+    return ids.first().toUInt();
+  }
+
+  // What a window manager sends when the user closes a window with its close button: a
+  // WM_PROTOCOLS client message that names WM_DELETE_WINDOW. Xvfb runs no window
+  // manager and xdotool sends no such message, so the test sends it itself.
+  void SendDeleteWindow(xcb_window_t window) const {
+    ASSERT_NE(window, 0u);
+    const std::unique_ptr<xcb_connection_t, decltype(&xcb_disconnect)> connection(
+        xcb_connect(display_.toLatin1().constData(), nullptr), &xcb_disconnect);
+    ASSERT_EQ(xcb_connection_has_error(connection.get()), 0) << "cannot reach the X server " << display_.toStdString();
+    const auto atom = [&](const char* name) {
+      const xcb_intern_atom_cookie_t cookie =
+          xcb_intern_atom(connection.get(), 0, static_cast<std::uint16_t>(std::strlen(name)), name);
+      const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
+          xcb_intern_atom_reply(connection.get(), cookie, nullptr), &std::free);
+      return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+    };
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = window;
+    message.type = atom("WM_PROTOCOLS");
+    message.data.data32[0] = atom("WM_DELETE_WINDOW");
+    message.data.data32[1] = XCB_CURRENT_TIME;
+    ASSERT_NE(message.type, xcb_atom_t{XCB_ATOM_NONE});
+    // No event mask: the message goes to the client that made the window.
+    const xcb_void_cookie_t sent = xcb_send_event_checked(connection.get(), 0, window, XCB_EVENT_MASK_NO_EVENT,
+                                                          reinterpret_cast<const char*>(&message));
+    const std::unique_ptr<xcb_generic_error_t, decltype(&std::free)> error(
+        xcb_request_check(connection.get(), sent), &std::free);
+    EXPECT_EQ(error, nullptr) << "the X server refused the message";
+  }
+
   // ---- The steps of a session ----
 
   void StartProgram() {
@@ -332,6 +374,10 @@ class XServerSession : public WindowTest {
 
   void PressSaveNewDataAndExit() { PressOnFrontScreen(command::kSaveNewData); }
 
+  // A close of the main window from outside the program, as the window manager's close
+  // button sends it.
+  void CloseMainWindowAsAWindowManagerDoes() { SendDeleteWindow(WindowId(kMainTitle)); }
+
   // While the program runs, a second one ends at once, with status 0 and no window.
   void ExpectSecondInstanceEndsAtOnce() {
     QProcess second;
@@ -425,6 +471,23 @@ TEST_F(XServerSession, AUserEntersANewDrawSavesItAndFindsItAfterARestart) {
   ExpectFrontScreen("after a restart, the Entry date screen on the draw saved before");
   PressOnFrontScreen(command::kExit);
   ExpectMainWindow();
+  PressExitProgram();
+  ExpectProgramEndsWithStatusZero();
+}
+
+TEST_F(XServerSession, ClosingTheMainWindowOverAScreenEndsTheProgramAndTheNextStartShowsIt) {
+  StartProgram();
+  ExpectMainWindow();
+  PressFrequencyAnalyses();
+  ExpectFrequencyAnalyzer();
+  CloseMainWindowAsAWindowManagerDoes();
+  ExpectProgramEndsWithStatusZero();
+
+  // No process is left holding the data folder: a new start is the first instance.
+  StartProgram();
+  ExpectMainWindow();
+  EXPECT_EQ(WindowsShowing(QStringLiteral("Frequency Analyzer")), 0);
+  EXPECT_EQ(program_->state(), QProcess::Running);
   PressExitProgram();
   ExpectProgramEndsWithStatusZero();
 }
