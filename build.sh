@@ -6,9 +6,10 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
-# xvfb, xdotool and imagemagick run the program on a virtual X server in the tests.
+# xvfb, xdotool and imagemagick run the program on a virtual X server in the tests, and
+# libxcb1-dev lets that test send the close message a window manager would.
 packages=(build-essential cmake qt6-base-dev libgl-dev libgtest-dev libbenchmark-dev fonts-liberation2
-          libboost-math-dev xvfb xdotool imagemagick)
+          libboost-math-dev xvfb xdotool imagemagick libxcb1-dev)
 
 install_packages() {
   local missing=()

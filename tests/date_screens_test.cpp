@@ -331,9 +331,7 @@ class DateScreens : public WindowTest {
   }
 
   // The window shows, with nothing left of earlier selections, what a whole paint of the
-  // present selection shows. The padding blanks of the canvas are as wide as digits, so a
-  // blank day cell's five blanks reach over the grid line beside it, and the date line
-  // reaches the right edge: those pixels are left out, as they depend on what was there.
+  // present selection shows, but for the pixels that depend on what was there before.
   static void ExpectShowsThePresentSelection(LotteryWindow& screen, const std::string& what) {
     Settle();
     const QImage shown = screen.BackingImage();
@@ -345,8 +343,7 @@ class DateScreens : public WindowTest {
     for (int y = 0; y < shown.height(); ++y) {
       for (int x = 0; x < shown.width(); ++x) {
         const int client_x = static_cast<int>(x / ratio);
-        const bool beside_grid_line = client_x >= 59 && client_x <= 301 && client_x % 40 >= 19 && client_x % 40 <= 21;
-        if (beside_grid_line || client_x >= 630) continue;
+        if (DateScreenLeftOverColumn(client_x)) continue;
         if (shown.pixel(x, y) != fresh.pixel(x, y) && differing++ == 0) first = QPoint(x, y);
       }
     }

@@ -1,11 +1,13 @@
 // The real program on a real X server: Xvfb as the display, xdotool's XTest events as the
-// user's mouse, and the screen's own pixels (ImageMagick's import of the root window) as
-// what the user sees. One session runs its steps in order, each step a function, so that
-// more steps can be put into the same session.
+// user's mouse, a WM_DELETE_WINDOW message as the window manager's close button, and the
+// screen's own pixels (ImageMagick's import of the root window) as what the user sees.
+// Each test is one user's session, its steps run in order, each step a function that
+// sessions share: opening and leaving a screen, entering and saving a draw and finding it
+// after a restart, closing the main window over an open screen.
 //
 // What the program should show is drawn in this process, on the offscreen platform, by
-// the same windows: the buttons' places and the expected pixels of the Frequency Analyzer
-// come from them, not from numbers copied into this file.
+// the same windows after the same clicks: the buttons' places, the number cells' places
+// and the expected pixels come from them, not from numbers copied into this file.
 #include <QFile>
 #include <QImage>
 #include <QList>
@@ -16,8 +18,11 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+#include <xcb/xcb.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -25,10 +30,13 @@
 #include <vector>
 
 #include "canvas/colour.h"
+#include "datescreens/data_entry_stats.h"
+#include "datescreens/date_screen_window.h"
 #include "history/history_block.h"
 #include "history/history_store.h"
 #include "resources/resources_init.h"
 #include "shell/command_ids.h"
+#include "shell/program_state.h"
 #include "window_fixture.h"
 
 namespace goldfinch {
@@ -40,6 +48,11 @@ constexpr int kProcessWaitMs = 60000;
 constexpr int kScreenLooks = 300;  // screenshots taken while waiting for a picture
 
 const QString kMainTitle = QStringLiteral("Northmark 'Goldfinch' Lottery Analyzer");
+
+// The main button "Enter New or Change Old Data": button 1000 + (screen state - 1) opens
+// the screen of that state, here the Entry date screen's 7.
+constexpr int kOpenEntryDate = command::kOpenFrequencyAnalyzer + 7 - 1;
+constexpr int kOneDrawAhead = 1022;
 
 // The title as an xdotool pattern (POSIX extended regular expression) that matches it alone.
 QString TitlePattern(const QString& title) {
@@ -194,6 +207,67 @@ class XServerSession : public WindowTest {
     return compared > 0;
   }
 
+  // Where the window's buttons cover its client area: native widgets, not drawn by Paint.
+  static QList<QRect> ButtonPlaces(LotteryWindow& window) {
+    QList<QRect> places;
+    for (const QPushButton* button : window.ClientArea()->findChildren<QPushButton*>()) {
+      places.push_back(button->geometry());
+    }
+    return places;
+  }
+
+  // The middle of the cell where a press picks number n, as the data entry screen's own
+  // click regions (inside its grid) place it.
+  static QPoint EntryCellCentre(int n) {
+    QRect cell;
+    for (int y = 0; y < kClientHeight; ++y) {
+      for (int x = 0; x < kClientWidth; ++x) {
+        if (InEntryGrid(x, y) && EntryNumberAt(x, y) == n) cell |= QRect(x, y, 1, 1);
+      }
+    }
+    EXPECT_FALSE(cell.isEmpty()) << "no press picks " << n;
+    return cell.center();
+  }
+
+  // The X window that shows this title; 0 when none does.
+  xcb_window_t WindowId(const QString& title) const {
+    const ToolRun run = RunTool("xdotool", {"search", "--onlyvisible", "--name", TitlePattern(title)});
+    const QList<QByteArray> ids = run.out.trimmed().split('\n');
+    EXPECT_EQ(ids.size(), 1) << "not one window \"" << title.toStdString() << "\" shows";
+    return ids.first().toUInt();
+  }
+
+  // What a window manager sends when the user closes a window with its close button: a
+  // WM_PROTOCOLS client message that names WM_DELETE_WINDOW. Xvfb runs no window
+  // manager and xdotool sends no such message, so the test sends it itself.
+  void SendDeleteWindow(xcb_window_t window) const {
+    ASSERT_NE(window, 0u);
+    const std::unique_ptr<xcb_connection_t, decltype(&xcb_disconnect)> connection(
+        xcb_connect(display_.toLatin1().constData(), nullptr), &xcb_disconnect);
+    ASSERT_EQ(xcb_connection_has_error(connection.get()), 0) << "cannot reach the X server " << display_.toStdString();
+    const auto atom = [&](const char* name) {
+      const xcb_intern_atom_cookie_t cookie =
+          xcb_intern_atom(connection.get(), 0, static_cast<std::uint16_t>(std::strlen(name)), name);
+      const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
+          xcb_intern_atom_reply(connection.get(), cookie, nullptr), &std::free);
+      return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+    };
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = window;
+    message.type = atom("WM_PROTOCOLS");
+    message.data.data32[0] = atom("WM_DELETE_WINDOW");
+    message.data.data32[1] = XCB_CURRENT_TIME;
+    ASSERT_NE(message.type, xcb_atom_t{XCB_ATOM_NONE});
+    // No event mask: the message goes to the client that made the window.
+    const xcb_void_cookie_t sent = xcb_send_event_checked(connection.get(), 0, window, XCB_EVENT_MASK_NO_EVENT,
+                                                          reinterpret_cast<const char*>(&message));
+    const std::unique_ptr<xcb_generic_error_t, decltype(&std::free)> error(
+        xcb_request_check(connection.get(), sent), &std::free);
+    EXPECT_EQ(error, nullptr) << "the X server refused the message";
+  }
+
   // ---- The steps of a session ----
 
   void StartProgram() {
@@ -223,10 +297,7 @@ class XServerSession : public WindowTest {
     LotteryWindow& reference = Open(command::kOpenFrequencyAnalyzer);
     const QImage expected = FreshPicture(reference);
     ASSERT_EQ(expected.size(), QSize(kClientWidth, kClientHeight));
-    QList<QRect> buttons;
-    for (const QPushButton* button : reference.ClientArea()->findChildren<QPushButton*>()) {
-      buttons.push_back(button->geometry());
-    }
+    const QList<QRect> buttons = ButtonPlaces(reference);
     WaitForScreen(
         [&](const QImage& screen) {
           return ScreenHolds(screen, screen_origin_, expected, Colour::Red, buttons) &&
@@ -243,6 +314,69 @@ class XServerSession : public WindowTest {
     Settle();
     reference_screen_ = nullptr;
   }
+
+  // The screen in front of the reference, now in front in the program: its window over
+  // the main window, pixel for pixel where its buttons do not cover the client area and,
+  // on a date screen, where a refresh leaves what was there before.
+  void ExpectFrontScreen(const std::string& what) {
+    reference_screen_ = LotteryWindow::TopWindow();
+    ASSERT_NE(reference_screen_, nullptr);
+    screen_origin_ = WaitForWindow(reference_screen_->windowTitle());
+    EXPECT_EQ(screen_origin_, origin_) << what << ": the screen does not cover the main window";
+    const QImage expected = FreshPicture(*reference_screen_);
+    QList<QRect> skipped = ButtonPlaces(*reference_screen_);
+    if (dynamic_cast<DateScreenWindow*>(reference_screen_) != nullptr) {
+      for (int x = 0; x < kClientWidth; ++x) {
+        if (!DateScreenLeftOverColumn(x)) continue;
+        if (DateScreenLeftOverColumn(x - 1)) {
+          skipped.back().setRight(x);
+        } else {
+          skipped.push_back(QRect(x, 0, 1, kClientHeight));
+        }
+      }
+    }
+    WaitForScreen(
+        [&](const QImage& screen) { return ScreenHolds(screen, screen_origin_, expected, std::nullopt, skipped); },
+        what);
+  }
+
+  // A click on a button of the screen in front, in the program and in the reference.
+  void PressOnFrontScreen(int id) {
+    ASSERT_NE(reference_screen_, nullptr);
+    ClickButton(screen_origin_, *reference_screen_, id);
+    Click(*reference_screen_, id);
+  }
+
+  void PressEnterNewOrChangeOldData() {
+    ClickButton(origin_, *main_, kOpenEntryDate);
+    Click(*main_, kOpenEntryDate);
+  }
+
+  // From the newest draw's row to the row after it, where a new draw is entered.
+  void PressOneDrawAhead() {
+    PressOnFrontScreen(kOneDrawAhead);
+    EXPECT_EQ(Program().EntryRow, 209) << "not on the row of a new draw";
+  }
+
+  void PressEnterChangeData() { PressOnFrontScreen(command::kOpenSubScreen); }
+
+  // A click on number n in the data entry screen's grid, in the program and in the
+  // reference.
+  void PressNumber(int n) {
+    ASSERT_NE(reference_screen_, nullptr);
+    const QPoint cell = EntryCellCentre(n);
+    const QPoint at = screen_origin_ + cell;
+    const ToolRun run = RunTool("xdotool", {"mousemove", QString::number(at.x()), QString::number(at.y()), "click", "1"});
+    ASSERT_EQ(run.exit_code, 0);
+    QTest::mouseClick(reference_screen_->ClientArea(), Qt::LeftButton, Qt::NoModifier, cell);
+    Settle();
+  }
+
+  void PressSaveNewDataAndExit() { PressOnFrontScreen(command::kSaveNewData); }
+
+  // A close of the main window from outside the program, as the window manager's close
+  // button sends it.
+  void CloseMainWindowAsAWindowManagerDoes() { SendDeleteWindow(WindowId(kMainTitle)); }
 
   // While the program runs, a second one ends at once, with status 0 and no window.
   void ExpectSecondInstanceEndsAtOnce() {
@@ -298,6 +432,64 @@ TEST_F(XServerSession, AUserOpensAScreenLeavesItAndEndsTheProgram) {
   ExpectProgramEndsWithStatusZero();
   // Nothing was entered, so nothing was saved.
   EXPECT_EQ(SavedDraws(), std::nullopt);
+}
+
+TEST_F(XServerSession, AUserEntersANewDrawSavesItAndFindsItAfterARestart) {
+  const std::vector<Draw> shipped = Program().History.AllDraws();
+  const Draw entered{1, 7, 13, 22, 36, 40};
+  StartProgram();
+  ExpectMainWindow();
+  PressEnterNewOrChangeOldData();
+  ExpectFrontScreen("the Entry date screen on the newest draw");
+  PressOneDrawAhead();
+  ExpectFrontScreen("the Entry date screen on the row of a new draw");
+  PressEnterChangeData();
+  ExpectFrontScreen("the data entry screen with six empty places");
+  for (const int n : {40, 1, 22, 7, 36, 13}) {
+    PressNumber(n);
+    ExpectFrontScreen("the entry after a click on " + std::to_string(n));
+  }
+  // The last picture compared was the reference's complete entry, with its valid message.
+  ASSERT_EQ(Program().EntryNumbers, entered);
+  PressSaveNewDataAndExit();
+  ExpectFrontScreen("the Entry date screen on the draw just saved");
+  PressOnFrontScreen(command::kExit);
+  ExpectMainWindow();
+  PressExitProgram();
+  ExpectProgramEndsWithStatusZero();
+
+  const std::optional<std::vector<Draw>> saved = SavedDraws();
+  ASSERT_TRUE(saved.has_value()) << "no history was saved";
+  std::vector<Draw> expected = shipped;
+  expected.push_back(entered);
+  EXPECT_EQ(*saved, expected) << "the saved history is not the shipped one with the new draw last";
+
+  // The next start reads the saved history: its Entry date screen opens on the new draw.
+  StartProgram();
+  ExpectMainWindow();
+  PressEnterNewOrChangeOldData();
+  ExpectFrontScreen("after a restart, the Entry date screen on the draw saved before");
+  PressOnFrontScreen(command::kExit);
+  ExpectMainWindow();
+  PressExitProgram();
+  ExpectProgramEndsWithStatusZero();
+}
+
+TEST_F(XServerSession, ClosingTheMainWindowOverAScreenEndsTheProgramAndTheNextStartShowsIt) {
+  StartProgram();
+  ExpectMainWindow();
+  PressFrequencyAnalyses();
+  ExpectFrequencyAnalyzer();
+  CloseMainWindowAsAWindowManagerDoes();
+  ExpectProgramEndsWithStatusZero();
+
+  // No process is left holding the data folder: a new start is the first instance.
+  StartProgram();
+  ExpectMainWindow();
+  EXPECT_EQ(WindowsShowing(QStringLiteral("Frequency Analyzer")), 0);
+  EXPECT_EQ(program_->state(), QProcess::Running);
+  PressExitProgram();
+  ExpectProgramEndsWithStatusZero();
 }
 
 }  // namespace
