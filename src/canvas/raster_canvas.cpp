@@ -39,6 +39,16 @@ RasterCanvas::RasterCanvas(QImage& image, const QRect& clip)
   painter_.setRenderHint(QPainter::SmoothPixmapTransform, false);
   painter_.setClipRect(clip);
   painter_.setFont(font_);
+  const qreal ratio = image.devicePixelRatio();
+  const bool whole_ratio = ratio >= 1 && ratio == std::floor(ratio);
+  const bool plain_pixels = image.format() == QImage::Format_RGB32 || image.format() == QImage::Format_ARGB32 ||
+                            image.format() == QImage::Format_ARGB32_Premultiplied;
+  if (whole_ratio && plain_pixels) {
+    direct_scale_ = static_cast<int>(ratio);
+    direct_clip_ = clip.intersected(QRect(0, 0, image.width() / direct_scale_, image.height() / direct_scale_));
+    bits_ = image.bits();
+    bytes_per_line_ = image.bytesPerLine();
+  }
 }
 
 RasterCanvas::~RasterCanvas() = default;
@@ -216,7 +226,22 @@ void RasterCanvas::FillBand(int x1, int y1, int x2, int y2, int width, const QCo
 }
 
 void RasterCanvas::FillPixels(int left, int top, int width, int height, const QColor& colour) {
-  painter_.fillRect(QRect(left, top, width, height), colour);
+  if (direct_scale_ == 0) {
+    painter_.fillRect(QRect(left, top, width, height), colour);
+    return;
+  }
+  // Most fills are the single pixels of dotted lines and of sloping lines; QPainter's work
+  // for each call costs far more than the pixel, so the pixels are written here.
+  const QRect area = QRect(left, top, width, height).intersected(direct_clip_);
+  if (area.isEmpty()) return;
+  const QRgb value = colour.rgb();
+  const int scale = direct_scale_;
+  const int first_x = area.left() * scale;
+  const int end_x = (area.right() + 1) * scale;
+  for (int y = area.top() * scale; y < (area.bottom() + 1) * scale; ++y) {
+    QRgb* line = reinterpret_cast<QRgb*>(bits_ + y * bytes_per_line_);
+    std::fill(line + first_x, line + end_x, value);
+  }
 }
 
 }  // namespace goldfinch

@@ -47,6 +47,13 @@ class RasterCanvas : public Canvas {
   void FillPixels(int left, int top, int width, int height, const QColor& colour);
 
   QPainter painter_;
+  // Where FillPixels writes the image's pixels itself: the bits, the client pixels it may
+  // change (the clip within the image) and the device pixels per client pixel; a scale of
+  // 0 leaves every fill to the painter.
+  uchar* bits_ = nullptr;
+  qsizetype bytes_per_line_ = 0;
+  QRect direct_clip_;
+  int direct_scale_ = 0;
   QFont font_;
   Colour text_colour_ = Colour::Black;
   Colour text_background_ = Colour::LightGray;

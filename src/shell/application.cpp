@@ -2,6 +2,7 @@
 // shipped one), the main window, the message loop.
 #include <QApplication>
 #include <QDir>
+#include <QEvent>
 #include <QLockFile>
 
 #include <cstdio>
@@ -13,6 +14,33 @@
 #include "shell/main_window.h"
 
 namespace goldfinch {
+
+namespace {
+
+// With GOLDFINCH_REPORT_FIRST_PAINT set, the program writes "first paint" to standard
+// output once the main window has painted; the start-up benchmark times that line.
+class ReportFirstPaint : public QObject {
+ public:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint && !painted_) {
+      painted_ = true;
+      // Queued, so that the paint this event starts is finished first.
+      QMetaObject::invokeMethod(
+          qApp,
+          [] {
+            std::fputs("first paint\n", stdout);
+            std::fflush(stdout);
+          },
+          Qt::QueuedConnection);
+    }
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  bool painted_ = false;
+};
+
+}  // namespace
 
 int RunGui(int argc, char** argv) {
   QApplication app(argc, argv);
@@ -35,6 +63,10 @@ int RunGui(int argc, char** argv) {
   SavedHistoryLoad loaded = LoadSavedHistory();
   MainWindow main(loaded.block);
   EndProgramWhenClosed(main);
+  ReportFirstPaint report_first_paint;
+  if (qEnvironmentVariableIsSet("GOLDFINCH_REPORT_FIRST_PAINT")) {
+    main.ClientArea()->installEventFilter(&report_first_paint);
+  }
   main.show();
   if (loaded.message) TellUser(&main, *loaded.message);
   return app.exec();
