@@ -33,7 +33,7 @@ QColor QColorOf(Colour colour) {
 }
 
 RasterCanvas::RasterCanvas(QImage& image, const QRect& clip)
-    : painter_(&image), font_(ScreenFont()) {
+    : painter_(&image), font_(ScreenFont()), metrics_(font_, &image) {
   painter_.setRenderHint(QPainter::Antialiasing, false);
   painter_.setRenderHint(QPainter::TextAntialiasing, false);
   painter_.setRenderHint(QPainter::SmoothPixmapTransform, false);
@@ -101,13 +101,12 @@ QRect TextCellRect(const QFont& font, const QPaintDevice* device, int x, int y, 
 }
 
 void RasterCanvas::TextAt(int x, int y, std::string_view text, int count) {
-  const QFontMetricsF metrics(font_, painter_.device());
-  const TextCells cells = LayOutText(metrics, x, y, text, count);
+  const TextCells cells = LayOutText(metrics_, x, y, text, count);
   if (cells.rect.isEmpty()) return;
   painter_.fillRect(cells.rect, QColorOf(text_background_));
   if (cells.glyphs.isEmpty()) return;
   painter_.setPen(QColorOf(text_colour_));
-  painter_.drawText(QPointF(cells.glyphs_x, y + metrics.ascent()), cells.glyphs);
+  painter_.drawText(QPointF(cells.glyphs_x, y + metrics_.ascent()), cells.glyphs);
 }
 
 void RasterCanvas::DrawLine(int x1, int y1, int x2, int y2, PenStyle style, int width,

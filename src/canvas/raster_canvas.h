@@ -5,6 +5,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
 #include <QRect>
@@ -55,6 +56,7 @@ class RasterCanvas : public Canvas {
   QRect direct_clip_;
   int direct_scale_ = 0;
   QFont font_;
+  QFontMetricsF metrics_;  // of font_ on the image, made once rather than for every text
   Colour text_colour_ = Colour::Black;
   Colour text_background_ = Colour::LightGray;
   Pen pen_;
