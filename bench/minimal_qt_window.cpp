@@ -1,10 +1,14 @@
 // The yardstick of the start-up benchmark: a Qt Widgets program that shows one empty
-// 640 x 480 window. With GOLDFINCH_REPORT_FIRST_PAINT set it says "first paint" on
-// standard output after its first paint, as goldfinch does.
+// 640 x 480 window. With --label the window shows one line of text, which brings in
+// Qt's text stack (fontconfig, FreeType, HarfBuzz) as any window with words does. With
+// GOLDFINCH_REPORT_FIRST_PAINT set it reports its first paint as goldfinch does.
 #include <QApplication>
+#include <QLabel>
 #include <QWidget>
 
-#include <cstdio>
+#include <cstring>
+
+#include "shell/first_paint_report.h"
 
 namespace {
 
@@ -12,15 +16,9 @@ class Window : public QWidget {
  protected:
   void paintEvent(QPaintEvent* event) override {
     QWidget::paintEvent(event);
-    if (painted_ || !qEnvironmentVariableIsSet("GOLDFINCH_REPORT_FIRST_PAINT")) return;
+    if (painted_ || !goldfinch::FirstPaintReportWanted()) return;
     painted_ = true;
-    QMetaObject::invokeMethod(
-        qApp,
-        [] {
-          std::fputs("first paint\n", stdout);
-          std::fflush(stdout);
-        },
-        Qt::QueuedConnection);
+    goldfinch::ReportFirstPaintWhenDone();
   }
 
  private:
@@ -34,6 +32,9 @@ int main(int argc, char** argv) {
   Window window;
   window.resize(640, 480);
   window.setWindowTitle(QStringLiteral("Minimal Qt window"));
+  if (argc > 1 && std::strcmp(argv[1], "--label") == 0) {
+    new QLabel(QStringLiteral("Frequency Analyses"), &window);  // owned by the window
+  }
   window.show();
   return app.exec();
 }

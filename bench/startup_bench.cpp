@@ -1,12 +1,14 @@
 // Start-up against a minimal Qt program: the time from starting the process to the main
 // window's first painted frame, and the peak memory, of goldfinch and of a program that
 // shows one empty 640 x 480 window, measured alternately in the same run and given as
-// ratios. Both are asked through GOLDFINCH_REPORT_FIRST_PAINT to say "first paint"; the
+// ratios; also against the same window showing one line of text, to tell the cost of
+// Qt's text stack from the program's own. All are asked through GOLDFINCH_REPORT_FIRST_PAINT to say "first paint"; the
 // peak memory is read from /proc while the program still runs (the resource usage of a
 // reaped child would count the memory of this process, from which it was spawned), and
 // then the program is ended.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
@@ -43,7 +45,7 @@ double PeakMebibytes(pid_t pid) {
   return 0;
 }
 
-StartUp TimeToFirstPaint(const char* program) {
+StartUp TimeToFirstPaint(const char* program, const char* argument = nullptr) {
   StartUp result;
   int fds[2];
   if (pipe(fds) != 0) return result;
@@ -53,7 +55,7 @@ StartUp TimeToFirstPaint(const char* program) {
   posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
   posix_spawn_file_actions_addclose(&actions, fds[0]);
   posix_spawn_file_actions_addclose(&actions, fds[1]);
-  char* argv[] = {const_cast<char*>(program), nullptr};
+  char* argv[] = {const_cast<char*>(program), const_cast<char*>(argument), nullptr};
   const auto start = std::chrono::steady_clock::now();
   pid_t pid = -1;
   const int spawned = posix_spawn(&pid, program, &actions, nullptr, argv, environ);
@@ -82,34 +84,43 @@ StartUp TimeToFirstPaint(const char* program) {
 
 void StartUpAgainstMinimalQt(benchmark::State& state) {
   setenv("GOLDFINCH_REPORT_FIRST_PAINT", "1", 1);
-  double goldfinch_seconds = 0, minimal_seconds = 0, goldfinch_peak = 0, minimal_peak = 0;
-  bool minimal_first = true;
+  struct Program {
+    const char* name;
+    const char* path;
+    const char* argument;
+    double seconds = 0;
+    double peak = 0;
+  };
+  Program programs[] = {{"goldfinch", GOLDFINCH_BINARY, nullptr},
+                        {"minimal_qt", GOLDFINCH_MINIMAL_QT_WINDOW, nullptr},
+                        {"minimal_qt_label", GOLDFINCH_MINIMAL_QT_WINDOW, "--label"}};
+  int first = 0;
   for (auto _ : state) {
-    // Alternating which starts first keeps caches from favouring one of them.
-    StartUp minimal, goldfinch;
-    if (minimal_first) minimal = TimeToFirstPaint(GOLDFINCH_MINIMAL_QT_WINDOW);
-    goldfinch = TimeToFirstPaint(GOLDFINCH_BINARY);
-    if (!minimal_first) minimal = TimeToFirstPaint(GOLDFINCH_MINIMAL_QT_WINDOW);
-    minimal_first = !minimal_first;
-    if (!minimal.painted || !goldfinch.painted) {
-      state.SkipWithError("a program did not report its first paint");
-      break;
+    // Turns at starting first keep caches from favouring one of them.
+    for (int k = 0; k < 3; ++k) {
+      Program& program = programs[(first + k) % 3];
+      const StartUp run = TimeToFirstPaint(program.path, program.argument);
+      if (!run.painted) {
+        state.SkipWithError("a program did not report its first paint");
+        unsetenv("GOLDFINCH_REPORT_FIRST_PAINT");
+        return;
+      }
+      if (&program == &programs[0]) state.SetIterationTime(run.seconds);
+      program.seconds += run.seconds;
+      program.peak = std::max(program.peak, run.peak_mebibytes);
     }
-    state.SetIterationTime(goldfinch.seconds);
-    goldfinch_seconds += goldfinch.seconds;
-    minimal_seconds += minimal.seconds;
-    goldfinch_peak = std::max(goldfinch_peak, goldfinch.peak_mebibytes);
-    minimal_peak = std::max(minimal_peak, minimal.peak_mebibytes);
+    first = (first + 1) % 3;
   }
   unsetenv("GOLDFINCH_REPORT_FIRST_PAINT");
-  if (minimal_seconds <= 0 || minimal_peak <= 0) return;
   const double runs = static_cast<double>(state.iterations());
-  state.counters["goldfinch_ms"] = 1000 * goldfinch_seconds / runs;
-  state.counters["minimal_qt_ms"] = 1000 * minimal_seconds / runs;
-  state.counters["time_ratio"] = goldfinch_seconds / minimal_seconds;
-  state.counters["goldfinch_peak_MiB"] = goldfinch_peak;
-  state.counters["minimal_qt_peak_MiB"] = minimal_peak;
-  state.counters["memory_ratio"] = goldfinch_peak / minimal_peak;
+  for (const Program& program : programs) {
+    state.counters[std::string(program.name) + "_ms"] = 1000 * program.seconds / runs;
+    state.counters[std::string(program.name) + "_peak_MiB"] = program.peak;
+  }
+  state.counters["time_ratio"] = programs[0].seconds / programs[1].seconds;
+  state.counters["memory_ratio"] = programs[0].peak / programs[1].peak;
+  state.counters["time_ratio_to_label"] = programs[0].seconds / programs[2].seconds;
+  state.counters["memory_ratio_to_label"] = programs[0].peak / programs[2].peak;
 }
 BENCHMARK(StartUpAgainstMinimalQt)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 

@@ -10,6 +10,7 @@
 #include "history/saved_history.h"
 #include "resources/resources_init.h"
 #include "shell/command_line.h"
+#include "shell/first_paint_report.h"
 #include "shell/history_saving.h"
 #include "shell/main_window.h"
 
@@ -17,21 +18,13 @@ namespace goldfinch {
 
 namespace {
 
-// With GOLDFINCH_REPORT_FIRST_PAINT set, the program writes "first paint" to standard
-// output once the main window has painted; the start-up benchmark times that line.
+// Reports the main window's first paint for the start-up benchmark.
 class ReportFirstPaint : public QObject {
  public:
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (event->type() == QEvent::Paint && !painted_) {
       painted_ = true;
-      // Queued, so that the paint this event starts is finished first.
-      QMetaObject::invokeMethod(
-          qApp,
-          [] {
-            std::fputs("first paint\n", stdout);
-            std::fflush(stdout);
-          },
-          Qt::QueuedConnection);
+      ReportFirstPaintWhenDone();
     }
     return QObject::eventFilter(watched, event);
   }
@@ -64,7 +57,7 @@ int RunGui(int argc, char** argv) {
   MainWindow main(loaded.block);
   EndProgramWhenClosed(main);
   ReportFirstPaint report_first_paint;
-  if (qEnvironmentVariableIsSet("GOLDFINCH_REPORT_FIRST_PAINT")) {
+  if (FirstPaintReportWanted()) {
     main.ClientArea()->installEventFilter(&report_first_paint);
   }
   main.show();
