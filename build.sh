@@ -7,8 +7,10 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
+# xvfb, xdotool and imagemagick run the program on a virtual X server in the tests;
+# clang and its runtime build the fuzz targets.
 packages=(build-essential cmake qt6-base-dev libgl-dev libgtest-dev libbenchmark-dev fonts-liberation2
-  clang libclang-rt-14-dev)
+          libboost-math-dev xvfb xdotool imagemagick clang libclang-rt-14-dev)
 
 install_packages() {
   local missing=()

@@ -19,25 +19,18 @@
 #include "shell/lottery_window.h"
 #include "shell/main_window.h"
 #include "shell/screen_registry.h"
+#include "shell/sub_screens.h"
 
 namespace goldfinch {
 namespace {
 
-// The date screen that each sub-screen is opened from.
-constexpr struct {
-  int sub_screen;
-  int date_screen;
-} kSubScreenParents[] = {{11, 5}, {12, 8}, {13, 7}};
-
-// Opens the screen of that state as a user would reach it; null when it does not open.
+// Opens the screen of that state as a user would reach it, a sub-screen over its date
+// screen; null when it does not open.
 LotteryWindow* OpenScreen(MainWindow& main, int screen_state) {
   if (screen_state == 0) return &main;
-  int opened_from = 0;
-  for (const auto& parent : kSubScreenParents) {
-    if (parent.sub_screen == screen_state) opened_from = parent.date_screen;
-  }
-  Dispatch(main, command::kOpenFrequencyAnalyzer + (opened_from ? opened_from : screen_state) - 1);
-  if (opened_from) Dispatch(*LotteryWindow::TopWindow(), command::kOpenSubScreen);
+  const SubScreenLink* sub_screen = DateScreenOfSubScreen(screen_state);
+  Dispatch(main, command::kOpenFrequencyAnalyzer + (sub_screen ? sub_screen->date_screen_state : screen_state) - 1);
+  if (sub_screen) Dispatch(*LotteryWindow::TopWindow(), command::kOpenSubScreen);
   LotteryWindow* top = LotteryWindow::TopWindow();
   return top->ScreenStateOfWindow() == screen_state ? top : nullptr;
 }

@@ -47,26 +47,6 @@ class AnalysisScreens : public WindowTest {
     screen->ClientArea()->repaint();
     return *screen;
   }
-
-  // The client area as one paint of the present state draws it on a blank window.
-  static QImage FreshPicture(LotteryWindow& screen) {
-    const QImage& backing = screen.BackingImage();
-    QImage image(backing.size(), backing.format());
-    image.setDevicePixelRatio(backing.devicePixelRatio());
-    image.fill(QColor(192, 192, 192));
-    RasterCanvas canvas(image, QRect(0, 0, kClientWidth, kClientHeight));
-    screen.Paint(canvas);
-    return image;
-  }
-
-  // Lets the window system deliver the paint that the last command asked for, then
-  // checks that the window shows what a fresh paint of the present state shows.
-  static void ExpectShowsThePresentState(LotteryWindow& screen, const std::string& what) {
-    screen.ClientArea()->repaint();
-    Settle();
-    EXPECT_TRUE(screen.BackingImage() == FreshPicture(screen))
-        << what << ": the window still shows an older picture";
-  }
 };
 
 TEST_F(AnalysisScreens, PeriodButtonsChooseThePeriodAndTheRepaintShowsItsTitle) {
@@ -92,17 +72,6 @@ TEST_F(AnalysisScreens, PeriodButtonsChooseThePeriodAndTheRepaintShowsItsTitle) 
     }
   }
   EXPECT_TRUE(screen.BackingImage() == two_years);
-}
-
-// The item of a "Number to Test" submenu with this text, as the window's menu bar holds it.
-QAction* NumberToTestItem(LotteryWindow& screen, const QString& text) {
-  for (QMenu* menu : screen.findChildren<QMenu*>()) {
-    if (!menu->title().contains(text.trimmed())) continue;
-    for (QAction* action : menu->actions()) {
-      if (action->text() == text) return action;
-    }
-  }
-  return nullptr;
 }
 
 TEST_F(AnalysisScreens, RegressionShowsTheTestedNumberItOpensWithAndEachNewChoice) {

@@ -3,42 +3,26 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
-#include <QProcess>
-#include <QProcessEnvironment>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <string>
+
+#include "goldfinch_process.h"
+
 namespace {
 
-struct Outcome {
-  int exit_code;
-  QByteArray out;
-  QByteArray err;
-};
-
-Outcome RunGoldfinch(const QStringList& arguments, const QString& data_dir = {}) {
-  QProcess process;
-  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-  environment.insert("QT_QPA_PLATFORM", "offscreen");
-  if (!data_dir.isEmpty()) environment.insert("GOLDFINCH_DATA_DIR", data_dir);
-  process.setProcessEnvironment(environment);
-  process.start(GOLDFINCH_BINARY, arguments);
-  process.waitForFinished(60000);
-  return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-          process.readAllStandardOutput(), process.readAllStandardError()};
-}
-
-QByteArray ReadFile(const QString& path) {
-  QFile file(path);
-  EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
-  return file.readAll();
-}
+using goldfinch::Outcome;
+using goldfinch::ReadFile;
+using goldfinch::RunGoldfinch;
 
 TEST(CommandLine, HelpAndVersionPrintAndSucceed) {
   Outcome help = RunGoldfinch({"--help"});
   EXPECT_EQ(help.exit_code, 0);
   EXPECT_TRUE(help.out.contains("goldfinch render SCREEN"));
+  EXPECT_TRUE(help.out.contains("goldfinch export [--output FILE]"));
+  EXPECT_TRUE(help.out.contains("goldfinch import FILE"));
   Outcome version = RunGoldfinch({"--version"});
   EXPECT_EQ(version.exit_code, 0);
   EXPECT_TRUE(version.out.startsWith("goldfinch "));
@@ -98,14 +82,25 @@ TEST(Render, BadOptionsWriteNothingAndExitTwo) {
 }
 
 TEST(Render, HistoryFileThatIsNeitherBlockNorCsvIsRefused) {
-  QTemporaryDir data;
-  QFile bad(data.filePath("bad.bin"));
-  ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
-  bad.write("not a history");
-  bad.close();
-  Outcome run = RunGoldfinch({"render", "main", "--history", bad.fileName()}, data.path());
-  EXPECT_EQ(run.exit_code, 2);
-  EXPECT_TRUE(run.err.contains("--history"));
+  // A text file reads as a block header of thousands of draws; it is answered as CSV.
+  const struct {
+    const char* contents;
+    std::string message_end;
+  } cases[] = {
+      {"not a history", "': line 1: the header must be index,date,n1,n2,n3,n4,n5,n6, not \"not a history\"\n"},
+      {"garbage\n", "': line 1: the header must be index,date,n1,n2,n3,n4,n5,n6, not \"garbage\"\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.contents);
+    QTemporaryDir data;
+    QFile bad(data.filePath("bad.bin"));
+    ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
+    bad.write(c.contents);
+    bad.close();
+    Outcome run = RunGoldfinch({"render", "main", "--history", bad.fileName()}, data.path());
+    EXPECT_EQ(run.exit_code, 2);
+    EXPECT_EQ(run.err.toStdString(), "goldfinch render: --history: '" + bad.fileName().toStdString() + c.message_end);
+  }
 }
 
 TEST(Render, PngIsTheWholeWindow) {

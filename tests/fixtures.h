@@ -1,5 +1,6 @@
-// Fixtures that many tests share: the shipped history as bytes and as RecentDraws rows,
-// and a small history whose texts are the widest the screens show.
+// Fixtures that many tests share: the shipped history as bytes, as RecentDraws rows and
+// as AllDraws, a history that draws every number equally often, and a small history
+// whose texts are the widest the screens show.
 #pragma once
 
 #include <cstdint>
@@ -23,6 +24,26 @@ inline RecentDrawRows ShippedRows() {
   HistoryStore store;
   store.LoadHistory(BuiltInHistory());
   return store.RecentDraws();
+}
+
+inline std::vector<Draw> ShippedDraws() {
+  HistoryStore store;
+  store.LoadHistory(BuiltInHistory());
+  return store.AllDraws();
+}
+
+// `count` draws that take the numbers 1..40 in turn, six at a time: draw k holds
+// 6k + 1 .. 6k + 6, counted round from 40 to 1. Every twenty draws each number has been
+// drawn three times, so after draws 0..19, 0..39, ... all forty counts are equal.
+inline std::vector<Draw> CyclicDraws(int count) {
+  std::vector<Draw> draws;
+  for (int k = 0; k < count; ++k) {
+    Draw draw{};
+    for (std::size_t j = 0; j < draw.size(); ++j)
+      draw[j] = static_cast<std::uint8_t>((6 * k + static_cast<int>(j)) % 40 + 1);
+    draws.push_back(draw);
+  }
+  return draws;
 }
 
 // 208 draws, oldest first: number 40 is never drawn, number 1 is drawn in each of the

@@ -45,7 +45,10 @@ TEST(FuzzInputs, KeptInputsPassTheFuzzChecks) {
       for (const auto& entry : std::filesystem::directory_iterator(dir)) {
         if (!entry.is_regular_file()) continue;
         SCOPED_TRACE(entry.path().string());
-        EXPECT_EQ(target.check(ReadWhole(entry.path())), std::nullopt);
+        const std::string bytes = ReadWhole(entry.path());
+        EXPECT_EQ(target.check(bytes), std::nullopt);
+        EXPECT_EQ(ProblemWithHistoryFileImport({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()}),
+                  std::nullopt);
         ++inputs;
       }
     }

@@ -1,5 +1,6 @@
-// Reading the history from CSV text and laying draws out as a block: the shipped CSV
-// gives the shipped block byte for byte, and each fault is reported with its line.
+// Reading the history from CSV text, writing it, and laying draws out as a block: the
+// shipped CSV gives the shipped block byte for byte and is what the shipped draws write,
+// and each fault is reported with its line.
 #include "history/history_csv.h"
 
 #include "history/history_block.h"
@@ -36,7 +37,7 @@ Draw SyntheticDraw(int index) {
 }
 
 std::string CsvLine(int index, const Draw& draw) {
-  std::string line = std::to_string(index) + ",2000-01-01";
+  std::string line = std::to_string(index) + "," + IsoDateOfDraw(index);
   for (std::uint8_t n : draw) line += "," + std::to_string(n);
   return line;
 }
@@ -45,6 +46,17 @@ std::string CsvLine(int index, const Draw& draw) {
 std::vector<std::string> SyntheticLines(int count) {
   std::vector<std::string> lines{"index,date,n1,n2,n3,n4,n5,n6"};
   for (int i = 0; i < count; ++i) lines.push_back(CsvLine(i, SyntheticDraw(i)));
+  return lines;
+}
+
+// The lines with every date field cleared, as a user may do when a spreadsheet has
+// rewritten the dates.
+std::vector<std::string> WithoutDates(std::vector<std::string> lines) {
+  for (std::size_t k = 1; k < lines.size(); ++k) {
+    const std::size_t first = lines[k].find(',');
+    const std::size_t second = lines[k].find(',', first + 1);
+    lines[k].erase(first + 1, second - first - 1);
+  }
   return lines;
 }
 
@@ -73,6 +85,34 @@ TEST(HistoryCsv, ShippedCsvGivesTheShippedDrawsAndBlock) {
   EXPECT_EQ(BlockFromDraws(draws), std::vector<std::uint8_t>(shipped_block.begin(), shipped_block.end()));
 }
 
+TEST(HistoryCsv, ShippedDrawsWriteTheShippedCsv) {
+  HistoryStore shipped;
+  shipped.LoadHistory(BuiltInHistory());
+  EXPECT_EQ(HistoryCsvText(shipped.AllDraws()), ShippedCsv());
+}
+
+TEST(HistoryCsv, WrittenTextReadsBackAsTheSameDraws) {
+  // Out-of-order numbers stay as they are, and the last index of the calendar has a date.
+  std::vector<Draw> draws = SyntheticDraws(kMaxHistoryCount);
+  draws[3] = Draw{40, 1, 22, 7, 13, 2};
+  const std::string text = HistoryCsvText(draws);
+  const HistoryCsvResult result = ParseHistoryCsv(text);
+  ASSERT_TRUE(std::holds_alternative<std::vector<Draw>>(result)) << std::get<std::string>(result);
+  EXPECT_EQ(std::get<std::vector<Draw>>(result), draws);
+  EXPECT_TRUE(text.starts_with("index,date,n1,n2,n3,n4,n5,n6\n0,1985-09-14,"));
+  EXPECT_NE(text.find("\n3,1985-10-05,40,1,22,7,13,2\n"), std::string::npos);
+  EXPECT_NE(text.find("\n9603,2080-01-13,"), std::string::npos);
+}
+
+TEST(HistoryCsv, IsoDatesFollowTheDrawSchedule) {
+  const struct {
+    int index;
+    const char* date;
+  } cases[] = {{0, "1985-09-14"}, {241, "1990-04-28"}, {242, "1990-05-02"}, {243, "1990-05-05"},
+               {433, "1992-02-29"}, {954, "1997-02-26"}, {9603, "2080-01-13"}, {9604, ""}, {-1, ""}};
+  for (const auto& c : cases) EXPECT_EQ(IsoDateOfDraw(c.index), c.date) << c.index;
+}
+
 TEST(HistoryCsv, AcceptsLineEndsAndTheEdgesOfTheCount) {
   struct Case {
     const char* name;
@@ -85,6 +125,7 @@ TEST(HistoryCsv, AcceptsLineEndsAndTheEdgesOfTheCount) {
       {"no final newline", Joined(SyntheticLines(209)).substr(0, Joined(SyntheticLines(209)).size() - 1), 209},
       {"blank lines at the end", Joined(SyntheticLines(209)) + "\r\n\n", 209},
       {"byte order mark", "\xEF\xBB\xBF" + Joined(SyntheticLines(208)), 208},
+      {"dates left empty", Joined(WithoutDates(SyntheticLines(208))), 208},
       {"most draws", Joined(SyntheticLines(kMaxHistoryCount)), static_cast<std::size_t>(kMaxHistoryCount)},
   };
   for (const Case& c : cases) {
@@ -104,23 +145,30 @@ TEST(HistoryCsv, ReportsFaultsWithTheirLine) {
     std::string expected;
   };
   const Case cases[] = {
-      {"empty text", 0, "", -1, "line 1: the header"},
-      {"wrong header", 1, "index,date,a,b,c,d,e,f", 210, "line 1: the header is \"index,date,a,b,c,d,e,f\""},
-      {"no header", 1, CsvLine(0, SyntheticDraw(0)), 210, "line 1: the header is"},
+      {"empty text", 0, "", -1, "line 1: the file is empty, but the header must be index,date,n1,n2,n3,n4,n5,n6"},
+      {"wrong header", 1, "index,date,a,b,c,d,e,f", 210,
+       "line 1: the header must be index,date,n1,n2,n3,n4,n5,n6, not \"index,date,a,b,c,d,e,f\""},
+      {"no header", 1, CsvLine(0, SyntheticDraw(0)), 210, "line 1: the header must be"},
+      {"semicolons", 1, "index;date;n1;n2;n3;n4;n5;n6", 210, "line 1: the header must be"},
       {"index skips", 5, CsvLine(4, SyntheticDraw(3)), 210, "line 5: the index is 4, but the next draw is 3"},
       {"index repeats", 3, CsvLine(0, SyntheticDraw(1)), 210, "line 3: the index is 0, but the next draw is 1"},
-      {"index not a number", 4, "two,2000-01-01,1,2,3,4,5,6", 210, "line 4: the index \"two\" is not a number"},
-      {"negative index", 2, "-0,2000-01-01,1,2,3,4,5,6", 210, "line 2: the index \"-0\" is not a number"},
-      {"number not a number", 7, "5,2000-01-01,1,2,x,4,5,6", 210, "line 7: n3 \"x\" is not a number"},
-      {"number with a blank", 7, "5,2000-01-01,1,2,3,4,5, 6", 210, "line 7: n6 \" 6\" is not a number"},
-      {"empty number", 7, "5,2000-01-01,1,2,3,4,,6", 210, "line 7: n5 \"\" is not a number"},
-      {"number 0", 7, "5,2000-01-01,0,2,3,4,5,6", 210, "line 7: n1 is 0, not a number from 1 to 40"},
-      {"number 41", 7, "5,2000-01-01,1,2,3,4,5,41", 210, "line 7: n6 is 41"},
-      {"huge number", 7, "5,2000-01-01,1,2,3,4,5,99999999999", 210, "line 7: n6 \"99999999999\" is not a number"},
-      {"duplicate number", 9, "7,2000-01-01,1,2,3,4,5,1", 210, "line 9: the six numbers are not all different"},
-      {"date missing", 6, "4,,1,2,3,4,5,6", 210, "line 6: the date is missing"},
-      {"seven fields", 6, "4,2000-01-01,1,2,3,4,5", 210, "line 6: the line has 7 fields, not 8"},
-      {"nine fields", 6, "4,2000-01-01,1,2,3,4,5,6,7", 210, "line 6: the line has 9 fields, not 8"},
+      {"index not a number", 4, "two,,1,2,3,4,5,6", 210, "line 4: the index \"two\" is not a number"},
+      {"negative index", 2, "-0,,1,2,3,4,5,6", 210, "line 2: the index \"-0\" is not a number"},
+      {"date of another draw", 6, "4,1985-10-19,1,2,3,4,5,6", 210,
+       "line 6: the date \"1985-10-19\" is not the date of draw 4, 1985-10-12"},
+      {"date in another form", 2, "0,14/09/1985,1,2,3,4,5,6", 210,
+       "line 2: the date \"14/09/1985\" is not the date of draw 0, 1985-09-14"},
+      {"date with a blank", 2, "0, 1985-09-14,1,2,3,4,5,6", 210, "line 2: the date \" 1985-09-14\""},
+      {"number not a number", 7, "5,,1,2,x,4,5,6", 210, "line 7: n3 \"x\" is not a number"},
+      {"number with a blank", 7, "5,,1,2,3,4,5, 6", 210, "line 7: n6 \" 6\" is not a number"},
+      {"fraction", 7, "5,,1,2,3.0,4,5,6", 210, "line 7: n3 \"3.0\" is not a number"},
+      {"empty number", 7, "5,,1,2,3,4,,6", 210, "line 7: n5 \"\" is not a number"},
+      {"number 0", 7, "5,,0,2,3,4,5,6", 210, "line 7: n1 is 0, not a number from 1 to 40"},
+      {"number 41", 7, "5,,1,2,3,4,5,41", 210, "line 7: n6 is 41"},
+      {"huge number", 7, "5,,1,2,3,4,5,99999999999", 210, "line 7: n6 \"99999999999\" is not a number"},
+      {"duplicate number", 9, "7,,1,2,3,4,5,1", 210, "line 9: the six numbers are not all different"},
+      {"seven fields", 6, "4,,1,2,3,4,5", 210, "line 6: the line has 7 fields, not 8"},
+      {"nine fields", 6, "4,,1,2,3,4,5,6,7", 210, "line 6: the line has 9 fields, not 8"},
       {"blank line inside", 6, "", 210, "line 6: the line is empty"},
       {"fewer than 208", 0, "", 207, "line 209: the history ends after 207 draws, fewer than the 208"},
       {"only the header", 0, "", 0, "line 2: the history ends after 0 draws"},

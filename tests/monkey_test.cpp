@@ -6,8 +6,10 @@
 // they land. Fixed seeds: a failure names its seed and step, and replays.
 #include <QAction>
 #include <QApplication>
+#include <QFile>
 #include <QMenu>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -55,6 +57,10 @@ constexpr int kRefreshCommands[] = {command::kRefreshDateScreen, command::kRefre
 class MonkeyTest : public WindowTest, public testing::WithParamInterface<unsigned> {
  protected:
   void SetUp() override {
+    // A data folder of its own, so that what one seed saves is not the next one's start.
+    ASSERT_TRUE(data_dir_.isValid());
+    previous_data_dir_ = qgetenv("GOLDFINCH_DATA_DIR");
+    qputenv("GOLDFINCH_DATA_DIR", QFile::encodeName(data_dir_.path()));
     WindowTest::SetUp();
     // A dialog that a command opens is closed again at once, so that its own event loop
     // does not wait for a user.
@@ -66,6 +72,7 @@ class MonkeyTest : public WindowTest, public testing::WithParamInterface<unsigne
   void TearDown() override {
     dialog_closer_.stop();
     WindowTest::TearDown();
+    qputenv("GOLDFINCH_DATA_DIR", previous_data_dir_);
   }
 
   template <typename T>
@@ -157,6 +164,8 @@ class MonkeyTest : public WindowTest, public testing::WithParamInterface<unsigne
     return {};
   }
 
+  QTemporaryDir data_dir_;
+  QByteArray previous_data_dir_;
   std::mt19937 random_{GetParam()};
   const std::vector<int> menu_commands_ = EveryMenuCommand();
   QTimer dialog_closer_;
@@ -178,6 +187,8 @@ TEST_P(MonkeyTest, RandomActionsKeepTheProgramSound) {
                                  << problem;
   }
   RecordProperty("starts", starts);
+  RecordProperty("draws_at_end", Program().History.HistoryCount());
+  RecordProperty("history_saved", QFile::exists(SavedHistoryPath()) ? "yes" : "no");
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, MonkeyTest, testing::Values(1u, 2u, 3u, 4u));

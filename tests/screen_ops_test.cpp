@@ -7,8 +7,6 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFile>
-#include <QProcess>
-#include <QProcessEnvironment>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -22,6 +20,8 @@
 #include <vector>
 
 #include "fixtures.h"
+#include "ops_expectations.h"
+#include "screen_ops_fixture.h"
 #include "window_fixture.h"
 #include "analyses/frequency_stats.h"
 #include "analyses/overdue_stats.h"
@@ -41,124 +41,10 @@ constexpr int kOpenFrequency = 1000;
 constexpr int kOpenRegression = 1001;
 constexpr int kOpenOverdue = 1003;
 
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
-}
-
-// Equal ops texts, or one failure that shows the first line where they part.
-void ExpectSameOps(const std::string& actual, const std::string& expected, const std::string& what) {
-  if (actual == expected) return;
-  const std::vector<std::string> got = Lines(actual);
-  const std::vector<std::string> want = Lines(expected);
-  std::size_t line = 0;
-  while (line < got.size() && line < want.size() && got[line] == want[line]) ++line;
-  const std::string none = "<no more lines>";
-  ADD_FAILURE() << what << ": first difference at line " << line + 1 << " (of " << want.size()
-                << " expected, " << got.size()
-                << " drawn)\n  expected: " << (line < want.size() ? want[line] : none)
-                << "\n     drawn: " << (line < got.size() ? got[line] : none);
-}
-
-std::string ReadTextFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  EXPECT_TRUE(in) << "cannot read " << path;
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-bool HasLine(const std::string& ops, const std::string& line) {
-  for (const std::string& candidate : Lines(ops)) {
-    if (candidate == line) return true;
-  }
-  return false;
-}
-
-int CountLines(const std::string& ops, const std::function<bool(const std::string&)>& matches) {
-  int count = 0;
-  for (const std::string& line : Lines(ops)) count += matches(line) ? 1 : 0;
-  return count;
-}
-
-bool StartsWith(const std::string& text, std::string_view prefix) { return text.rfind(prefix, 0) == 0; }
-
-// The blank-separated fields of a `line` op: "line", x1, y1, x2, y2, style, width, colour.
-std::vector<std::string> LineFields(const std::string& line) {
-  std::vector<std::string> fields;
-  if (!StartsWith(line, "line ")) return fields;
-  std::istringstream in(line);
-  for (std::string field; in >> field;) fields.push_back(field);
-  return fields;
-}
-
-// A dotted Magenta guide that ends at x: the guide of the bar standing there.
-bool IsGuideTo(const std::string& line, int x) {
-  const std::vector<std::string> f = LineFields(line);
-  return f.size() == 8 && f[3] == std::to_string(x) && f[5] == "dot" && f[7] == "Magenta";
-}
-
-// A bar of height 0: a line from the base line at y 355 down to 356.
-bool IsStub(const std::string& line) {
-  const std::vector<std::string> f = LineFields(line);
-  return f.size() == 8 && f[1] == f[3] && f[2] == "355" && f[4] == "356" && f[6] == "3";
-}
-
 // One of the Regression Analyzer's drawing marks, from y 365 up to y 95.
 bool IsDrawingMark(const std::string& line) {
   const std::vector<std::string> f = LineFields(line);
   return f.size() == 8 && f[1] == f[3] && f[2] == "365" && f[4] == "95" && f[7] == "Purple";
-}
-
-// The decimal form of v with blanks in front up to `width` characters.
-std::string Right(int v, int width) {
-  std::string text = std::to_string(v);
-  if (static_cast<int>(text.size()) < width)
-    text.insert(0, static_cast<std::size_t>(width) - text.size(), ' ');
-  return text;
-}
-
-// The expected drawing, one ops line per call, written from the screens' drawing rules.
-class ExpectedOps {
- public:
-  void Text(int x, int y, std::string_view colour, std::string_view text) {
-    Text(x, y, colour, text, static_cast<int>(text.size()));
-  }
-  // Only the first `count` characters of a text are drawn.
-  void Text(int x, int y, std::string_view colour, std::string_view text, int count) {
-    const std::string_view drawn = text.substr(0, static_cast<std::size_t>(count));
-    ASSERT_EQ(drawn.find_first_of("\"\\"), std::string_view::npos) << drawn;
-    ops_ += "text " + std::to_string(x) + " " + std::to_string(y) + " " + std::string(colour) + " \"" +
-            std::string(drawn) + "\"\n";
-  }
-  void Line(int x1, int y1, int x2, int y2, std::string_view style, int width, std::string_view colour) {
-    ops_ += "line " + std::to_string(x1) + " " + std::to_string(y1) + " " + std::to_string(x2) + " " +
-            std::to_string(y2) + " " + std::string(style) + " " + std::to_string(width) + " " +
-            std::string(colour) + "\n";
-  }
-  void Box(int left, int top, int right, int bottom, int width, std::string_view colour) {
-    ops_ += "box " + std::to_string(left) + " " + std::to_string(top) + " " + std::to_string(right) + " " +
-            std::to_string(bottom) + " " + std::to_string(width) + " " + std::string(colour) + "\n";
-  }
-  const std::string& str() const { return ops_; }
-
- private:
-  std::string ops_;
-};
-
-// The first steps of the forty-number bar chart: the red frame, the green base line, the
-// yellow labels 1..40 on end (tens above units) and the green count axis.
-void BarChartFrame(ExpectedOps& ops) {
-  ops.Box(1, 1, 637, 439, 3, "Red");
-  ops.Line(38, 357, 630, 357, "solid", 3, "Green");
-  for (int n = 1; n <= 40; ++n) {
-    const std::string label = Right(n, 2);
-    ops.Text(14 * n + 45, 363, "Yellow", label.substr(0, 1));
-    ops.Text(14 * n + 45, 376, "Yellow", label.substr(1, 1));
-  }
-  ops.Line(40, 5, 40, 356, "solid", 3, "Green");
 }
 
 constexpr std::array<const char*, 6> kFrequencyTitles{"",
@@ -283,16 +169,8 @@ const char* const kOverdueFrame =
     "window 4 \"'OVERDUE' Chart\"\n"
     "button 1013 7 395 625 40 \"Exit\"\n";
 
-class ScreenOps : public WindowTest {
+class ScreenOps : public ScreenOpsTest {
  protected:
-  static std::string FullOps(LotteryWindow& screen) { return screen.DescribeFrame() + PaintOps(screen); }
-
-  static void LoadDraws(const std::vector<Draw>& draws) {
-    const std::vector<std::uint8_t> block = BlockFromDraws(draws);
-    ASSERT_FALSE(ProblemWithBlock(block).has_value()) << *ProblemWithBlock(block);
-    Program().History.LoadHistory(block);
-  }
-
   static void ExpectFrequencyPeriod(LotteryWindow& screen, int period, const std::string& what) {
     Program().TimePeriod = period;
     const FrequencyStats stats = ComputeFrequencyStats(Program().History.RecentDraws(), period);
@@ -312,15 +190,6 @@ class ScreenOps : public WindowTest {
   }
 
 };
-
-// The frame's own lines, then its menu lines, of which `help_item` must be one.
-void ExpectFrame(const std::string& frame, const std::string& expected_start, const std::string& help_item) {
-  ASSERT_TRUE(StartsWith(frame, expected_start)) << frame;
-  for (const std::string& line : Lines(frame.substr(expected_start.size()))) {
-    EXPECT_TRUE(StartsWith(line, "menu ")) << line;
-  }
-  EXPECT_TRUE(HasLine(frame, help_item)) << frame;
-}
 
 // ---- Whole frames for the shipped history, compared with the reviewed files ----
 
@@ -434,16 +303,7 @@ TEST_F(ScreenOps, RegressionEveryNumberFollowsTheDrawingRules) {
   LotteryWindow& screen = Open(kOpenRegression);
   const std::string frame = screen.DescribeFrame();
   ExpectFrame(frame, kRegressionFrame, "menu \"Help\" 110 \"Regression Analyzer Help\" enabled");
-  for (int number = 1; number <= 40; ++number) {
-    const std::string item = " " + std::to_string(600 + number) + " \"";
-    EXPECT_EQ(CountLines(frame,
-                         [&](const std::string& l) {
-                           return StartsWith(l, "menu \"Number to Test\"") &&
-                                  l.find(item) != std::string::npos;
-                         }),
-              1)
-        << number;
-  }
+  ExpectNumberToTestMenu(frame);
   for (int number = 1; number <= 40; ++number) ExpectRegressionNumber(screen, number, "shipped history");
 }
 
@@ -566,54 +426,13 @@ TEST_F(ScreenOps, OverdueOfTheSparseHistoryFollowsTheDrawingRules) {
 
 // ---- `goldfinch render` draws what the screens draw in this process ----
 
-struct Outcome {
-  int exit_code;
-  std::string out;
-  std::string err;
-};
-
-Outcome RunGoldfinch(const QStringList& arguments, const QString& data_dir) {
-  QProcess process;
-  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-  environment.insert("QT_QPA_PLATFORM", "offscreen");
-  environment.insert("GOLDFINCH_DATA_DIR", data_dir);
-  process.setProcessEnvironment(environment);
-  process.start(GOLDFINCH_BINARY, arguments);
-  process.waitForFinished(60000);
-  return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-          process.readAllStandardOutput().toStdString(), process.readAllStandardError().toStdString()};
-}
-
-// The draws in the CSV form that `goldfinch export` writes; the dates are not read.
-QByteArray CsvOf(const std::vector<Draw>& draws) {
-  QByteArray csv =
-      QByteArray(kHistoryCsvHeader.data(), static_cast<qsizetype>(kHistoryCsvHeader.size())) + "\n";
-  for (std::size_t i = 0; i < draws.size(); ++i) {
-    csv += QByteArray::number(static_cast<qulonglong>(i)) + ",2000-01-01";
-    for (const std::uint8_t number : draws[i]) csv += "," + QByteArray::number(number);
-    csv += "\n";
-  }
-  return csv;
-}
-
 TEST_F(ScreenOps, RenderCommandDrawsAsTheScreensDo) {
   QTemporaryDir data;
   ASSERT_TRUE(data.isValid());
-  const QString sparse_csv = data.filePath("sparse.csv");
-  {
-    QFile file(sparse_csv);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(CsvOf(SparseDraws()));
-  }
+  const QString sparse_csv = WriteSparseCsv(data);
   const QString shipped_csv = QStringLiteral(GOLDFINCH_TEST_DATA_DIR "/../../src/resources/history.csv");
 
-  const struct {
-    QStringList arguments;
-    int open;
-    int number;
-    int period;
-    bool sparse;
-  } cases[] = {
+  const RenderCase cases[] = {
       {{"render", "frequency", "--period", "3"}, kOpenFrequency, 1, 3, false},
       {{"render", "frequency", "--period", "5", "--number", "9", "--history", shipped_csv},
        kOpenFrequency,
@@ -624,22 +443,7 @@ TEST_F(ScreenOps, RenderCommandDrawsAsTheScreensDo) {
       {{"render", "regression", "--number", "1", "--history", sparse_csv}, kOpenRegression, 1, 1, true},
       {{"render", "overdue", "--history", sparse_csv}, kOpenOverdue, 1, 1, true},
   };
-  for (const auto& test : cases) {
-    const std::string what = test.arguments.join(' ').toStdString();
-    const Outcome run = RunGoldfinch(test.arguments, data.path());
-    EXPECT_EQ(run.exit_code, 0) << what << ": " << run.err;
-
-    main_.reset();
-    Settle();
-    main_ = std::make_unique<MainWindow>(BuiltInHistory());
-    if (test.sparse) LoadDraws(SparseDraws());
-    LotteryWindow& screen = Open(test.open);
-    Program().TestedNumber = test.number;
-    Program().TimePeriod = test.period;
-    ExpectSameOps(run.out, FullOps(screen), what);
-    Dispatch(screen, 1013);
-    Settle();
-  }
+  for (const RenderCase& test : cases) ExpectRenderDrawsAsTheScreen(test, data.path());
 }
 
 }  // namespace

@@ -1,8 +1,9 @@
 // The texts of one paint never cover one another, and each stays inside the red frame
 // and the chart area that a repaint redraws: every text's cells are laid out in the
 // screen font as the raster canvas lays them out, for the main window, the Frequency
-// Analyzer in every period, the Regression Analyzer for every number and the 'OVERDUE'
-// chart, on the shipped history and on a history with the widest texts.
+// Analyzer in every period, the Regression Analyzer for every number, the 'OVERDUE'
+// chart, the Conjunction Analyzer, Patterns and the Skipping Habit Table, on the shipped
+// history and on a history with the widest texts.
 #include <QCoreApplication>
 #include <QEvent>
 #include <QImage>
@@ -44,6 +45,7 @@ const QRect kTextArea{QPoint{3, 3}, QPoint{634, 393}};
 struct PlacedText {
   std::string op;  // the ops line, to name the text in a failure
   QRect cells;     // the pixels its opaque background covers
+  bool blank;      // only blanks: drawn to clear, so later texts may stand on it
 };
 
 // The `text X Y COLOUR "CHARS"` lines of an ops text, each with its cells.
@@ -66,7 +68,8 @@ std::vector<PlacedText> TextsOf(const std::string& ops) {
       if (line[i] == '\\') ++i;
       chars += line[i];
     }
-    texts.push_back({line, TextCellRect(ScreenFont(), &device, x, y, chars, static_cast<int>(chars.size()))});
+    texts.push_back({line, TextCellRect(ScreenFont(), &device, x, y, chars, static_cast<int>(chars.size())),
+                     chars.find_first_not_of(' ') == std::string::npos});
   }
   return texts;
 }
@@ -79,6 +82,7 @@ void ExpectNoTextsOverlap(const std::string& ops, const std::string& screen) {
         << screen << ": " << text.op << " covers x " << text.cells.left() << ".." << text.cells.right()
         << ", y " << text.cells.top() << ".." << text.cells.bottom()
         << ", beyond the frame or the chart area";
+    if (text.blank) continue;
     QRect pitched = text.cells;
     pitched.setHeight(std::min(pitched.height(), kLinePitch));
     for (std::size_t j = i + 1; j < texts.size(); ++j) {
@@ -120,6 +124,38 @@ class TextLayout : public WindowTest {
     LotteryWindow& overdue = Open(1003);
     ExpectNoTextsOverlap(PaintOps(overdue), history + ", overdue");
     Dispatch(overdue, 1013);
+    Settle();
+
+    LotteryWindow& conjunction = Open(1002);
+    for (int period = 1; period <= 5; ++period) {
+      for (int number = 1; number <= 40; ++number) {
+        Program().TimePeriod = period;
+        Program().TestedNumber = number;
+        ExpectNoTextsOverlap(PaintOps(conjunction), history + ", conjunction period " + std::to_string(period) +
+                                                        ", number " + std::to_string(number));
+      }
+    }
+    Dispatch(conjunction, 1013);
+    Settle();
+
+    LotteryWindow& patterns = Open(1005);
+    for (int number : {1, 7, 17, 40}) {
+      Program().TestedNumber = number;
+      ExpectNoTextsOverlap(PaintOps(patterns), history + ", patterns number " + std::to_string(number));
+    }
+    Dispatch(patterns, 1013);
+    Settle();
+
+    LotteryWindow& skipping = Open(1008);
+    for (int period = 1; period <= 6; ++period) {
+      for (int number = 1; number <= 40; ++number) {
+        Program().TimePeriod = period;
+        Program().TestedNumber = number;
+        ExpectNoTextsOverlap(PaintOps(skipping), history + ", skipping period " + std::to_string(period) +
+                                                     ", number " + std::to_string(number));
+      }
+    }
+    Dispatch(skipping, 1013);
     Settle();
   }
 };
@@ -180,6 +216,10 @@ TEST(TextLayoutCheck, FindsTextsThatCoverEachOtherOrTheFrame) {
       {"text 600 18 Blue \"{15.00%}\"\n", false},
       {"text 10 2 Navy \"Tested Time-Period\"\n", false},
       {"text 10 385 Navy \"x\"\n", false},
+      // A text of blanks clears room that a later text may take; a blank text drawn over
+      // a text wipes it out.
+      {"text 200 7 Blue \"          \"\ntext 240 7 Blue \"Past\"\n", true},
+      {"text 240 7 Blue \"Past\"\ntext 200 7 Blue \"          \"\n", false},
   };
   for (const auto& test : cases) {
     ::testing::TestPartResultArray failures;

@@ -1,10 +1,13 @@
 // A main window over the shipped history, for tests that drive the real windows on the
 // offscreen platform: open screens as the main buttons do, click buttons, take the ops
-// text of a paint.
+// text of a paint or the picture of a fresh one.
 #pragma once
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QImage>
+#include <QMenu>
 #include <QPushButton>
 #include <QTest>
 
@@ -13,6 +16,7 @@
 #include <memory>
 #include <string>
 
+#include "canvas/raster_canvas.h"
 #include "canvas/recording_canvas.h"
 #include "history/history_block.h"
 #include "shell/command_table.h"
@@ -26,6 +30,17 @@ inline void Settle() {
   QCoreApplication::processEvents();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   QCoreApplication::processEvents();
+}
+
+// The item of a "Number to Test" submenu with this text, as the window's menu bar holds it.
+inline QAction* NumberToTestItem(LotteryWindow& screen, const QString& text) {
+  for (QMenu* menu : screen.findChildren<QMenu*>()) {
+    if (!menu->title().contains(text.trimmed())) continue;
+    for (QAction* action : menu->actions()) {
+      if (action->text() == text) return action;
+    }
+  }
+  return nullptr;
 }
 
 class WindowTest : public ::testing::Test {
@@ -57,12 +72,32 @@ class WindowTest : public ::testing::Test {
     return *screen;
   }
 
+  // The client area as one paint of the present state draws it on a blank window.
+  static QImage FreshPicture(LotteryWindow& screen) {
+    const QImage& backing = screen.BackingImage();
+    QImage image(backing.size(), backing.format());
+    image.setDevicePixelRatio(backing.devicePixelRatio());
+    image.fill(QColor(192, 192, 192));
+    RasterCanvas canvas(image, QRect(0, 0, kClientWidth, kClientHeight));
+    screen.Paint(canvas);
+    return image;
+  }
+
   // The ops text of one paint of the window.
   static std::string PaintOps(LotteryWindow& window) {
     std::string ops;
     RecordingCanvas canvas(ops);
     window.Paint(canvas);
     return ops;
+  }
+
+  // Lets the window system deliver the paint that the last command asked for, then
+  // checks that the window shows what a fresh paint of the present state shows.
+  static void ExpectShowsThePresentState(LotteryWindow& screen, const std::string& what) {
+    screen.ClientArea()->repaint();
+    Settle();
+    EXPECT_TRUE(screen.BackingImage() == FreshPicture(screen))
+        << what << ": the window still shows an older picture";
   }
 
   std::unique_ptr<MainWindow> main_;

@@ -4,6 +4,7 @@
 
 #include "analyses/frequency_stats.h"
 #include "analyses/number_bar_chart.h"
+#include "analyses/period_buttons.h"
 #include "analyses/text_format.h"
 #include "canvas/canvas.h"
 #include "shell/program_state.h"
@@ -14,27 +15,13 @@ namespace {
 
 constexpr int kScreenState = 1;
 
-struct ButtonPlace {
-  int id;
-  const char* caption;
-  int x;
-  int width;
-};
-
-constexpr ButtonPlace kButtons[] = {
-    {717, "2 Years", 7, 104},   {718, "1 Year", 111, 104},   {719, "6 Months", 215, 104},
-    {720, "3 Months", 319, 104}, {721, "6 Weeks", 423, 104}, {1013, "Exit", 527, 105},
-};
-
 }  // namespace
 
 FrequencyAnalyzerWindow::FrequencyAnalyzerWindow(LotteryWindow* parent, const QString& title)
     : LotteryWindow(parent, title, "menu1", kScreenState) {
   Program().ScreenState = kScreenState;
   Program().TimePeriod = 1;
-  for (const ButtonPlace& button : kButtons) {
-    AddButton(button.id, QString::fromUtf8(button.caption), button.x, 395, button.width, 40);
-  }
+  AddPeriodButtons(*this);
 }
 
 void FrequencyAnalyzerWindow::Paint(Canvas& canvas) {

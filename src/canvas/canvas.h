@@ -49,4 +49,9 @@ class Canvas {
   virtual void DrawPicture(int x, int y, std::string_view picture_name) = 0;
 };
 
+// Draws the whole of a text: TextAt with the text's own length as the count.
+inline void TextAt(Canvas& canvas, int x, int y, std::string_view text) {
+  canvas.TextAt(x, y, text, static_cast<int>(text.size()));
+}
+
 }  // namespace goldfinch

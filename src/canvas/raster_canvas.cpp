@@ -175,6 +175,7 @@ void RasterCanvas::DrawPicture(int x, int y, std::string_view picture_name) {
 // four sides of a wide frame meet in full corners.
 void RasterCanvas::StrokeSegment(int x1, int y1, int x2, int y2, const Pen& pen) {
   const QColor colour = QColorOf(pen.colour);
+  const QRgb rgb = colour.rgb();
   const int width = EffectiveWidth(pen.width);
   const bool wide = width > 1;
   const bool dotted = !wide && pen.style == PenStyle::Dot;
@@ -202,7 +203,11 @@ void RasterCanvas::StrokeSegment(int x1, int y1, int x2, int y2, const Pen& pen)
     const bool at_end = x == x2 && y == y2;
     if (at_end && !wide) break;
     if (!dotted || index % 2 == 0) {
-      FillPixels(BandStart(x, width), BandStart(y, width), width, width, colour);
+      if (wide || direct_scale_ == 0) {
+        FillPixels(BandStart(x, width), BandStart(y, width), width, width, colour);
+      } else {
+        PutPixel(x, y, rgb);
+      }
     }
     if (at_end) break;
     const int doubled = 2 * error;
@@ -222,6 +227,15 @@ void RasterCanvas::FillBand(int x1, int y1, int x2, int y2, int width, const QCo
   const int first_y = std::min(y1, y2);
   FillPixels(BandStart(first_x, width), BandStart(first_y, width),
              std::max(x1, x2) - first_x + width, std::max(y1, y2) - first_y + width, colour);
+}
+
+void RasterCanvas::PutPixel(int x, int y, QRgb rgb) {
+  if (!direct_clip_.contains(x, y)) return;
+  const int scale = direct_scale_;
+  for (int row = y * scale; row < (y + 1) * scale; ++row) {
+    QRgb* line = reinterpret_cast<QRgb*>(bits_ + row * bytes_per_line_);
+    std::fill(line + x * scale, line + (x + 1) * scale, rgb);
+  }
 }
 
 void RasterCanvas::FillPixels(int left, int top, int width, int height, const QColor& colour) {

@@ -46,6 +46,8 @@ class RasterCanvas : public Canvas {
   // to `width` about its centre line; the run is across or down.
   void FillBand(int x1, int y1, int x2, int y2, int width, const QColor& colour);
   void FillPixels(int left, int top, int width, int height, const QColor& colour);
+  // One client pixel written into the image itself; only when direct_scale_ is not 0.
+  void PutPixel(int x, int y, QRgb rgb);
 
   QPainter painter_;
   // Where FillPixels writes the image's pixels itself: the bits, the client pixels it may

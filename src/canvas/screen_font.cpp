@@ -15,14 +15,16 @@ constexpr int kScreenPixelSize = 12;
 
 }  // namespace
 
-QFont ScreenFont() {
+QFont ScreenFont() { return ProgramFont(kScreenPixelSize, true); }
+
+QFont ProgramFont(int pixel_size, bool bold) {
   // The font database does not change while the program runs; ask it once.
   static const bool has_family = QFontDatabase::hasFamily(QString::fromLatin1(kScreenFamily));
   QFont font;
   font.setStyleHint(QFont::SansSerif);
   font.setFamily(has_family ? QString::fromLatin1(kScreenFamily) : QStringLiteral("sans-serif"));
-  font.setPixelSize(kScreenPixelSize);
-  font.setBold(true);
+  font.setPixelSize(pixel_size);
+  font.setBold(bold);
   // Texts are drawn without smoothing so that every pixel keeps one of the fifteen
   // colours. Hinting only in the vertical keeps the glyphs crisp on their rows while the
   // widths stay those of the font's design, the same under every desktop's settings.

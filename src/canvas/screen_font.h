@@ -10,6 +10,9 @@ namespace goldfinch {
 // at the same pixel size where Liberation Sans is not installed.
 QFont ScreenFont();
 
+// Liberation Sans (or the default sans) at that pixel size, drawn as the screen font is.
+QFont ProgramFont(int pixel_size, bool bold);
+
 // True when ScreenFont() really resolves to Liberation Sans.
 bool ScreenFontIsInstalled();
 

@@ -2,7 +2,10 @@
 #include "history/history_csv.h"
 
 #include <array>
+#include <cstdio>
+#include <optional>
 
+#include "calendar/draw_calendar.h"
 #include "history/history_block.h"
 #include "history/history_store.h"
 
@@ -64,10 +67,9 @@ HistoryCsvResult ParseHistoryCsv(std::string_view text) {
   // Empty lines at the end are what editors leave behind; elsewhere they are a fault.
   while (!lines.empty() && lines.back().empty()) lines.pop_back();
 
-  if (lines.empty()) return AtLine(1, "the header " + std::string(kHistoryCsvHeader) + " is missing");
-  if (lines[0] != kHistoryCsvHeader) {
-    return AtLine(1, "the header is " + Quoted(lines[0]) + ", not " + std::string(kHistoryCsvHeader));
-  }
+  const std::string header_rule = "the header must be " + std::string(kHistoryCsvHeader);
+  if (lines.empty()) return AtLine(1, "the file is empty, but " + header_rule);
+  if (lines[0] != kHistoryCsvHeader) return AtLine(1, header_rule + ", not " + Quoted(lines[0]));
 
   std::vector<Draw> draws;
   draws.reserve(lines.size() - 1);
@@ -90,7 +92,11 @@ HistoryCsvResult ParseHistoryCsv(std::string_view text) {
       return AtLine(line_number, "the index is " + std::to_string(index) + ", but the next draw is " +
                                      std::to_string(expected_index));
     }
-    if (fields[1].empty()) return AtLine(line_number, "the date is missing");
+    if (!fields[1].empty() && fields[1] != IsoDateOfDraw(index)) {
+      return AtLine(line_number, "the date " + Quoted(fields[1]) + " is not the date of draw " +
+                                     std::to_string(index) + ", " + IsoDateOfDraw(index) +
+                                     " (dates are YYYY-MM-DD, or the field may be left empty)");
+    }
     Draw draw{};
     for (int n = 0; n < kNumbersPerDraw; ++n) {
       const std::string_view field = fields[2 + static_cast<std::size_t>(n)];
@@ -114,6 +120,26 @@ HistoryCsvResult ParseHistoryCsv(std::string_view text) {
                       std::to_string(kRingSize) + " every history holds");
   }
   return draws;
+}
+
+std::string IsoDateOfDraw(int draw_index) {
+  const std::optional<DrawDate> date = DrawDateOf(draw_index);
+  if (!date) return {};
+  char text[16];
+  std::snprintf(text, sizeof text, "%04d-%02d-%02d", date->Year, date->Month, date->Day);
+  return text;
+}
+
+std::string HistoryCsvText(std::span<const Draw> draws) {
+  std::string text(kHistoryCsvHeader);
+  text += '\n';
+  for (std::size_t i = 0; i < draws.size(); ++i) {
+    const int index = static_cast<int>(i);
+    text += std::to_string(index) + ',' + IsoDateOfDraw(index);
+    for (const std::uint8_t number : draws[i]) text += ',' + std::to_string(number);
+    text += '\n';
+  }
+  return text;
 }
 
 std::vector<std::uint8_t> BlockFromDraws(const std::vector<Draw>& draws) {

@@ -75,6 +75,62 @@ MoveAside MoveAsideDamaged(const QString& path) {
   return {false, {}, QStringLiteral("no free name was found beside it")};
 }
 
+// The saved file as it is now: whether it is there and, if so, its bytes or why it cannot
+// serve as the history.
+struct SavedFileLook {
+  QString path;
+  bool present = false;
+  QByteArray bytes;               // when present and usable
+  std::optional<QString> problem; // when present and not usable
+};
+
+SavedFileLook LookAtSavedFile() {
+  SavedFileLook look;
+  look.path = SavedHistoryPath();
+  look.present = !look.path.isEmpty() && PathIsTaken(look.path);
+  if (look.present) look.problem = ProblemWithFile(look.path, &look.bytes);
+  return look;
+}
+
+// The saved history when it is there and usable, else the built-in one; no message.
+SavedHistoryLoad BuiltInOr(const SavedFileLook& saved) {
+  if (saved.present && !saved.problem) return {{saved.bytes.begin(), saved.bytes.end()}, std::nullopt};
+  const std::span<const std::uint8_t> built_in = BuiltInHistory();
+  return {{built_in.begin(), built_in.end()}, std::nullopt};
+}
+
+// Writes the whole of `bytes` to path so that the old file stays complete until the new
+// one is; nullopt when written, else why not.
+std::optional<QString> WriteAtomically(const QString& path, std::span<const std::uint8_t> bytes) {
+  QSaveFile file(path);
+  // Unbuffered, so that a full disk fails the write itself: a buffered write would only
+  // fail in the flush inside commit(), which still puts the short file in place.
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+    return QStringLiteral("the file %1 could not be written (%2).").arg(Shown(path), file.errorString());
+  }
+  const qint64 size = static_cast<qint64>(bytes.size());
+  if (file.write(reinterpret_cast<const char*>(bytes.data()), size) != size) {
+    const QString error = file.errorString();
+    file.cancelWriting();
+    return QStringLiteral("the file %1 could not be written (%2).").arg(Shown(path), error);
+  }
+  if (!file.commit()) {
+    return QStringLiteral("the file %1 could not be written (%2).").arg(Shown(path), file.errorString());
+  }
+  return std::nullopt;
+}
+
+// Copies the file at `from` to `to` as it is, whatever it holds, replacing `to` atomically.
+std::optional<QString> CopyAtomically(const QString& from, const QString& to) {
+  QFile source(from);
+  const QByteArray bytes = source.open(QIODevice::ReadOnly) ? source.readAll() : QByteArray();
+  if (!source.isOpen() || source.error() != QFileDevice::NoError) {
+    return QStringLiteral("the file %1 could not be read (%2).").arg(Shown(from), source.errorString());
+  }
+  return WriteAtomically(to, std::span(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
+                                       static_cast<std::size_t>(bytes.size())));
+}
+
 }  // namespace
 
 QString DataDirectory() {
@@ -90,6 +146,11 @@ QString SavedHistoryPath() {
   return directory + QStringLiteral("/history.dat");
 }
 
+QString SavedHistoryBackupPath() {
+  const QString path = SavedHistoryPath();
+  return path.isEmpty() ? QString() : path + QStringLiteral(".bak");
+}
+
 QString AsideNameFor(const QString& saved_path, const QDateTime& when) {
   const QString base = saved_path + QStringLiteral(".unreadable-") + when.toString(QStringLiteral("yyyyMMdd-HHmmss"));
   if (!PathIsTaken(base)) return base;
@@ -102,39 +163,38 @@ QString AsideNameFor(const QString& saved_path, const QDateTime& when) {
 void SetRenameFileFunction(RenameFileFunction rename) { rename_file = rename ? rename : RenameFile; }
 
 SavedHistoryLoad LoadSavedHistory() {
-  const std::span<const std::uint8_t> built_in = BuiltInHistory();
-  SavedHistoryLoad result{{built_in.begin(), built_in.end()}, std::nullopt};
-  const QString path = SavedHistoryPath();
-  if (path.isEmpty() || !PathIsTaken(path)) return result;
-
-  QByteArray bytes;
-  const std::optional<QString> problem = ProblemWithFile(path, &bytes);
-  if (!problem) {
-    result.block.assign(bytes.begin(), bytes.end());
-    return result;
-  }
-  const MoveAside aside = MoveAsideDamaged(path);
+  const SavedFileLook saved = LookAtSavedFile();
+  SavedHistoryLoad result = BuiltInOr(saved);
+  if (!saved.problem) return result;
+  const MoveAside aside = MoveAsideDamaged(saved.path);
   if (aside.moved) {
     result.message = QStringLiteral(
                          "The saved history %1 could not be used: %2. It has been moved to %3, and the "
                          "built-in history is used instead.")
-                         .arg(Shown(path), *problem, Shown(aside.new_path));
+                         .arg(Shown(saved.path), *saved.problem, Shown(aside.new_path));
   } else {
     result.message = QStringLiteral(
                          "The saved history %1 could not be used: %2. It could not be moved aside either "
                          "(%3), so it stays where it is and will not be overwritten; the built-in history "
                          "is used instead.")
-                         .arg(Shown(path), *problem, aside.error);
+                         .arg(Shown(saved.path), *saved.problem, aside.error);
   }
   return result;
 }
 
 std::optional<std::vector<std::uint8_t>> ReadValidSavedHistory() {
-  const QString path = SavedHistoryPath();
-  if (path.isEmpty() || !PathIsTaken(path)) return std::nullopt;
-  QByteArray bytes;
-  if (ProblemWithFile(path, &bytes)) return std::nullopt;
-  return std::vector<std::uint8_t>(bytes.begin(), bytes.end());
+  const SavedFileLook saved = LookAtSavedFile();
+  if (!saved.present || saved.problem) return std::nullopt;
+  return std::vector<std::uint8_t>(saved.bytes.begin(), saved.bytes.end());
+}
+
+SavedHistoryLoad ReadHistoryInUse() {
+  const SavedFileLook saved = LookAtSavedFile();
+  SavedHistoryLoad result = BuiltInOr(saved);
+  if (saved.problem) {
+    result.message = QStringLiteral("the saved history %1 cannot be used: %2").arg(Shown(saved.path), *saved.problem);
+  }
+  return result;
 }
 
 std::optional<QString> SaveHistory(const HistoryStore& store) {
@@ -169,22 +229,34 @@ std::optional<QString> SaveHistory(const HistoryStore& store) {
     }
   }
 
-  QSaveFile file(path);
-  // Unbuffered, so that a full disk fails the write itself: a buffered write would only
-  // fail in the flush inside commit(), which still puts the short file in place.
-  if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-    return QStringLiteral("the file %1 could not be written (%2).").arg(Shown(path), file.errorString());
+  return WriteAtomically(path, block);
+}
+
+
+ReplaceOutcome ReplaceSavedHistory(std::span<const std::uint8_t> block) {
+  ReplaceOutcome outcome;
+  if (const std::optional<std::string> problem = ProblemWithBlock(block)) {
+    outcome.problem = QStringLiteral("the history is not valid (%1).").arg(QString::fromStdString(*problem));
+    return outcome;
   }
-  const qint64 size = static_cast<qint64>(block.size());
-  if (file.write(reinterpret_cast<const char*>(block.data()), size) != size) {
-    const QString error = file.errorString();
-    file.cancelWriting();
-    return QStringLiteral("the file %1 could not be written (%2).").arg(Shown(path), error);
+  const QString directory = DataDirectory();
+  if (directory.isEmpty()) {
+    outcome.problem = QStringLiteral("no folder for the program's data was found.");
+    return outcome;
   }
-  if (!file.commit()) {
-    return QStringLiteral("the file %1 could not be written (%2).").arg(Shown(path), file.errorString());
+  if (!QDir().mkpath(directory)) {
+    outcome.problem = QStringLiteral("the folder %1 could not be created.").arg(Shown(directory));
+    return outcome;
   }
-  return std::nullopt;
+  const QString path = SavedHistoryPath();
+  // Whatever the file holds is kept, damaged or not: it may be all that is left of
+  // someone's draws.
+  if (PathIsTaken(path)) {
+    if ((outcome.problem = CopyAtomically(path, SavedHistoryBackupPath()))) return outcome;
+    outcome.backed_up = true;
+  }
+  outcome.problem = WriteAtomically(path, block);
+  return outcome;
 }
 
 }  // namespace goldfinch

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "history/history_store.h"
@@ -19,6 +20,9 @@ namespace goldfinch {
 QString DataDirectory();
 // DataDirectory() + "/history.dat"; empty when there is no data folder.
 QString SavedHistoryPath();
+
+// SavedHistoryPath() + ".bak": where an import keeps the saved history it replaced.
+QString SavedHistoryBackupPath();
 
 struct SavedHistoryLoad {
   std::vector<std::uint8_t> block;  // always a valid block: the saved one or the built-in one
@@ -35,12 +39,29 @@ SavedHistoryLoad LoadSavedHistory();
 // uses that only look, such as drawing a screen from the command line.
 std::optional<std::vector<std::uint8_t>> ReadValidSavedHistory();
 
+// The history the program would start with, without changing any file: the saved one if
+// it is valid, else the built-in one. The message says why a saved file that is there
+// was not used, for commands that must not pass the built-in history off as the user's.
+SavedHistoryLoad ReadHistoryInUse();
+
 // Writes the store's block to SavedHistoryPath(), creating the data folder if needed; the
 // old file stays complete until the new one is. nullopt when saved; otherwise why not, as
 // a sentence fragment for the user ("the file ... could not be written (...)."), and the
 // file on disk is unchanged. A damaged file in the way is moved aside (as on loading), not
 // overwritten; that is told on stderr only, since the save itself succeeds.
 std::optional<QString> SaveHistory(const HistoryStore& store);
+
+struct ReplaceOutcome {
+  std::optional<QString> problem;  // why the history was not replaced, as a sentence
+  bool backed_up = false;          // a saved file was there and is now SavedHistoryBackupPath()
+};
+
+// Replaces the saved history with `block`, which must be valid, for an import: the file
+// there before, whatever it holds, is first copied to SavedHistoryBackupPath(), then the
+// new one replaces it atomically. On a problem SavedHistoryPath() is unchanged (the copy
+// may already be made). The caller holds the InstanceLock, so that no running program
+// saves over the import.
+ReplaceOutcome ReplaceSavedHistory(std::span<const std::uint8_t> block);
 
 // The name a damaged saved file at saved_path is moved to at time `when`: the first of
 // <saved_path>.unreadable-YYYYMMDD-HHMMSS, then with "-1", "-2", ... that is not taken.

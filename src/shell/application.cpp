@@ -1,12 +1,11 @@
 // Start-up of the windowed program: one instance at a time, the saved history (or the
 // shipped one), the main window, the message loop.
 #include <QApplication>
-#include <QDir>
 #include <QEvent>
-#include <QLockFile>
 
 #include <cstdio>
 
+#include "history/instance_lock.h"
 #include "history/saved_history.h"
 #include "resources/resources_init.h"
 #include "shell/command_line.h"
@@ -41,16 +40,11 @@ int RunGui(int argc, char** argv) {
   InitResources();
   QApplication::setWindowIcon(ProgramIcon());
 
-  // A second instance ends at once. The lock names its owner's process, so a lock left
-  // by a run that crashed is taken over; age alone never makes a live lock stale.
-  const QString data_dir = DataDirectory();
-  QDir().mkpath(data_dir);
-  QLockFile lock(data_dir + QStringLiteral("/goldfinch.lock"));
-  lock.setStaleLockTime(0);
-  if (!lock.tryLock(0)) {
-    if (lock.error() == QLockFile::LockFailedError) return 0;
-    std::fprintf(stderr, "goldfinch: cannot take the lock in %s; going on without it\n",
-                 data_dir.toLocal8Bit().constData());
+  // A second instance ends at once.
+  const InstanceLock lock;
+  if (lock.state() == InstanceLock::State::kTakenByOther) return 0;
+  if (lock.state() == InstanceLock::State::kUnavailable) {
+    std::fprintf(stderr, "goldfinch: %s; going on without the lock\n", lock.problem().toLocal8Bit().constData());
   }
 
   SavedHistoryLoad loaded = LoadSavedHistory();

@@ -1,4 +1,5 @@
-// The command-line entry: picks the GUI, the headless render, or a usage text.
+// The command-line entry: picks the GUI, the headless render, export or import, or a
+// usage text.
 #include "shell/command_line.h"
 
 #include <cstdio>
@@ -14,6 +15,10 @@ constexpr const char* kUsage =
     "                        [--draw D] [--row R] [--random A,B,C,D,E,F]\n"
     "                        [--click X,Y]... [--format ops|png] [--output FILE]\n"
     "                                  draw one window without a display\n"
+    "       goldfinch export [--output FILE]\n"
+    "                                  write the history in use as CSV\n"
+    "       goldfinch import FILE      make a CSV (or block) history the saved one;\n"
+    "                                  the program must not be running\n"
     "       goldfinch --help           show this text\n"
     "       goldfinch --version        show the version\n";
 
@@ -33,6 +38,8 @@ int RunProgram(int argc, char** argv) {
   if (first == "render") {
     return RunRender(argc, argv, std::vector<std::string>(argv + 2, argv + argc));
   }
+  if (first == "export") return RunExport(std::vector<std::string>(argv + 2, argv + argc));
+  if (first == "import") return RunImport(std::vector<std::string>(argv + 2, argv + argc));
   std::fprintf(stderr, "goldfinch: unknown argument '%s' (try --help)\n", argv[1]);
   return 2;
 }

@@ -1,5 +1,6 @@
 // The program's command line: no arguments start the program; `render` draws one window
-// without a display; --help and --version print and end.
+// without a display; `export` and `import` take the history out and bring one in;
+// --help and --version print and end.
 #pragma once
 
 #include <string>
@@ -15,5 +16,13 @@ int RunGui(int argc, char** argv);
 
 // `goldfinch render ...`: `arguments` are those after the word render.
 int RunRender(int argc, char** argv, const std::vector<std::string>& arguments);
+
+// `goldfinch export [--output FILE]`: the history in use as CSV. 0 when written, 1 when
+// not, 2 for bad arguments.
+int RunExport(const std::vector<std::string>& arguments);
+
+// `goldfinch import FILE`: makes a history file the saved history, unless the program
+// runs. 0 when imported, 1 when refused (nothing changed), 2 for bad arguments.
+int RunImport(const std::vector<std::string>& arguments);
 
 }  // namespace goldfinch

@@ -3,10 +3,14 @@
 // hold is ignored without a message.
 #include "shell/command_table.h"
 
+#include "datescreens/date_screen_window.h"
 #include "shell/command_ids.h"
+#include "shell/dialog_data.h"
+#include "shell/help_dialog.h"
 #include "shell/lottery_window.h"
 #include "shell/program_state.h"
 #include "shell/screen_registry.h"
+#include "shell/sub_screens.h"
 
 namespace goldfinch {
 
@@ -25,13 +29,16 @@ void SetMainMenuEnabled(bool enabled) {
   }
 }
 
+QString TitleOf(const ScreenInfo& screen) {
+  return QString::fromUtf8(screen.title.data(), static_cast<int>(screen.title.size()));
+}
+
 void OpenScreen(LotteryWindow& window, int command) {
   if (Program().ScreenState != 0) return;
   const ScreenInfo* screen = ScreenByState(command - command::kOpenFrequencyAnalyzer + 1);
   if (screen == nullptr || screen->create == nullptr) return;
   SetMainMenuEnabled(false);
-  LotteryWindow* opened = screen->create(&window, QString::fromUtf8(screen->title.data(),
-                                                                    static_cast<int>(screen->title.size())));
+  LotteryWindow* opened = screen->create(&window, TitleOf(*screen));
   opened->ShowOver(&window);
 }
 
@@ -47,11 +54,50 @@ void ExitScreen(LotteryWindow& window, int) {
   window.CloseScreen();
 }
 
+void SetGoMenusEnabled(LotteryWindow& date_screen, bool enabled) {
+  for (int item = command::kGoBackFirst; item <= command::kGoBackLast; ++item) {
+    date_screen.SetCommandEnabled(item, enabled);
+  }
+  for (int item = command::kGoForwardFirst; item <= command::kGoForwardLast; ++item) {
+    date_screen.SetCommandEnabled(item, enabled);
+  }
+}
+
+// The sub-screen of the date screen that holds the button. While it is open the date
+// screen's Help item and Go menus are grayed and its own commands are ignored.
+void OpenSubScreen(LotteryWindow& window, int) {
+  if (Program().ScreenState > kLastMainScreenState) return;
+  const SubScreenLink* link = SubScreenOfDateScreen(window.ScreenStateOfWindow());
+  if (link == nullptr) return;
+  const ScreenInfo* screen = ScreenByState(link->sub_screen_state);
+  if (screen == nullptr || screen->create == nullptr) return;
+  window.SetCommandEnabled(link->help_item, false);
+  if (link->has_go_menus) SetGoMenusEnabled(window, false);
+  LotteryWindow* opened = screen->create(&window, TitleOf(*screen));
+  opened->ShowOver(&window);
+}
+
+// Back to the date screen, which shows its selection again from a whole new paint.
 void ExitSubScreen(LotteryWindow& window, int) {
   LotteryWindow* date_screen = window.ParentWindow();
   if (date_screen == nullptr || window.ScreenStateOfWindow() <= kLastMainScreenState) return;
-  Program().ScreenState = date_screen->ScreenStateOfWindow();
+  SetGoMenusEnabled(*date_screen, true);
+  if (const SubScreenLink* link = DateScreenOfSubScreen(Program().ScreenState)) {
+    Program().ScreenState = link->date_screen_state;
+    date_screen->SetCommandEnabled(link->help_item, true);
+  }
   window.CloseScreen();
+  date_screen->RepaintWhole();
+  date_screen->activateWindow();
+}
+
+// A navigation button or Go menu item of a date screen, then its refresh.
+void MoveDrawSelection(LotteryWindow& window, int command) {
+  if (Program().ScreenState > kLastMainScreenState) return;
+  auto* date_screen = dynamic_cast<DateScreenWindow*>(&window);
+  if (date_screen == nullptr) return;
+  date_screen->MoveSelection(command);
+  SendRefresh(command::kRefreshDateScreen);
 }
 
 // After a change of selection: the Skipping Habit Table redraws its table at once,
@@ -91,17 +137,31 @@ void ChoosePeriodButton(LotteryWindow& window, int command) {
   window.RequestRepaint();
 }
 
-// The help screens and the About box are dialogs that open over the window on top.
-void OpenHelp(LotteryWindow&, int) {}
+// The repaint is asked for first; it runs after the new set is drawn.
+void GenerateNewRandomSet(LotteryWindow& window, int) {
+  window.RequestRepaint();
+  Program().RandomNumbers = GenerateRandomNumbers(Program().Random, ReadClock());
+}
+
+// The help screens and the About box: modal dialogs owned by the window whose menu sent
+// the command.
+void OpenHelp(LotteryWindow& window, int command) {
+  if (const DialogTemplate* dialog = DialogOfCommand(command)) RunDialog(*dialog, window);
+}
 
 const CommandEntry kCommandTable[] = {
     {command::kExit, command::kExit, "leave a screen for the main window", ExitScreen},
     {command::kExitSubScreen, command::kExitSubScreen, "leave a sub-screen for its date screen", ExitSubScreen},
+    {command::kOpenSubScreen, command::kOpenSubScreen, "open the sub-screen of a date screen", OpenSubScreen},
+    {command::kMoveDrawFirst, command::kMoveDrawLast, "move the selected draw by 1 or 8, or to an end", MoveDrawSelection},
+    {command::kGoBackFirst, command::kGoBackLast, "selected draw 100, 200, 500, 1000 back", MoveDrawSelection},
+    {command::kGoForwardFirst, command::kGoForwardLast, "selected draw 100, 200, 500, 1000 ahead", MoveDrawSelection},
     {command::kNumberDown, command::kNumberDown, "tested number one lower, 1 wraps to 40", NumberDown},
     {command::kNumberUp, command::kNumberUp, "tested number one higher, 40 wraps to 1", NumberUp},
     {command::kPeriodFirst, command::kPeriodLast, "time period 1 to 5 by button", ChoosePeriodButton},
     {command::kNumberToTestFirst, command::kNumberToTestLast, "choose the tested number", ChooseNumber},
     {command::kTimePeriodFirst, command::kTimePeriodLast, "choose the time period 1 to 6", ChooseTimePeriod},
+    {command::kGenerateRandom, command::kGenerateRandom, "a new random set, repaint", GenerateNewRandomSet},
     {command::kMainHelpFirst, command::kMainHelpLast, "open a help screen", OpenHelp},
     {command::kSubScreenHelp[0], command::kSubScreenHelp[1], "open a help screen", OpenHelp},
     {command::kSubScreenHelp[2], command::kSubScreenHelp[3], "open a help screen", OpenHelp},

@@ -146,6 +146,10 @@ void LotteryWindow::EnsureBackingImage() {
 }
 
 void LotteryWindow::RequestRepaint() {
+  if (repaints_whole_) {
+    RepaintWhole();
+    return;
+  }
   pending_area_ = pending_area_.united(kChartArea);
   client_area_->update(kChartArea);
 }

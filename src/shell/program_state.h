@@ -15,6 +15,7 @@ struct ProgramState {
   int SelectedDraw = 0;   // DrawIndex chosen on a date screen
   int SelectionLimit = 0; // highest DrawIndex a date screen may choose
   int EntryRow = 0;       // RecentDraws row chosen for data entry
+  int EntryHistoryCount = 0;  // HistoryCount that EntryRow is counted from
   Draw EntryNumbers{};    // the six numbers being entered
   RandomSet RandomNumbers{};
   RandomSource Random;

@@ -13,23 +13,29 @@
 #include <vector>
 
 #include "canvas/recording_canvas.h"
-#include "history/history_block.h"
-#include "history/history_csv.h"
+#include "history/draw.h"
+#include "history/history_file.h"
 #include "history/saved_history.h"
 #include "resources/resources_init.h"
 #include "shell/command_ids.h"
 #include "shell/command_line.h"
 #include "shell/command_table.h"
+#include "shell/dialog_data.h"
+#include "shell/help_dialog.h"
 #include "shell/main_window.h"
 #include "shell/program_state.h"
 #include "shell/screen_registry.h"
+#include "shell/sub_screens.h"
 
 namespace goldfinch {
 
 namespace {
 
+constexpr int kEntryDateScreenState = 7;
+
 struct RenderOptions {
   const ScreenInfo* screen = nullptr;
+  const DialogTemplate* dialog = nullptr;  // `dialog:NAME`, drawn over the main window
   std::optional<std::string> history_file;
   std::optional<int> number;
   std::optional<int> period;
@@ -86,6 +92,13 @@ std::variant<RenderOptions, OptionError> ParseOptions(const std::vector<std::str
     const std::string& argument = arguments[i];
     if (argument.rfind("--", 0) != 0) {
       if (options.screen != nullptr) return OptionError{"SCREEN: only one screen may be named"};
+      constexpr std::string_view kDialogPrefix = "dialog:";
+      if (argument.rfind(kDialogPrefix, 0) == 0) {
+        options.dialog = DialogNamed(std::string_view(argument).substr(kDialogPrefix.size()));
+        if (options.dialog == nullptr) return OptionError{"SCREEN: unknown dialog '" + argument + "'"};
+        options.screen = ScreenByState(0);
+        continue;
+      }
       std::optional<int> state = ParseInt(argument);
       options.screen = state ? ScreenByState(*state) : ScreenByName(argument);
       if (options.screen == nullptr) return OptionError{"SCREEN: unknown screen '" + argument + "'"};
@@ -144,29 +157,11 @@ std::variant<RenderOptions, OptionError> ParseOptions(const std::vector<std::str
 // The history to draw: a file named on the command line (block layout or CSV), else the
 // history the program would load.
 std::variant<std::vector<std::uint8_t>, OptionError> HistoryBlockFor(const RenderOptions& options) {
-  if (!options.history_file) {
-    if (std::optional<std::vector<std::uint8_t>> saved = ReadValidSavedHistory()) return *saved;
-    auto builtin = BuiltInHistory();
-    return std::vector<std::uint8_t>(builtin.begin(), builtin.end());
-  }
+  if (!options.history_file) return ReadHistoryInUse().block;
   const std::string& path = *options.history_file;
-  QFile file(QString::fromStdString(path));
-  if (!file.open(QIODevice::ReadOnly)) {
-    return OptionError{"--history: cannot read '" + path + "': " + file.errorString().toStdString()};
-  }
-  const QByteArray bytes = file.readAll();
-  std::vector<std::uint8_t> block(bytes.begin(), bytes.end());
-  if (bytes.startsWith("index,") || bytes.startsWith("\xEF\xBB\xBFindex,")) {
-    HistoryCsvResult parsed = ParseHistoryCsv(std::string_view(bytes.constData(), bytes.size()));
-    if (auto* problem = std::get_if<std::string>(&parsed)) {
-      return OptionError{"--history: '" + path + "': " + *problem};
-    }
-    return BlockFromDraws(std::get<std::vector<Draw>>(parsed));
-  }
-  if (std::optional<std::string> problem = ProblemWithBlock(block)) {
-    return OptionError{"--history: '" + path + "': " + *problem};
-  }
-  return block;
+  HistoryFileResult read = ReadHistoryFile(QString::fromStdString(path));
+  if (auto* problem = std::get_if<std::string>(&read)) return OptionError{"--history: '" + path + "': " + *problem};
+  return std::get<std::vector<std::uint8_t>>(std::move(read));
 }
 
 bool WriteOutput(const RenderOptions& options, const QByteArray& bytes) {
@@ -181,6 +176,14 @@ bool WriteOutput(const RenderOptions& options, const QByteArray& bytes) {
     return false;
   }
   return true;
+}
+
+QByteArray PngOf(const QPixmap& picture) {
+  QByteArray png;
+  QBuffer buffer(&png);
+  buffer.open(QIODevice::WriteOnly);
+  picture.save(&buffer, "PNG");
+  return png;
 }
 
 }  // namespace
@@ -210,10 +213,20 @@ int RunRender(int argc, char** argv, const std::vector<std::string>& arguments) 
                  *options.draw, history_count - 1);
     return 2;
   }
+  // A sub-screen opens over its date screen, by the date screen's button 1020.
   const int state = options.screen->state;
-  if (state != 0 && (options.screen->create == nullptr || state > 10)) {
+  const SubScreenLink* sub_screen = DateScreenOfSubScreen(state);
+  const int opened_state = sub_screen ? sub_screen->date_screen_state : state;
+  const ScreenInfo* opened_screen = ScreenByState(opened_state);
+  if (state != 0 && (options.screen->create == nullptr || opened_screen->create == nullptr)) {
     std::fprintf(stderr, "goldfinch render: SCREEN: '%s' is not available yet\n",
                  std::string(options.screen->name).c_str());
+    return 2;
+  }
+  const bool entry = opened_state == kEntryDateScreenState;
+  if (entry && options.row == kNewDrawRow && history_count >= kMaxHistoryCount) {
+    std::fprintf(stderr, "goldfinch render: --row: the history is full (%d draws): it has no row 209 "
+                 "for a new draw\n", history_count);
     return 2;
   }
 
@@ -230,19 +243,37 @@ int RunRender(int argc, char** argv, const std::vector<std::string>& arguments) 
   MainWindow main(history_block);
   ProgramState& program = Program();
 
-  if (state != 0) Dispatch(main, command::kOpenFrequencyAnalyzer + state - 1);
+  if (state != 0) Dispatch(main, command::kOpenFrequencyAnalyzer + opened_state - 1);
+  // The selection options belong to the date screens: --row to the Entry screen, where
+  // the row decides the draw, --draw to the other two.
+  if (options.draw && !entry) program.SelectedDraw = *options.draw;
+  if (options.row && entry) {
+    program.EntryRow = *options.row;
+    program.SelectedDraw = program.EntryHistoryCount - kRecentRows + *options.row;
+  }
+  if (sub_screen) Dispatch(*LotteryWindow::TopWindow(), command::kOpenSubScreen);
   LotteryWindow* window = LotteryWindow::TopWindow();
 
   if (options.number) program.TestedNumber = *options.number;
   if (options.period) program.TimePeriod = *options.period;
-  if (options.draw) program.SelectedDraw = *options.draw;
-  if (options.row) program.EntryRow = *options.row;
   if (options.random) program.RandomNumbers = *options.random;
 
   // Each click is handled, and what it causes drawn, before the next one.
   for (auto [x, y] : options.clicks) {
     window->MousePress(x, y);
     window->PaintPending();
+  }
+
+  if (options.dialog != nullptr) {
+    QByteArray bytes;
+    if (options.png) {
+      HelpDialog dialog(*options.dialog, window);
+      dialog.show();
+      bytes = PngOf(dialog.grab());
+    } else {
+      bytes = QByteArray::fromStdString(DescribeDialog(*options.dialog));
+    }
+    return WriteOutput(options, bytes) ? 0 : 1;
   }
 
   if (!options.png) {
@@ -253,14 +284,7 @@ int RunRender(int argc, char** argv, const std::vector<std::string>& arguments) 
   }
   window->RepaintWhole();
   window->show();
-  const QPixmap picture = window->grab();
-  QByteArray png;
-  {
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    picture.save(&buffer, "PNG");
-  }
-  return WriteOutput(options, png) ? 0 : 1;
+  return WriteOutput(options, PngOf(window->grab())) ? 0 : 1;
 }
 
 }  // namespace goldfinch

@@ -1,6 +1,7 @@
-// What must hold for any bytes handed to the saved-history loader or the CSV importer:
-// the input is either refused with a reason, or it becomes a history that the store
-// loads and gives back unchanged. The fuzz targets run these checks on generated inputs,
+// What must hold for any bytes handed to the saved-history loader, the CSV parser or the
+// reader of a history file the user names (`import`, `render --history`): the input is
+// either refused with a reason, or it becomes a history that the store loads and gives
+// back unchanged. The fuzz targets run these checks on generated inputs,
 // and the normal tests run them on the kept corpus and on every input that once failed.
 #pragma once
 
@@ -15,6 +16,7 @@
 
 #include "history/history_block.h"
 #include "history/history_csv.h"
+#include "history/history_file.h"
 #include "history/history_store.h"
 
 namespace goldfinch {
@@ -75,6 +77,26 @@ inline std::optional<std::string> ProblemWithCsvImport(std::string_view text) {
   if (std::optional<std::string> problem = ProblemWithLoadedStore(store)) return problem;
   if (store.AllDraws() != draws) return "the loaded history differs from the accepted draws";
   return std::nullopt;
+}
+
+// A file the user names: either refused with a reason, or a block that loads; a valid
+// block is taken exactly as it is.
+inline std::optional<std::string> ProblemWithHistoryFileImport(std::span<const std::uint8_t> bytes) {
+  const HistoryFileResult result = HistoryFromFileBytes(bytes);
+  if (const auto* message = std::get_if<std::string>(&result)) {
+    if (message->empty()) return "a history file was refused without a reason";
+    return std::nullopt;
+  }
+  const std::vector<std::uint8_t>& block = std::get<std::vector<std::uint8_t>>(result);
+  if (const std::optional<std::string> problem = ProblemWithBlock(block)) {
+    return "a history file was accepted as a block that is refused: " + *problem;
+  }
+  if (!ProblemWithBlock(bytes) && !std::equal(block.begin(), block.end(), bytes.begin(), bytes.end())) {
+    return "a valid block was not taken as it is";
+  }
+  HistoryStore store;
+  store.LoadHistory(block);
+  return ProblemWithLoadedStore(store);
 }
 
 }  // namespace goldfinch

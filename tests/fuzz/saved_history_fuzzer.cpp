@@ -1,4 +1,5 @@
-// libFuzzer target: any bytes as the saved history file's content.
+// libFuzzer target: any bytes as the saved history file's content, and as a history file
+// the user names.
 #include <cstdio>
 #include <cstdlib>
 
@@ -7,6 +8,10 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (const std::optional<std::string> problem = goldfinch::ProblemWithSavedHistoryHandling({data, size})) {
     std::fprintf(stderr, "saved history: %s\n", problem->c_str());
+    std::abort();
+  }
+  if (const std::optional<std::string> problem = goldfinch::ProblemWithHistoryFileImport({data, size})) {
+    std::fprintf(stderr, "history file: %s\n", problem->c_str());
     std::abort();
   }
   return 0;

@@ -1,0 +1,75 @@
+// The Conjunction Analyzer's window: its buttons, the selection by a click on the chart,
+// and the drawing of the counts of the other 39 numbers against an axis that starts at
+// the lowest of them.
+#include "analyses/conjunction_analyzer_window.h"
+
+#include "analyses/number_bar_chart.h"
+#include "analyses/period_buttons.h"
+#include "analyses/text_format.h"
+#include "canvas/canvas.h"
+#include "shell/program_state.h"
+
+namespace goldfinch {
+
+namespace {
+
+constexpr int kScreenState = 3;
+
+}  // namespace
+
+ConjunctionAnalyzerWindow::ConjunctionAnalyzerWindow(LotteryWindow* parent, const QString& title)
+    : LotteryWindow(parent, title, "menu3", kScreenState) {
+  Program().ScreenState = kScreenState;
+  Program().TimePeriod = 1;
+  AddPeriodButtons(*this);
+}
+
+void ConjunctionAnalyzerWindow::MousePress(int x, int y) {
+  if (!IsConjunctionClick(x, y)) {
+    conjunction_click_x_ = kConjunctionNoClick;
+    return;
+  }
+  conjunction_click_x_ = x;
+  RequestRepaint();
+}
+
+void ConjunctionAnalyzerWindow::Paint(Canvas& canvas) {
+  ProgramState& program = Program();
+  if (conjunction_click_x_ < kConjunctionClickLimit) {
+    program.TestedNumber = ConjunctionNumberAt(conjunction_click_x_);
+  }
+  const int tested_number = program.TestedNumber;
+
+  ByNumber<Colour> label_colours;
+  label_colours.fill(Colour::Maroon);
+  label_colours[tested_number] = Colour::Yellow;
+  DrawBarChartFrame(canvas, label_colours);
+
+  const ConjunctionStats stats =
+      ComputeConjunctionStats(program.History.RecentDraws(), program.TimePeriod, tested_number);
+  canvas.SetTextColour(Colour::Maroon);
+  if (!stats.title.empty()) TextAt(canvas, 230, 5, stats.title);
+
+  canvas.SetTextColour(Colour::Yellow);
+  canvas.TextAt(480, 5, RightAligned(tested_number, 2), 2);
+  canvas.TextAt(558, 5, RightAligned(stats.drawn, 3), 3);
+  canvas.SetTextColour(Colour::Purple);
+  TextAt(canvas, 420, 5, "Number:");
+  TextAt(canvas, 510, 5, "Drawn:");
+  TextAt(canvas, 590, 5, stats.drawn == 1 ? "Time" : "Times");
+
+  for (const ConjunctionTick& tick : stats.ticks) {
+    const int y = kBarBaseY - tick.height;
+    canvas.TextAt(8, 347 - tick.height, RightAligned(tick.label, 3), 3);
+    canvas.DrawLine(36, y, 40, y, PenStyle::Solid, 1, Colour::Purple);
+  }
+  canvas.TextAt(8, 348, RightAligned(stats.min_count, 3), 3);
+
+  DrawNumberBars(canvas, stats.has_bar, stats.bar_tops, stats.has_guide, Colour::Navy, 44, 0);
+}
+
+LotteryWindow* CreateConjunctionAnalyzerWindow(LotteryWindow* parent, const QString& title) {
+  return new ConjunctionAnalyzerWindow(parent, title);
+}
+
+}  // namespace goldfinch

@@ -1,0 +1,30 @@
+// The period buttons and Exit, at their fixed places in the button row.
+#include "analyses/period_buttons.h"
+
+#include "shell/lottery_window.h"
+
+namespace goldfinch {
+
+namespace {
+
+struct ButtonPlace {
+  int id;
+  const char* caption;
+  int x;
+  int width;
+};
+
+constexpr ButtonPlace kButtons[] = {
+    {717, "2 Years", 7, 104},   {718, "1 Year", 111, 104},   {719, "6 Months", 215, 104},
+    {720, "3 Months", 319, 104}, {721, "6 Weeks", 423, 104}, {1013, "Exit", 527, 105},
+};
+
+}  // namespace
+
+void AddPeriodButtons(LotteryWindow& window) {
+  for (const ButtonPlace& button : kButtons) {
+    window.AddButton(button.id, QString::fromUtf8(button.caption), button.x, 395, button.width, 40);
+  }
+}
+
+}  // namespace goldfinch

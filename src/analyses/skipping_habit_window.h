@@ -1,0 +1,24 @@
+// The Skipping Habit Table screen: how many draws the tested number skipped between its
+// drawings, in a table of 10 by 10 cells for one of six periods.
+#pragma once
+
+#include "shell/lottery_window.h"
+
+namespace goldfinch {
+
+class SkippingHabitWindow : public LotteryWindow {
+  Q_OBJECT
+
+ public:
+  SkippingHabitWindow(LotteryWindow* parent, const QString& title);
+  void Paint(Canvas& canvas) override;
+  bool HandleOwnCommand(int command) override;
+
+ private:
+  // Refresh 11117: the tally, the tested number, every cell and the period's title.
+  static void RefreshTable(Canvas& canvas);
+};
+
+LotteryWindow* CreateSkippingHabitWindow(LotteryWindow* parent, const QString& title);
+
+}  // namespace goldfinch

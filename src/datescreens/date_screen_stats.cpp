@@ -1,0 +1,131 @@
+// The date screens' selection rules and calendar texts.
+#include "datescreens/date_screen_stats.h"
+
+#include <algorithm>
+
+#include "analyses/text_format.h"
+#include "calendar/draw_calendar.h"
+#include "shell/command_ids.h"
+
+namespace goldfinch {
+
+namespace {
+
+constexpr int kNewestRow = kRingSize;  // row 208
+
+// The navigation buttons.
+constexpr int kOneDrawBack = 1021;
+constexpr int kOneDrawAhead = 1022;
+constexpr int kEightDrawsBack = 1023;
+constexpr int kEightDrawsAhead = 1024;
+constexpr int kFirstEnteredDraw = 1025;
+constexpr int kLastEnteredDraw = 1026;
+
+// The step of a Go Back or Go Forward item: 100, 200, 500, 1000 draws.
+int GoStep(int item) {
+  constexpr int kSteps[] = {100, 200, 500, 1000};
+  return kSteps[item];
+}
+
+DateSelection MoveChartOrGraph(DateSelection s, int command) {
+  int& draw = s.SelectedDraw;
+  const int limit = s.SelectionLimit;
+  switch (command) {
+    case kOneDrawBack: if (draw > 0) draw -= 1; break;
+    case kOneDrawAhead: if (draw < limit - 1) draw += 1; break;
+    case kEightDrawsBack: draw = draw > 7 ? draw - 8 : 0; break;
+    case kEightDrawsAhead: draw = draw < limit - 8 ? draw + 8 : limit - 1; break;
+    case kFirstEnteredDraw: draw = 0; break;
+    case kLastEnteredDraw: draw = limit - 1; break;
+    default:
+      if (command >= command::kGoBackFirst && command <= command::kGoBackLast) {
+        const int step = GoStep(command - command::kGoBackFirst);
+        draw = draw >= step ? draw - step : 0;
+      } else if (command >= command::kGoForwardFirst && command <= command::kGoForwardLast) {
+        const int step = GoStep(command - command::kGoForwardFirst);
+        draw = draw < limit - step ? draw + step : limit - 1;
+      }
+  }
+  return s;
+}
+
+DateSelection MoveEntry(DateSelection s, int command) {
+  const int highest = HighestEntryRow(s.EntryHistoryCount);
+  int& row = s.EntryRow;
+  switch (command) {
+    case kOneDrawBack: if (row > 1) row -= 1; break;
+    case kOneDrawAhead: if (row < highest) row += 1; break;
+    case kEightDrawsBack: row = row > 8 ? row - 8 : 1; break;
+    case kEightDrawsAhead: row = row < highest - 7 ? row + 8 : highest; break;
+    case kLastEnteredDraw: row = kNewestRow; break;
+    default: break;  // no First Entered Draw, no Go menus
+  }
+  // Row and draw move together.
+  s.SelectedDraw = s.EntryHistoryCount - kRecentRows + row;
+  return s;
+}
+
+std::string InBlanks(const std::string& text) { return " " + text + " "; }
+
+}  // namespace
+
+DateSelection InitialDateSelection(DateScreenKind kind, int history_count) {
+  DateSelection s;
+  switch (kind) {
+    case DateScreenKind::Chart:
+      s.SelectionLimit = history_count;
+      s.SelectedDraw = history_count - 1;
+      break;
+    case DateScreenKind::Entry:
+      s.EntryRow = kNewestRow;
+      s.EntryHistoryCount = history_count;
+      s.SelectedDraw = history_count - 1;
+      break;
+    case DateScreenKind::Graph:
+      s.SelectionLimit = history_count;
+      s.SelectedDraw = 0;
+      break;
+  }
+  return s;
+}
+
+int HighestEntryRow(int entry_history_count) {
+  return entry_history_count >= kMaxHistoryCount ? kNewestRow : kNewDrawRow;
+}
+
+DateSelection MoveDateSelection(DateScreenKind kind, const DateSelection& selection, int command) {
+  return kind == DateScreenKind::Entry ? MoveEntry(selection, command)
+                                       : MoveChartOrGraph(selection, command);
+}
+
+DateSelection FollowEntryHistory(const DateSelection& selection, int history_count) {
+  DateSelection s = selection;
+  const int added = history_count - s.EntryHistoryCount;
+  s.EntryHistoryCount = history_count;
+  s.EntryRow = std::clamp(s.EntryRow - added, 1, HighestEntryRow(history_count));
+  s.SelectedDraw = history_count - kRecentRows + s.EntryRow;
+  return s;
+}
+
+DateScreenView DateScreenViewOf(int selected_draw, const Draw& numbers) {
+  const DrawDate date = DrawDateOf(selected_draw).value();
+  DateScreenView view;
+  view.date_line = CentredText(DateText(date), 50);
+  view.month_title = MonthTitle(date.Year, date.Month);
+  const MonthGridCells grid = MonthGrid(date.Year, date.Month);
+  const std::string day = RightAligned(date.Day, 2);
+  for (std::size_t week = 0; week < grid.size(); ++week) {
+    for (std::size_t column = 0; column < grid[week].size(); ++column) {
+      const std::string& cell = grid[week][column];
+      CalendarCell& shown = view.cells[week][column];
+      shown.selected = cell == day;
+      shown.text = cell == "  " ? std::string(5, ' ') : InBlanks(cell);
+    }
+  }
+  for (std::size_t k = 0; k < numbers.size(); ++k) {
+    view.number_texts[k] = InBlanks(RightAligned(numbers[k], 2));
+  }
+  return view;
+}
+
+}  // namespace goldfinch

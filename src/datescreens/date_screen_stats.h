@@ -1,0 +1,58 @@
+// The numbers and texts of the three date selection screens: the selection each one
+// starts with, how the navigation commands move it with their clamps at both ends, how
+// the Entry screen follows a history that has grown, and what the calendar shows for
+// the selected draw. Pure functions; the windows only draw what these give.
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "history/draw.h"
+
+namespace goldfinch {
+
+// Which date screen: the prompt, the source of the six numbers and the navigation rules
+// follow the kind of the screen, not the screen state of the moment.
+enum class DateScreenKind { Chart, Entry, Graph };
+
+struct DateSelection {
+  int SelectedDraw = 0;       // DrawIndex of the selected draw
+  int SelectionLimit = 0;     // Chart and Graph: SelectedDraw stays in 0..SelectionLimit-1
+  int EntryRow = 0;           // Entry: RecentDraws row 1..209 of the selected draw
+  int EntryHistoryCount = 0;  // Entry: HistoryCount the rows are counted from
+};
+
+// Chart: the newest draw; Graph: the first draw; Entry: row 208, the newest draw.
+DateSelection InitialDateSelection(DateScreenKind kind, int history_count);
+
+// The highest row the Entry screen reaches: 209, the row for a new draw, unless the
+// history already holds as many draws as the calendar can date; then 208.
+int HighestEntryRow(int entry_history_count);
+
+// The selection after one navigation command (1021..1026 the buttons, 301..304 Go Back
+// and 401..404 Go Forward by 100, 200, 500, 1000 draws), clamped to the screen's range.
+// A command the kind does not offer leaves the selection as it is.
+DateSelection MoveDateSelection(DateScreenKind kind, const DateSelection& selection, int command);
+
+// The Entry selection counted again from a history of `history_count` draws: the rows
+// move up by the draws added since, so that the same draw stays selected (a draw just
+// appended from row 209 is then row 208) and SelectedDraw = count - 209 + EntryRow.
+DateSelection FollowEntryHistory(const DateSelection& selection, int history_count);
+
+struct CalendarCell {
+  std::string text;     // " 26 " for a day, five blanks outside the month
+  bool selected = false;  // the day of the selected draw: framed in red
+};
+
+struct DateScreenView {
+  std::string date_line;    // the date centred in at least 50 characters
+  std::string month_title;  // month and year centred in at least 30 characters
+  std::array<std::array<CalendarCell, 7>, 6> cells;  // week 1..6, Sunday..Saturday
+  std::array<std::string, 6> number_texts;           // " 12 ", "  0 " in the boxes
+};
+
+// What the calendar shows for draw `selected_draw` (0..9603) with its six numbers in
+// stored order (zeros for the row of a new draw).
+DateScreenView DateScreenViewOf(int selected_draw, const Draw& numbers);
+
+}  // namespace goldfinch

@@ -1,0 +1,46 @@
+// The statistics of the Frequency Chart: how often each number was drawn from the first
+// draw up to a chosen one, and the scale, count-axis ticks and bars of its chart. The
+// bars stand on a base line that stands for the lowest count, so the chart shows how the
+// numbers differ; the axis is labelled with the real counts.
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "analyses/periods.h"
+#include "history/draw.h"
+
+namespace goldfinch {
+
+inline constexpr int kChartHeight = 331;          // pixels the span of counts may fill
+inline constexpr double kChartMinimumScale = 0.1; // pixels per count, at least
+inline constexpr double kChartLabelSpacing = 16.0; // pixels between labelled ticks, at least
+inline constexpr double kChartTickLoopLimit = 350.0; // ticks are walked below this height
+inline constexpr int kChartTickDrawLimit = 335;   // and drawn below this one
+
+struct ChartTick {
+  int value = 0;          // the count this tick stands for: Min + 1, Min + 2, ...
+  int height = 0;         // pixels above the base line, from the running sum of the scale
+  bool labelled = false;  // value is a multiple of ChartLabelStep: a long tick with its count
+};
+
+struct FrequencyChart {
+  int EndDraw = 0;                // the last draw counted; draws 0..EndDraw are counted
+  ByNumber<int> ChartCounts{};    // how often each number was drawn in those draws
+  int Max = 1;                    // the highest count, at least 1
+  int Min = 0;                    // the lowest count; the base line stands for it
+  double ChartScale = 0.0;        // pixels per count, at least kChartMinimumScale
+  int ChartLabelStep = 1;         // counts that are multiples of it get a label
+  std::vector<ChartTick> Ticks;   // the ticks to draw, rising
+  ByNumber<int> BarHeights{};     // Trunc((count - Min) * ChartScale), pixels
+  ByNumber<int> BarTops{};        // 355 - height, or the stub's 356 for a bar of height 0
+  ByNumber<bool> HasGuide{};      // the count is above Min: a dotted guide to the axis
+};
+
+// The chart of draws 0..end_draw of `all_draws` (draws past its end count nowhere, and
+// entries outside 1..40 count for no number). When all forty counts are equal there is
+// no span to scale: the chart is then scaled as for a span of one count, so every bar is
+// a stub at the base line and the axis shows Min and one tick, Min + 1, at the top.
+FrequencyChart FrequencyChartOf(int end_draw, std::span<const Draw> all_draws);
+
+}  // namespace goldfinch

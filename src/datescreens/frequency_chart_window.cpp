@@ -1,0 +1,71 @@
+// The Frequency Chart's window: its Exit button, the captions with the dates counted,
+// and the bars of the counts of draws 0 up to the chosen draw.
+#include "datescreens/frequency_chart_window.h"
+
+#include <string>
+#include <string_view>
+
+#include "analyses/bar_geometry.h"
+#include "analyses/number_bar_chart.h"
+#include "analyses/text_format.h"
+#include "calendar/draw_calendar.h"
+#include "canvas/canvas.h"
+#include "datescreens/frequency_chart_stats.h"
+#include "shell/command_ids.h"
+#include "shell/program_state.h"
+
+namespace goldfinch {
+
+namespace {
+
+constexpr int kScreenState = 11;
+constexpr std::string_view kFirstDrawDate = "Saturday September 14, 1985";
+
+void Text(Canvas& canvas, int x, int y, std::string_view text) {
+  canvas.TextAt(x, y, text, static_cast<int>(text.size()));
+}
+
+}  // namespace
+
+FrequencyChartWindow::FrequencyChartWindow(LotteryWindow* parent, const QString& title)
+    : LotteryWindow(parent, title, "menu_1", kScreenState) {
+  Program().ScreenState = kScreenState;
+  AddButton(command::kExitSubScreen, QStringLiteral("Exit"), 383, 396, 250, 40);
+}
+
+void FrequencyChartWindow::Paint(Canvas& canvas) {
+  const int end_draw = Program().SelectedDraw;
+  canvas.SetTextBackground(Colour::LightGray);
+  DrawBarChartBase(canvas);
+
+  canvas.SetTextColour(Colour::Navy);
+  Text(canvas, 50, 5, "Number of Times Numbers Drawn");
+  Text(canvas, 5, 395, "From:");
+  Text(canvas, 22, 415, "To:");
+  canvas.SetTextColour(Colour::Blue);
+  Text(canvas, 51, 395, kFirstDrawDate);
+  Text(canvas, 51, 415, CountedDateText(end_draw));
+
+  DrawCountAxis(canvas);
+
+  const FrequencyChart chart = FrequencyChartOf(end_draw, Program().History.AllDraws());
+  canvas.SetTextColour(Colour::Purple);
+  for (const ChartTick& tick : chart.Ticks) {
+    const int y = kBarBaseY - tick.height;
+    if (tick.labelled) {
+      canvas.TextAt(3, 347 - tick.height, RightAligned(tick.value, 4), 4);
+      canvas.DrawLine(35, y, 39, y, PenStyle::Solid, 1, Colour::Purple);
+    } else {
+      canvas.DrawLine(37, y, 39, y, PenStyle::Solid, 1, Colour::Purple);
+    }
+  }
+  canvas.TextAt(3, kBarBaseY, RightAligned(chart.Min, 4), 4);
+
+  DrawNumberBars(canvas, chart.BarTops, chart.HasGuide, Colour::Purple, 41, 0);
+}
+
+LotteryWindow* CreateFrequencyChartWindow(LotteryWindow* parent, const QString& title) {
+  return new FrequencyChartWindow(parent, title);
+}
+
+}  // namespace goldfinch

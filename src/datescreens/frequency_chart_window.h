@@ -1,0 +1,20 @@
+// The Frequency Chart screen: how often each number was drawn from the first draw up to
+// the draw chosen on its date screen, as a bar chart over the lowest count.
+#pragma once
+
+#include "shell/lottery_window.h"
+
+namespace goldfinch {
+
+class FrequencyChartWindow : public LotteryWindow {
+  Q_OBJECT
+
+ public:
+  // `parent` is the date screen that chose the draw.
+  FrequencyChartWindow(LotteryWindow* parent, const QString& title);
+  void Paint(Canvas& canvas) override;
+};
+
+LotteryWindow* CreateFrequencyChartWindow(LotteryWindow* parent, const QString& title);
+
+}  // namespace goldfinch

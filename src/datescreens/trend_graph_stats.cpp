@@ -1,0 +1,53 @@
+// The walk of the Trend Graph and its texts.
+#include "datescreens/trend_graph_stats.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "calendar/draw_calendar.h"
+
+namespace goldfinch {
+
+namespace {
+
+std::string SpanTextOf(int span) {
+  if (span > kTrendMaxDraws) return std::to_string(kTrendMaxDraws) + "  Draws";
+  if (span == 1) return "1 Draw";
+  return std::to_string(span) + "  Draws";
+}
+
+std::string DateTextOf(int draw_index) {
+  const std::optional<DrawDate> date = DrawDateOf(draw_index);
+  return date ? DateText(*date) : std::string();
+}
+
+std::string DateTextWideOf(int draw_index) {
+  const std::optional<DrawDate> date = DrawDateOf(draw_index);
+  return date ? DateTextWide(*date) : std::string();
+}
+
+}  // namespace
+
+TrendGraph TrendGraphOf(int start_draw, int selection_limit, int tested_number,
+                        std::span<const Draw> all_draws) {
+  TrendGraph graph;
+  graph.Span = selection_limit - start_draw;
+  graph.SpanText = SpanTextOf(graph.Span);
+  graph.StartDraw = start_draw;
+  graph.EndDraw = graph.Span > kTrendMaxDraws ? start_draw + kTrendMaxDraws - 1 : selection_limit - 1;
+  graph.FromText = DateTextOf(start_draw);
+  graph.ToText = DateTextWideOf(graph.EndDraw);
+
+  const int limit = std::min(selection_limit, static_cast<int>(all_draws.size()));
+  double y = kTrendStartY;
+  int x = kTrendStartX;
+  for (int i = std::max(start_draw, 0); i < start_draw + kTrendMaxDraws && i < limit; ++i) {
+    ++x;
+    y += DrawHolds(all_draws[static_cast<std::size_t>(i)], tested_number) ? kTrendStepDrawn
+                                                                          : kTrendStepNotDrawn;
+    graph.Points.push_back({x, static_cast<int>(y)});
+  }
+  return graph;
+}
+
+}  // namespace goldfinch

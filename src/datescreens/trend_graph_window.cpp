@@ -1,0 +1,79 @@
+// The Trend Graph's window: its buttons, the span and dates, the grid of 18-pixel steps
+// around the centre line and the red walk. The walk is not held inside the box: a line
+// that climbs or falls far enough runs off it and is cut off at the window's edge.
+#include "datescreens/trend_graph_window.h"
+
+#include <string>
+#include <string_view>
+
+#include "analyses/text_format.h"
+#include "canvas/canvas.h"
+#include "datescreens/trend_graph_stats.h"
+#include "shell/command_ids.h"
+#include "shell/program_state.h"
+
+namespace goldfinch {
+
+namespace {
+
+constexpr int kScreenState = 12;
+constexpr int kCentreY = 220;
+constexpr int kGridStep = 18;    // pixels between grid lines
+constexpr int kGridLinesEachSide = 9;
+
+void Text(Canvas& canvas, int x, int y, std::string_view text) {
+  canvas.TextAt(x, y, text, static_cast<int>(text.size()));
+}
+
+}  // namespace
+
+TrendGraphWindow::TrendGraphWindow(LotteryWindow* parent, const QString& title)
+    : LotteryWindow(parent, title, "menu_2", kScreenState) {
+  Program().ScreenState = kScreenState;
+  // The walk may run below the chart area, over the button row's margins.
+  RepaintWholeOnRequest();
+  AddButton(command::kNumberDown, QStringLiteral("Number DN"), 7, 395, 208, 40);
+  AddButton(command::kNumberUp, QStringLiteral("Number UP"), 215, 395, 208, 40);
+  AddButton(command::kExitSubScreen, QStringLiteral("Exit"), 423, 395, 209, 40);
+}
+
+void TrendGraphWindow::Paint(Canvas& canvas) {
+  const int tested_number = Program().TestedNumber;
+  const TrendGraph graph = TrendGraphOf(Program().SelectedDraw, Program().SelectionLimit, tested_number,
+                                        Program().History.AllDraws());
+
+  canvas.SetTextBackground(Colour::LightGray);
+  canvas.DrawBox(1, 1, 637, 439, 3, Colour::Red);
+  canvas.SetTextColour(Colour::Navy);
+  Text(canvas, 500, 5, "Tested Number:");
+  Text(canvas, 94, 5, "From:");
+  Text(canvas, 111, 20, "To:");
+  canvas.SetTextColour(Colour::Purple);
+  Text(canvas, 10, 5, graph.SpanText);
+  Text(canvas, 140, 5, graph.FromText);
+  Text(canvas, 140, 20, graph.ToText);
+  canvas.SetTextColour(Colour::Blue);
+  canvas.TextAt(610, 5, RightAligned(tested_number, 2), 2);
+
+  canvas.DrawLine(10, kCentreY, 610, kCentreY, PenStyle::Solid, 1, Colour::Blue);
+  Text(canvas, 624, 212, "0");
+  for (int k = 1; k <= kGridLinesEachSide; ++k) {
+    const int offset = kGridStep * k;
+    canvas.DrawLine(8, kCentreY + offset, 610, kCentreY + offset, PenStyle::Dot, 1, Colour::Yellow);
+    canvas.DrawLine(8, kCentreY - offset, 610, kCentreY - offset, PenStyle::Dot, 1, Colour::Yellow);
+    // The "-" labels stand 3 pixels further right than the "+" labels.
+    Text(canvas, 613, kCentreY - 8 - offset, "+" + RightAligned(k, 2));
+    Text(canvas, 616, kCentreY - 8 + offset, "-" + RightAligned(k, 2));
+  }
+
+  const Pen previous = canvas.SelectPen({PenStyle::Solid, 4, Colour::Red});
+  canvas.MoveTo(kTrendStartX, static_cast<int>(kTrendStartY));
+  for (const TrendPoint& point : graph.Points) canvas.LineTo(point.x, point.y);
+  canvas.RestorePen(previous);
+}
+
+LotteryWindow* CreateTrendGraphWindow(LotteryWindow* parent, const QString& title) {
+  return new TrendGraphWindow(parent, title);
+}
+
+}  // namespace goldfinch

@@ -1,0 +1,75 @@
+// Telling a CSV history from a block, and reading a history file the user names.
+#include "history/history_file.h"
+
+#include <QFile>
+
+#include <cstdio>
+#include <optional>
+#include <string_view>
+
+#include "history/history_block.h"
+#include "history/history_csv.h"
+
+namespace goldfinch {
+
+namespace {
+
+// A CSV of the largest history with CRLF line ends is under 350,000 bytes; a file many
+// times that size is no history and is not read into memory.
+constexpr qint64 kMaxHistoryFileBytes = 4 * 1024 * 1024;
+
+bool IsTextByte(std::uint8_t byte) {
+  return byte == '\t' || byte == '\n' || byte == '\r' || (byte >= 0x20 && byte != 0x7F);
+}
+
+// The first byte that no text file holds, or none.
+std::optional<std::size_t> FirstNonTextByte(std::span<const std::uint8_t> bytes) {
+  for (std::size_t i = 0; i < bytes.size(); ++i) {
+    if (!IsTextByte(bytes[i])) return i;
+  }
+  return std::nullopt;
+}
+
+bool StartsWithCsvHeader(std::string_view text) {
+  constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
+  if (text.starts_with(kUtf8ByteOrderMark)) text.remove_prefix(kUtf8ByteOrderMark.size());
+  return text.starts_with("index,");
+}
+
+}  // namespace
+
+HistoryFileResult HistoryFromFileBytes(std::span<const std::uint8_t> bytes) {
+  const std::optional<std::string> block_problem = ProblemWithBlock(bytes);
+  if (!block_problem) return std::vector<std::uint8_t>(bytes.begin(), bytes.end());
+
+  const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+  const std::optional<std::size_t> binary_at = FirstNonTextByte(bytes);
+  if (!binary_at || StartsWithCsvHeader(text)) {
+    HistoryCsvResult parsed = ParseHistoryCsv(text);
+    if (auto* problem = std::get_if<std::string>(&parsed)) return *problem;
+    return BlockFromDraws(std::get<std::vector<Draw>>(parsed));
+  }
+
+  char byte_text[8];
+  std::snprintf(byte_text, sizeof byte_text, "0x%02X", bytes[*binary_at]);
+  return "it is neither CSV text (the byte at offset " + std::to_string(*binary_at) + " is " + byte_text +
+         ", which no text holds) nor a history in the built-in block layout (" + *block_problem + ")";
+}
+
+HistoryFileResult ReadHistoryFile(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return "it cannot be read (" + file.errorString().toStdString() + ")";
+  if (file.size() > kMaxHistoryFileBytes) {
+    return "it is " + std::to_string(file.size()) + " bytes long, far more than any history takes";
+  }
+  const QByteArray bytes = file.read(kMaxHistoryFileBytes + 1);
+  if (file.error() != QFileDevice::NoError) {
+    return "it cannot be read (" + file.errorString().toStdString() + ")";
+  }
+  // A file that grew after the size was asked, or one whose size is not known (a pipe).
+  if (bytes.size() > kMaxHistoryFileBytes) return "it is far longer than any history";
+  return HistoryFromFileBytes(
+      std::span(reinterpret_cast<const std::uint8_t*>(bytes.constData()), static_cast<std::size_t>(bytes.size())));
+}
+
+}  // namespace goldfinch

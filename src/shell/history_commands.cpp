@@ -1,0 +1,120 @@
+// `goldfinch export` and `goldfinch import`: the history in use written out as CSV, and a
+// history file (CSV or the block layout) made the saved history. Neither needs a display.
+#include <QCoreApplication>
+#include <QDir>
+#include <QSaveFile>
+
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "history/history_csv.h"
+#include "history/history_file.h"
+#include "history/history_store.h"
+#include "history/instance_lock.h"
+#include "history/saved_history.h"
+#include "shell/command_line.h"
+
+namespace goldfinch {
+
+namespace {
+
+constexpr const char* kNothingImported = "Nothing was imported.";
+
+QByteArray Local(const QString& text) { return text.toLocal8Bit(); }
+
+void Refuse(const char* command, const std::string& message) {
+  std::fprintf(stderr, "goldfinch %s: %s\n", command, message.c_str());
+}
+
+// The CSV text to standard output or, atomically, to the file; false when it could not
+// be written (told on standard error).
+bool WriteExport(const std::string& text, const std::optional<std::string>& output) {
+  if (!output) {
+    const bool written = std::fwrite(text.data(), 1, text.size(), stdout) == text.size();
+    if (std::fflush(stdout) == 0 && written) return true;
+    Refuse("export", "standard output could not be written");
+    return false;
+  }
+  QSaveFile file(QString::fromStdString(*output));
+  const qint64 size = static_cast<qint64>(text.size());
+  if (!file.open(QIODevice::WriteOnly) || file.write(text.data(), size) != size || !file.commit()) {
+    Refuse("export", "--output: cannot write '" + *output + "': " + file.errorString().toStdString());
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+int RunExport(const std::vector<std::string>& arguments) {
+  std::optional<std::string> output;
+  for (std::size_t i = 0; i < arguments.size(); ++i) {
+    if (arguments[i] == "--output" && i + 1 < arguments.size() && !output) {
+      output = arguments[++i];
+    } else {
+      Refuse("export", arguments[i] == "--output" ? "--output: a file name is missing or given twice"
+                                                  : arguments[i] + ": unknown argument (try --help)");
+      return 2;
+    }
+  }
+
+  QCoreApplication::setApplicationName(QStringLiteral("goldfinch"));
+  const SavedHistoryLoad in_use = ReadHistoryInUse();
+  // The built-in history must not go out under the name of the user's own.
+  if (in_use.message) {
+    Refuse("export", Local(*in_use.message).toStdString() +
+                         ". Start the program once to have it moved aside, or import a history.");
+    return 1;
+  }
+  HistoryStore history;
+  history.LoadHistory(in_use.block);
+  return WriteExport(HistoryCsvText(history.AllDraws()), output) ? 0 : 1;
+}
+
+int RunImport(const std::vector<std::string>& arguments) {
+  if (arguments.size() != 1 || arguments.front().empty()) {
+    Refuse("import", "name one history file: goldfinch import FILE (try --help)");
+    return 2;
+  }
+  const std::string& path = arguments.front();
+
+  QCoreApplication::setApplicationName(QStringLiteral("goldfinch"));
+  HistoryFileResult read = ReadHistoryFile(QString::fromStdString(path));
+  if (auto* problem = std::get_if<std::string>(&read)) {
+    Refuse("import", "'" + path + "': " + *problem + ". " + kNothingImported);
+    return 1;
+  }
+  const std::vector<std::uint8_t>& block = std::get<std::vector<std::uint8_t>>(read);
+
+  const InstanceLock lock;
+  if (lock.state() == InstanceLock::State::kTakenByOther) {
+    Refuse("import", std::string("the Goldfinch Analyzer is running; close it first, then import again. ") +
+                         kNothingImported);
+    return 1;
+  }
+  if (lock.state() == InstanceLock::State::kUnavailable) {
+    Refuse("import", Local(lock.problem()).toStdString() + ". " + kNothingImported);
+    return 1;
+  }
+
+  const ReplaceOutcome replaced = ReplaceSavedHistory(block);
+  if (replaced.problem) {
+    Refuse("import", Local(*replaced.problem).toStdString() + " " + kNothingImported);
+    return 1;
+  }
+  HistoryStore history;
+  history.LoadHistory(block);
+  const QString saved = QDir::toNativeSeparators(SavedHistoryPath());
+  std::printf("goldfinch import: %d draws from '%s' are now the saved history %s.\n", history.HistoryCount(),
+              path.c_str(), Local(saved).constData());
+  if (replaced.backed_up) {
+    std::printf("The history it replaced is kept as %s.\n",
+                Local(QDir::toNativeSeparators(SavedHistoryBackupPath())).constData());
+  }
+  return 0;
+}
+
+}  // namespace goldfinch

@@ -1,0 +1,34 @@
+// Which sub-screen each date screen opens with its button 1020, and the date screen's
+// menu items that are grayed while it is open.
+#pragma once
+
+namespace goldfinch {
+
+struct SubScreenLink {
+  int date_screen_state;
+  int sub_screen_state;
+  int help_item;       // the date screen's Help item
+  bool has_go_menus;   // Go Back 301..304 and Go Forward 401..404
+};
+
+inline constexpr SubScreenLink kSubScreenLinks[] = {
+    {5, 11, 1131, true},   // Frequency Chart
+    {7, 13, 1151, false},  // data entry
+    {8, 12, 1161, true},   // Trend Graph
+};
+
+inline const SubScreenLink* SubScreenOfDateScreen(int date_screen_state) {
+  for (const SubScreenLink& link : kSubScreenLinks) {
+    if (link.date_screen_state == date_screen_state) return &link;
+  }
+  return nullptr;
+}
+
+inline const SubScreenLink* DateScreenOfSubScreen(int sub_screen_state) {
+  for (const SubScreenLink& link : kSubScreenLinks) {
+    if (link.sub_screen_state == sub_screen_state) return &link;
+  }
+  return nullptr;
+}
+
+}  // namespace goldfinch

@@ -1,0 +1,627 @@
+// The three date selection screens: the selection rules with their clamps at both ends
+// (also at the history's capacity), the calendar texts, the drawing of Paint and Refresh
+// against drawings written here from the calendar for draws across the whole history,
+// the real buttons and menus redrawing at once, the sub-screen button, and `goldfinch
+// render` of the three screens.
+#include <QAction>
+#include <QFile>
+#include <QImage>
+#include <QMenu>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "goldfinch_process.h"
+#include "ops_expectations.h"
+#include "window_fixture.h"
+#include "calendar/draw_calendar.h"
+#include "datescreens/date_screen_stats.h"
+#include "datescreens/date_screen_window.h"
+#include "history/history_block.h"
+#include "history/history_csv.h"
+#include "shell/program_state.h"
+#include "shell/screen_registry.h"
+
+namespace goldfinch {
+namespace {
+
+constexpr int kOpenChartDate = 1004;
+constexpr int kOpenEntryDate = 1006;
+constexpr int kOpenGraphDate = 1007;
+constexpr int kViewSubScreen = 1020;
+constexpr int kOneBack = 1021;
+constexpr int kOneAhead = 1022;
+constexpr int kEightBack = 1023;
+constexpr int kEightAhead = 1024;
+constexpr int kFirst = 1025;
+constexpr int kLast = 1026;
+constexpr int kExit = 1013;
+
+using Kind = DateScreenKind;
+
+// A history of `count` draws, each of them 1..6.
+std::vector<Draw> PlainDraws(int count) { return std::vector<Draw>(count, Draw{1, 2, 3, 4, 5, 6}); }
+
+// The index of the draw on that date, or -1 when no draw fell on it.
+int DrawOn(int year, int month, int day) {
+  for (int i = 0; i <= kMaxDrawIndex; ++i) {
+    const DrawDate date = DrawDateOf(i).value();
+    if (date.Year == year && date.Month == month && date.Day == day) return i;
+  }
+  return -1;
+}
+
+// ---- The selection rules ----
+
+DateSelection ChartAt(int draw, int limit = 955) { return {draw, limit, 0, 0}; }
+DateSelection EntryAt(int row, int history_count = 955) {
+  return {history_count - 209 + row, 0, row, history_count};
+}
+
+TEST(DateSelectionRules, EachKindStartsWhereItsScreenOpens) {
+  const DateSelection chart = InitialDateSelection(Kind::Chart, 955);
+  EXPECT_EQ(chart.SelectedDraw, 954);
+  EXPECT_EQ(chart.SelectionLimit, 955);
+  const DateSelection graph = InitialDateSelection(Kind::Graph, 955);
+  EXPECT_EQ(graph.SelectedDraw, 0);
+  EXPECT_EQ(graph.SelectionLimit, 955);
+  const DateSelection entry = InitialDateSelection(Kind::Entry, 955);
+  EXPECT_EQ(entry.EntryRow, 208);
+  EXPECT_EQ(entry.EntryHistoryCount, 955);
+  EXPECT_EQ(entry.SelectedDraw, 954);
+}
+
+TEST(DateSelectionRules, ChartAndGraphStepAndClampAtBothEnds) {
+  const struct {
+    int from;
+    int command;
+    int to;
+  } cases[] = {
+      {954, kOneAhead, 954},  {953, kOneAhead, 954}, {0, kOneBack, 0},     {1, kOneBack, 0},
+      {7, kEightBack, 0},     {8, kEightBack, 0},    {9, kEightBack, 1},   {946, kEightAhead, 954},
+      {947, kEightAhead, 954}, {945, kEightAhead, 953}, {954, kEightAhead, 954},
+      {500, kFirst, 0},       {5, kLast, 954},
+      {954, 301, 854},        {99, 301, 0},          {100, 301, 0},        {199, 302, 0},
+      {600, 303, 100},        {899, 304, 0},   {954, 401, 954},      {854, 401, 954},
+      {853, 401, 953},        {754, 402, 954},       {0, 403, 500},        {455, 403, 954},
+      {0, 404, 954},          {954, 404, 954},
+  };
+  for (Kind kind : {Kind::Chart, Kind::Graph}) {
+    for (const auto& test : cases) {
+      EXPECT_EQ(MoveDateSelection(kind, ChartAt(test.from), test.command).SelectedDraw, test.to)
+          << "from " << test.from << " by " << test.command;
+    }
+  }
+  // Go Forward 1000 in a longer history moves the whole step.
+  EXPECT_EQ(MoveDateSelection(Kind::Graph, ChartAt(0, 2000), 404).SelectedDraw, 1000);
+  EXPECT_EQ(MoveDateSelection(Kind::Graph, ChartAt(999, 2000), 404).SelectedDraw, 1999);
+  EXPECT_EQ(MoveDateSelection(Kind::Graph, ChartAt(1000, 2000), 404).SelectedDraw, 1999);
+}
+
+TEST(DateSelectionRules, EntryMovesRowAndDrawTogether) {
+  const struct {
+    int from_row;
+    int command;
+    int to_row;
+  } cases[] = {
+      {208, kOneAhead, 209}, {209, kOneAhead, 209}, {209, kLast, 208}, {5, kLast, 208},
+      {1, kOneBack, 1},      {2, kOneBack, 1},      {8, kEightBack, 1}, {9, kEightBack, 1},
+      {10, kEightBack, 2},   {202, kEightAhead, 209}, {201, kEightAhead, 209},
+      {200, kEightAhead, 208}, {209, kEightAhead, 209},
+      // The Entry screen offers neither First Entered Draw nor the Go menus.
+      {100, kFirst, 100},    {100, 301, 100},       {100, 404, 100},
+  };
+  for (const auto& test : cases) {
+    const DateSelection moved = MoveDateSelection(Kind::Entry, EntryAt(test.from_row), test.command);
+    EXPECT_EQ(moved.EntryRow, test.to_row) << "from row " << test.from_row << " by " << test.command;
+    EXPECT_EQ(moved.SelectedDraw, 955 - 209 + test.to_row) << "from row " << test.from_row;
+    EXPECT_EQ(moved.EntryHistoryCount, 955);
+  }
+  EXPECT_EQ(MoveDateSelection(Kind::Entry, EntryAt(8), kEightBack).SelectedDraw, 747);
+  EXPECT_EQ(MoveDateSelection(Kind::Entry, EntryAt(208), kOneAhead).SelectedDraw, 955);
+}
+
+TEST(DateSelectionRules, AtCapacityTheEntryScreenHasNoRowForANewDraw) {
+  EXPECT_EQ(HighestEntryRow(kMaxHistoryCount - 1), 209);
+  EXPECT_EQ(HighestEntryRow(kMaxHistoryCount), 208);
+  const struct {
+    int from_row;
+    int command;
+    int to_row;
+  } cases[] = {
+      {208, kOneAhead, 208}, {207, kOneAhead, 208}, {201, kEightAhead, 208},
+      {200, kEightAhead, 208}, {199, kEightAhead, 207}, {208, kOneBack, 207},
+  };
+  for (const auto& test : cases) {
+    const DateSelection moved =
+        MoveDateSelection(Kind::Entry, EntryAt(test.from_row, kMaxHistoryCount), test.command);
+    EXPECT_EQ(moved.EntryRow, test.to_row) << "from row " << test.from_row << " by " << test.command;
+    EXPECT_EQ(moved.SelectedDraw, kMaxHistoryCount - 209 + test.to_row);
+    EXPECT_LE(moved.SelectedDraw, kMaxDrawIndex) << "every selectable draw has a date";
+  }
+}
+
+TEST(DateSelectionRules, EntryFollowsAHistoryThatHasGrown) {
+  // The draw just appended from row 209 is row 208 of the grown history.
+  const DateSelection appended = FollowEntryHistory(EntryAt(209, 955), 956);
+  EXPECT_EQ(appended.EntryRow, 208);
+  EXPECT_EQ(appended.EntryHistoryCount, 956);
+  EXPECT_EQ(appended.SelectedDraw, 955);
+  // Then 1 Draw Ahead reaches the next row for a new draw.
+  const DateSelection ahead = MoveDateSelection(Kind::Entry, appended, kOneAhead);
+  EXPECT_EQ(ahead.EntryRow, 209);
+  EXPECT_EQ(ahead.SelectedDraw, 956);
+  // An unchanged history leaves the selection as it was.
+  const DateSelection same = FollowEntryHistory(EntryAt(37), 955);
+  EXPECT_EQ(same.EntryRow, 37);
+  EXPECT_EQ(same.SelectedDraw, 955 - 209 + 37);
+  // Reaching the capacity: the draw appended is row 208, and there is no row beyond.
+  const DateSelection full = FollowEntryHistory(EntryAt(209, kMaxHistoryCount - 1), kMaxHistoryCount);
+  EXPECT_EQ(full.EntryRow, 208);
+  EXPECT_EQ(full.SelectedDraw, kMaxDrawIndex);
+  EXPECT_EQ(MoveDateSelection(Kind::Entry, full, kOneAhead).EntryRow, 208);
+}
+
+// ---- What the calendar shows ----
+
+int CountSelected(const DateScreenView& view) {
+  int selected = 0;
+  for (const auto& week : view.cells) {
+    for (const CalendarCell& cell : week) selected += cell.selected ? 1 : 0;
+  }
+  return selected;
+}
+
+TEST(DateScreenView, NewestShippedDrawFramesTheTwentySixthOfFebruary1997) {
+  const DateScreenView view = DateScreenViewOf(954, Draw{6, 12, 20, 21, 25, 33});
+  EXPECT_EQ(view.date_line, std::string(12, ' ') + "Wednesday February 26, 1997" + std::string(12, ' '));
+  EXPECT_EQ(view.month_title, "        February  1997        ");
+  // February 1, 1997 was a Saturday: week 1 holds only the 1st, the 26th is a Wednesday.
+  EXPECT_EQ(view.cells[0][6].text, "  1 ");
+  EXPECT_EQ(view.cells[0][0].text, "     ");
+  EXPECT_EQ(view.cells[4][3].text, " 26 ");
+  EXPECT_TRUE(view.cells[4][3].selected);
+  EXPECT_EQ(CountSelected(view), 1);
+  EXPECT_EQ(view.number_texts[0], "  6 ");
+  EXPECT_EQ(view.number_texts[5], " 33 ");
+}
+
+TEST(DateScreenView, RowForANewDrawShowsZerosAndTheDateAfterTheNewest) {
+  const DateScreenView view = DateScreenViewOf(955, Draw{});
+  EXPECT_NE(view.date_line.find("Saturday March  1, 1997"), std::string::npos);
+  for (const std::string& text : view.number_texts) EXPECT_EQ(text, "  0 ");
+  EXPECT_TRUE(view.cells[0][6].selected);  // March 1, 1997: a Saturday
+}
+
+TEST(DateScreenView, AugustNinetyEightNeedsTheSixthWeek) {
+  const int august29 = DrawOn(1998, 8, 29);
+  ASSERT_GE(august29, 0);
+  const DateScreenView view = DateScreenViewOf(august29, Draw{});
+  EXPECT_EQ(view.cells[5][0].text, " 30 ");
+  EXPECT_EQ(view.cells[5][1].text, " 31 ");
+  EXPECT_EQ(view.cells[5][2].text, "     ");
+  EXPECT_TRUE(view.cells[4][6].selected);  // Saturday the 29th, week 5
+  EXPECT_EQ(CountSelected(view), 1);
+}
+
+TEST(DateScreenView, TheLongestDateStillFillsFiftyCharacters) {
+  // Every date line is centred in at least 50 characters, so it covers any earlier one.
+  for (int i = 0; i <= kMaxDrawIndex; i += 7) {
+    const std::size_t length = DateScreenViewOf(i, Draw{}).date_line.size();
+    EXPECT_TRUE(length == 50 || length == 51) << i;
+  }
+}
+
+// ---- The windows ----
+
+struct KindPlace {
+  int state;
+  const char* prompt;
+  int prompt_x;
+};
+
+KindPlace PlaceOf(Kind kind) {
+  switch (kind) {
+    case Kind::Chart: return {5, "Select End-Date for the Chart using Calendar", 330};
+    case Kind::Entry: return {7, "Please use Calendar to Select the Date", 350};
+    case Kind::Graph: break;
+  }
+  return {8, "Select Start-Date for the Graph using Calendar", 324};
+}
+
+// The Refresh of the date screens for draw `draw` with `numbers`, from the calendar.
+void ExpectedRefresh(ExpectedOps& ops, int draw, const Draw& numbers) {
+  const DrawDate date = DrawDateOf(draw).value();
+  ops.Text(320, 96, "Yellow", CentredText(DateText(date), 50));
+  ops.Text(82, 24, "Black", MonthTitle(date.Year, date.Month));
+  const MonthGridCells grid = MonthGrid(date.Year, date.Month);
+  for (int w = 1; w <= 6; ++w) {
+    for (int c = 1; c <= 7; ++c) {
+      const std::string& cell = grid[w - 1][c - 1];
+      const bool is_day = cell == Right(date.Day, 2);
+      ops.Frame(40 * c - 15, 36 * w + 55, 40 * c + 14, 36 * w + 80, 3, is_day ? "Red" : "LightGray");
+      ops.Text(40 * c - 12, 36 * w + 60, "Black", cell == "  " ? "     " : " " + cell + " ");
+    }
+  }
+  for (int k = 1; k <= 6; ++k) ops.Text(48 * k + 294, 168, "Blue", " " + Right(numbers[k - 1], 2) + " ");
+}
+
+// The whole Paint: the calendar frame, then the Refresh.
+std::string ExpectedDatePaint(Kind kind, int draw, const Draw& numbers) {
+  ExpectedOps ops;
+  ops.Frame(1, 1, 636, 438, 3, "Red");
+  ops.Frame(5, 5, 313, 434, 3, "Magenta");
+  ops.Frame(313, 5, 632, 434, 3, "Magenta");
+  ops.Text(335, 60, "Navy", "Northmark 'Goldfinch' Numbers Drawn on:");
+  ops.Text(PlaceOf(kind).prompt_x, 276, "Navy", PlaceOf(kind).prompt);
+  for (int y = 14; y <= 302; y += 36) ops.Line(21, y, 300, y, "solid", 2, "Blue");
+  ops.Line(20, 14, 20, 301, "solid", 2, "Blue");
+  for (int x = 60; x <= 260; x += 40) ops.Line(x, 50, x, 300, "solid", 2, "Blue");
+  ops.Line(300, 14, 300, 301, "solid", 2, "Blue");
+  for (int i = 1; i <= 6; ++i) ops.Frame(48 * i + 288, 158, 48 * i + 323, 194, 3, "Magenta");
+  const char* const days[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
+  for (int k = 0; k <= 6; ++k) ops.Text(40 * k + 27, 60, "Yellow", days[k]);
+  ExpectedRefresh(ops, draw, numbers);
+  return ops.str();
+}
+
+const char* const kChartFrame =
+    "window 5 \"Frequency Chart - Select Date\"\n"
+    "button 1020 318 310 310 60 \"View Chart\"\n"
+    "button 1013 318 370 310 60 \"Exit\"\n"
+    "button 1021 10 310 150 40 \"1 Draw Back\"\n"
+    "button 1023 10 350 150 40 \"8 Draws Back\"\n"
+    "button 1025 10 390 150 40 \"First Entered Draw\"\n"
+    "button 1022 160 310 150 40 \"1 Draw Ahead\"\n"
+    "button 1024 160 350 150 40 \"8 Draws Ahead\"\n"
+    "button 1026 160 390 150 40 \"Last Entered Draw\"\n";
+const char* const kGoMenus =
+    "menu \"Go Back\" 301 \"  100 Draws\" enabled\n"
+    "menu \"Go Back\" 302 \"  200 Draws\" enabled\n"
+    "menu \"Go Back\" 303 \"  500 Draws\" enabled\n"
+    "menu \"Go Back\" 304 \"1000 Draws\" enabled\n"
+    "menu \"Go Forward\" 401 \"  100 Draws\" enabled\n"
+    "menu \"Go Forward\" 402 \"  200 Draws\" enabled\n"
+    "menu \"Go Forward\" 403 \"  500 Draws\" enabled\n"
+    "menu \"Go Forward\" 404 \"1000 Draws\" enabled\n";
+const char* const kEntryFrame =
+    "window 7 \"Enter New or Change Old Data - Select Date\"\n"
+    "button 1020 318 310 310 60 \"Enter/Change Data\"\n"
+    "button 1013 318 370 310 60 \"Exit\"\n"
+    "button 1021 10 310 150 40 \"1 Draw Back\"\n"
+    "button 1023 10 350 150 40 \"8 Draws Back\"\n"
+    "button 1022 160 310 150 40 \"1 Draw Ahead\"\n"
+    "button 1024 160 350 150 40 \"8 Draws Ahead\"\n"
+    "button 1026 10 390 300 40 \"Last Entered Draw\"\n"
+    "menu \"Help\" 1151 \"Entering New or Changing Old Data Help\" enabled\n";
+const char* const kGraphFrame =
+    "window 8 \"Archives - Trend Graph Select Date\"\n"
+    "button 1020 318 310 310 60 \"View Graph\"\n"
+    "button 1013 318 370 310 60 \"Exit\"\n"
+    "button 1021 10 310 150 40 \"1 Draw Back\"\n"
+    "button 1023 10 350 150 40 \"8 Draws Back\"\n"
+    "button 1025 10 390 150 40 \"First Entered Draw\"\n"
+    "button 1022 160 310 150 40 \"1 Draw Ahead\"\n"
+    "button 1024 160 350 150 40 \"8 Draws Ahead\"\n"
+    "button 1026 160 390 150 40 \"Last Entered Draw\"\n";
+
+class DateScreens : public WindowTest {
+ protected:
+  // The screen opened by a click on the main button, after its first whole paint.
+  DateScreenWindow& OpenDateScreen(int command) {
+    Click(*main_, command);
+    auto* screen = dynamic_cast<DateScreenWindow*>(LotteryWindow::TopWindow());
+    EXPECT_NE(screen, nullptr) << "command " << command << " opened no date screen";
+    screen->ClientArea()->repaint();
+    return *screen;
+  }
+
+  static void LoadDraws(const std::vector<Draw>& draws) {
+    Program().History.LoadHistory(BlockFromDraws(draws));
+  }
+
+  static std::string ExpectedPaintNow(Kind kind) {
+    const ProgramState& program = Program();
+    const Draw& numbers = kind == Kind::Entry ? program.History.RecentRow(program.EntryRow)
+                                              : program.History.DrawAt(program.SelectedDraw);
+    return ExpectedDatePaint(kind, program.SelectedDraw, numbers);
+  }
+
+  // The window shows, with nothing left of earlier selections, what a whole paint of the
+  // present selection shows. The padding blanks of the canvas are as wide as digits, so a
+  // blank day cell's five blanks reach over the grid line beside it, and the date line
+  // reaches the right edge: those pixels are left out, as they depend on what was there.
+  static void ExpectShowsThePresentSelection(LotteryWindow& screen, const std::string& what) {
+    Settle();
+    const QImage shown = screen.BackingImage();
+    const QImage fresh = FreshPicture(screen);
+    ASSERT_EQ(shown.size(), fresh.size());
+    const qreal ratio = shown.devicePixelRatio();
+    int differing = 0;
+    QPoint first;
+    for (int y = 0; y < shown.height(); ++y) {
+      for (int x = 0; x < shown.width(); ++x) {
+        const int client_x = static_cast<int>(x / ratio);
+        const bool beside_grid_line = client_x >= 59 && client_x <= 301 && client_x % 40 >= 19 && client_x % 40 <= 21;
+        if (beside_grid_line || client_x >= 630) continue;
+        if (shown.pixel(x, y) != fresh.pixel(x, y) && differing++ == 0) first = QPoint(x, y);
+      }
+    }
+    EXPECT_EQ(differing, 0) << what << ": " << differing << " pixels show an earlier selection, the first at ("
+                            << first.x() / ratio << ", " << first.y() / ratio << ")";
+  }
+
+  static QAction* MenuItem(LotteryWindow& screen, const QString& popup, const QString& text) {
+    for (QMenu* menu : screen.findChildren<QMenu*>()) {
+      if (menu->title() != popup) continue;
+      for (QAction* action : menu->actions()) {
+        if (action->text() == text) return action;
+      }
+    }
+    return nullptr;
+  }
+};
+
+TEST_F(DateScreens, EachScreenHasItsButtonsInOrderAndItsMenus) {
+  const struct {
+    int open;
+    std::string frame;
+  } cases[] = {
+      {kOpenChartDate, std::string(kChartFrame) + kGoMenus +
+                           "menu \"Help\" 1131 \"Frequency Chart - Select Date Help\" enabled\n"},
+      {kOpenEntryDate, kEntryFrame},
+      {kOpenGraphDate, std::string(kGraphFrame) + kGoMenus +
+                           "menu \"Help\" 1161 \"Archives and Trend Graph - Select Date Help\" enabled\n"},
+  };
+  for (const auto& test : cases) {
+    LotteryWindow& screen = OpenDateScreen(test.open);
+    ExpectSameOps(screen.DescribeFrame(), test.frame, "frame of " + std::to_string(test.open));
+    Click(screen, kExit);
+    EXPECT_EQ(Program().ScreenState, 0);
+  }
+}
+
+TEST_F(DateScreens, ChartOpensOnTheNewestDrawAndGraphOnTheFirst) {
+  DateScreenWindow& chart = OpenDateScreen(kOpenChartDate);
+  EXPECT_EQ(Program().ScreenState, 5);
+  EXPECT_EQ(Program().SelectedDraw, 954);
+  EXPECT_EQ(Program().SelectionLimit, 955);
+  const std::string chart_ops = PaintOps(chart);
+  ExpectSameOps(chart_ops, ExpectedPaintNow(Kind::Chart), "chart on 954");
+  EXPECT_TRUE(HasLine(chart_ops, "text 82 24 Black \"        February  1997        \""));
+  EXPECT_TRUE(HasLine(chart_ops, "frame 145 235 174 260 3 Red"));  // Wednesday the 26th, week 5
+  EXPECT_TRUE(HasLine(chart_ops, "text 148 240 Black \" 26 \""));
+  const auto is_day_frame = [](const std::string& l) {
+    return StartsWith(l, "frame") && l.ends_with("3 Red") && l != "frame 1 1 636 438 3 Red";
+  };
+  EXPECT_EQ(CountLines(chart_ops, is_day_frame), 1);
+  Click(chart, kExit);
+
+  DateScreenWindow& graph = OpenDateScreen(kOpenGraphDate);
+  EXPECT_EQ(Program().ScreenState, 8);
+  EXPECT_EQ(Program().SelectedDraw, 0);
+  const std::string graph_ops = PaintOps(graph);
+  ExpectSameOps(graph_ops, ExpectedPaintNow(Kind::Graph), "graph on 0");
+  // September 1, 1985 was a Sunday, the first column; the 14th is week 2, Saturday.
+  EXPECT_TRUE(HasLine(graph_ops, "text 28 96 Black \"  1 \""));
+  EXPECT_TRUE(HasLine(graph_ops, "frame 265 127 294 152 3 Red"));
+  EXPECT_TRUE(HasLine(graph_ops, "text 342 168 Blue \"  4 \""));
+  EXPECT_TRUE(HasLine(graph_ops, "text 582 168 Blue \" 24 \""));
+}
+
+TEST_F(DateScreens, PaintFollowsTheTablesForDrawsAcrossTheWholeHistory) {
+  for (Kind kind : {Kind::Chart, Kind::Graph}) {
+    DateScreenWindow& screen = OpenDateScreen(kind == Kind::Chart ? kOpenChartDate : kOpenGraphDate);
+    for (int draw = 0; draw < 955; draw += 17) {
+      Program().SelectedDraw = draw;
+      ExpectSameOps(PaintOps(screen), ExpectedPaintNow(kind), "draw " + std::to_string(draw));
+    }
+    for (int draw : {241, 242, 433, 522, 954}) {
+      Program().SelectedDraw = draw;
+      ExpectSameOps(PaintOps(screen), ExpectedPaintNow(kind), "draw " + std::to_string(draw));
+    }
+    Click(screen, kExit);
+  }
+  DateScreenWindow& entry = OpenDateScreen(kOpenEntryDate);
+  for (int row : {1, 2, 85, 86, 100, 150, 207, 208, 209}) {
+    Program().EntryRow = row;
+    Program().SelectedDraw = 955 - 209 + row;
+    ExpectSameOps(PaintOps(entry), ExpectedPaintNow(Kind::Entry), "row " + std::to_string(row));
+  }
+}
+
+TEST_F(DateScreens, EntryScreenRowsOfTheShippedHistory) {
+  DateScreenWindow& entry = OpenDateScreen(kOpenEntryDate);
+  EXPECT_EQ(Program().ScreenState, 7);
+  EXPECT_EQ(Program().EntryRow, 208);
+  EXPECT_EQ(Program().SelectedDraw, 954);
+  EXPECT_TRUE(HasLine(PaintOps(entry), "text 534 168 Blue \" 25 \""));
+
+  Click(entry, kOneAhead);
+  EXPECT_EQ(Program().EntryRow, 209);
+  EXPECT_EQ(Program().SelectedDraw, 955);
+  const std::string new_row = PaintOps(entry);
+  EXPECT_NE(new_row.find("Saturday March  1, 1997"), std::string::npos);
+  EXPECT_EQ(CountLines(new_row, [](const std::string& l) { return l.ends_with("168 Blue \"  0 \""); }), 6);
+  Click(entry, kOneAhead);
+  EXPECT_EQ(Program().EntryRow, 209);
+
+  Click(entry, kLast);
+  EXPECT_EQ(Program().EntryRow, 208);
+  EXPECT_EQ(Program().SelectedDraw, 954);
+
+  for (int i = 0; i < 26; ++i) Click(entry, kEightBack);
+  EXPECT_EQ(Program().EntryRow, 1);
+  EXPECT_EQ(Program().SelectedDraw, 747);
+  const std::string first_row = PaintOps(entry);
+  EXPECT_NE(first_row.find("Saturday March  4, 1995"), std::string::npos);
+  EXPECT_TRUE(HasLine(first_row, "text 342 168 Blue \" 10 \""));
+  ExpectShowsThePresentSelection(entry, "row 1");
+}
+
+TEST_F(DateScreens, ButtonsRedrawTheCalendarAtOnceAcrossMonthBoundaries) {
+  DateScreenWindow& chart = OpenDateScreen(kOpenChartDate);
+  // February 26, 1997, back eight draws into January, a day at a time into February,
+  // to both ends and back.
+  const int commands[] = {kEightBack, kOneAhead, kOneAhead, kOneAhead, kEightAhead, kOneBack,
+                          kFirst,     kOneAhead, kLast,     kEightBack, kEightBack};
+  for (int command : commands) {
+    Click(chart, command);
+    ExpectShowsThePresentSelection(chart, "after " + std::to_string(command) + " to draw " +
+                                              std::to_string(Program().SelectedDraw));
+  }
+  EXPECT_EQ(Program().SelectedDraw, 938);
+}
+
+TEST_F(DateScreens, ASixWeekMonthAndTheMonthAfterItRedrawWithoutLeftovers) {
+  LoadDraws(PlainDraws(1200));
+  DateScreenWindow& graph = OpenDateScreen(kOpenGraphDate);
+  Program().SelectedDraw = DrawOn(1998, 8, 26);  // a Wednesday
+  graph.ClientArea()->repaint();
+  Click(graph, kOneAhead);
+  const std::string ops = PaintOps(graph);
+  EXPECT_TRUE(HasLine(ops, "text 28 276 Black \" 30 \""));
+  EXPECT_TRUE(HasLine(ops, "text 68 276 Black \" 31 \""));
+  ExpectShowsThePresentSelection(graph, "August 29, 1998");
+  Click(graph, kOneAhead);  // Wednesday September 2: week 6 blank again
+  EXPECT_TRUE(HasLine(PaintOps(graph), "text 28 276 Black \"     \""));
+  ExpectShowsThePresentSelection(graph, "September 2, 1998");
+}
+
+TEST_F(DateScreens, GoMenusStepTheChartAndGraphSelection) {
+  for (int open : {kOpenChartDate, kOpenGraphDate}) {
+    DateScreenWindow& screen = OpenDateScreen(open);
+    Program().SelectedDraw = 954;
+    QAction* back100 = MenuItem(screen, "Go Back", "  100 Draws");
+    QAction* forward1000 = MenuItem(screen, "Go Forward", "1000 Draws");
+    QAction* back1000 = MenuItem(screen, "Go Back", "1000 Draws");
+    ASSERT_TRUE(back100 && forward1000 && back1000);
+    back100->trigger();
+    EXPECT_EQ(Program().SelectedDraw, 854);
+    ExpectShowsThePresentSelection(screen, "Go Back 100");
+    forward1000->trigger();
+    EXPECT_EQ(Program().SelectedDraw, 954);
+    back1000->trigger();
+    EXPECT_EQ(Program().SelectedDraw, 0);
+    ExpectShowsThePresentSelection(screen, "Go Back 1000");
+    Click(screen, kExit);
+  }
+}
+
+TEST_F(DateScreens, ViewButtonsOpenWhatTheTableOfWindowsHolds) {
+  const struct {
+    int open;
+    int sub_state;
+    int help_item;
+  } cases[] = {{kOpenChartDate, 11, 1131}, {kOpenGraphDate, 12, 1161}};
+  for (const auto& test : cases) {
+    DateScreenWindow& screen = OpenDateScreen(test.open);
+    const int date_state = Program().ScreenState;
+    Program().SelectedDraw = 500;
+    Click(screen, kViewSubScreen);
+    if (ScreenByState(test.sub_state)->create == nullptr) {
+      // Not built: the button does nothing.
+      EXPECT_EQ(Program().ScreenState, date_state);
+      EXPECT_EQ(LotteryWindow::TopWindow(), &screen);
+      EXPECT_TRUE(screen.IsCommandEnabled(test.help_item));
+    } else {
+      EXPECT_EQ(Program().ScreenState, test.sub_state);
+      LotteryWindow* sub = LotteryWindow::TopWindow();
+      EXPECT_FALSE(screen.IsCommandEnabled(test.help_item));
+      for (int item : {301, 302, 303, 304, 401, 402, 403, 404}) EXPECT_FALSE(screen.IsCommandEnabled(item));
+      Click(screen, kOneAhead);  // inert under its sub-screen
+      EXPECT_EQ(Program().SelectedDraw, 500);
+      Click(*sub, 1017);
+      EXPECT_EQ(Program().ScreenState, date_state);
+      EXPECT_TRUE(screen.IsCommandEnabled(test.help_item));
+      for (int item : {301, 302, 303, 304, 401, 402, 403, 404}) EXPECT_TRUE(screen.IsCommandEnabled(item));
+      EXPECT_EQ(Program().SelectedDraw, 500);
+    }
+    Click(screen, kExit);
+    EXPECT_EQ(Program().ScreenState, 0);
+  }
+}
+
+// ---- `goldfinch render` ----
+
+class RenderDateScreens : public DateScreens {
+ protected:
+  // The same screen opened in this process with the same selection.
+  std::string InProcessOps(int open, int draw, int row) {
+    main_.reset();
+    Settle();
+    main_ = std::make_unique<MainWindow>(BuiltInHistory());
+    DateScreenWindow& screen = OpenDateScreen(open);
+    if (draw >= 0) Program().SelectedDraw = draw;
+    if (row >= 0) {
+      Program().EntryRow = row;
+      Program().SelectedDraw = 955 - 209 + row;
+    }
+    std::string ops = screen.DescribeFrame() + PaintOps(screen);
+    Click(screen, kExit);
+    return ops;
+  }
+};
+
+TEST_F(RenderDateScreens, RenderDrawsAsTheScreensDo) {
+  QTemporaryDir data;
+  const struct {
+    QStringList arguments;
+    int open;
+    int draw;
+    int row;
+  } cases[] = {
+      {{"render", "chart-date"}, kOpenChartDate, -1, -1},
+      {{"render", "chart-date", "--draw", "433"}, kOpenChartDate, 433, -1},
+      {{"render", "5", "--draw", "0"}, kOpenChartDate, 0, -1},
+      {{"render", "graph-date"}, kOpenGraphDate, -1, -1},
+      {{"render", "graph-date", "--draw", "954"}, kOpenGraphDate, 954, -1},
+      {{"render", "entry-date"}, kOpenEntryDate, -1, -1},
+      {{"render", "entry-date", "--row", "209"}, kOpenEntryDate, -1, 209},
+      {{"render", "entry-date", "--row", "1"}, kOpenEntryDate, -1, 1},
+  };
+  for (const auto& test : cases) {
+    const std::string what = test.arguments.join(' ').toStdString();
+    const Outcome run = RunGoldfinch(test.arguments, data.path());
+    EXPECT_EQ(run.exit_code, 0) << what << ": " << run.err.toStdString();
+    ExpectSameOps(run.out.toStdString(), InProcessOps(test.open, test.draw, test.row), what);
+  }
+}
+
+TEST_F(RenderDateScreens, RowsAndDrawsOutsideTheHistoryAreBadOptions) {
+  QTemporaryDir data;
+  const QString full = data.filePath("full.csv");
+  {
+    QFile file(full);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray::fromStdString(HistoryCsvText(PlainDraws(kMaxHistoryCount))));
+  }
+  const struct {
+    QStringList arguments;
+    const char* names;
+  } cases[] = {
+      {{"render", "entry-date", "--row", "209", "--history", full}, "--row"},
+      {{"render", "entry-date", "--row", "0"}, "--row"},
+      {{"render", "entry-date", "--row", "210"}, "--row"},
+      {{"render", "chart-date", "--draw", "955"}, "--draw"},
+      {{"render", "graph-date", "--draw", "-1"}, "--draw"},
+  };
+  for (const auto& test : cases) {
+    const Outcome run = RunGoldfinch(test.arguments, data.path());
+    SCOPED_TRACE(test.arguments.join(' ').toStdString());
+    EXPECT_EQ(run.exit_code, 2);
+    EXPECT_TRUE(run.out.toStdString().empty());
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err.toStdString();
+    EXPECT_NE(run.err.toStdString().find(test.names), std::string::npos) << run.err.toStdString();
+  }
+  // A full history still shows its newest row.
+  const Outcome newest = RunGoldfinch({"render", "entry-date", "--row", "208", "--history", full}, data.path());
+  EXPECT_EQ(newest.exit_code, 0) << newest.err.toStdString();
+  EXPECT_NE(newest.out.toStdString().find("Saturday January 13, 2080"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace goldfinch

@@ -1,0 +1,370 @@
+// The Frequency Chart and the Trend Graph, opened over a date screen as its "View"
+// button opens them: their frames, their drawings as ops text line for line against
+// their drawing rules for draws across the history, and the buttons and menus that
+// change the tested number, repaint the graph and return to the date screen.
+#include <QAction>
+#include <QColor>
+#include <QImage>
+#include <QMenu>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "ops_expectations.h"
+#include "fixtures.h"
+#include "window_fixture.h"
+#include "calendar/draw_calendar.h"
+#include "datescreens/frequency_chart_stats.h"
+#include "datescreens/trend_graph_stats.h"
+#include "history/history_csv.h"
+#include "shell/lottery_window.h"
+#include "shell/program_state.h"
+#include "shell/screen_registry.h"
+
+namespace goldfinch {
+namespace {
+
+constexpr int kChartDateState = 5;
+constexpr int kGraphDateState = 8;
+constexpr int kChartState = 11;
+constexpr int kGraphState = 12;
+constexpr int kExitSubScreen = 1017;
+
+// The Frequency Chart's Paint for draws 0..end_draw, written from its drawing rules.
+std::string ExpectedChartPaint(const FrequencyChart& chart, int end_draw) {
+  ExpectedOps ops;
+  BarChartBase(ops);
+  ops.Text(50, 5, "Navy", "Number of Times Numbers Drawn");
+  ops.Text(5, 395, "Navy", "From:");
+  ops.Text(22, 415, "Navy", "To:");
+  ops.Text(51, 395, "Blue", "Saturday September 14, 1985");
+  ops.Text(51, 415, "Blue", CountedDateText(end_draw));
+  CountAxis(ops);
+  for (const ChartTick& tick : chart.Ticks) {
+    const int y = 355 - tick.height;
+    if (tick.labelled) {
+      ops.Text(3, 347 - tick.height, "Purple", Right(tick.value, 4));
+      ops.Line(35, y, 39, y, "solid", 1, "Purple");
+    } else {
+      ops.Line(37, y, 39, y, "solid", 1, "Purple");
+    }
+  }
+  ops.Text(3, 355, "Purple", Right(chart.Min, 4));
+  for (int n = 40; n >= 1; --n) {
+    const int x = 14 * n + 49;
+    const int height = static_cast<int>((chart.ChartCounts[n] - chart.Min) * chart.ChartScale);
+    const int top = height == 0 ? 356 : 355 - height;
+    ops.Line(x, 355, x, top, "solid", 3, "Purple");
+    if (chart.ChartCounts[n] != chart.Min) ops.Line(41, top, x, top, "dot", 1, "Magenta");
+  }
+  return ops.str();
+}
+
+// The Trend Graph's Paint, written from its drawing rules and the points of `graph`.
+std::string ExpectedGraphPaint(const TrendGraph& graph, int start_draw, int tested_number) {
+  ExpectedOps ops;
+  ops.Box(1, 1, 637, 439, 3, "Red");
+  ops.Text(500, 5, "Navy", "Tested Number:");
+  ops.Text(94, 5, "Navy", "From:");
+  ops.Text(111, 20, "Navy", "To:");
+  ops.Text(10, 5, "Purple", graph.SpanText);
+  ops.Text(140, 5, "Purple", DateText(*DrawDateOf(start_draw)));
+  ops.Text(140, 20, "Purple", DateTextWide(*DrawDateOf(graph.EndDraw)));
+  ops.Text(610, 5, "Blue", Right(tested_number, 2));
+  ops.Line(10, 220, 610, 220, "solid", 1, "Blue");
+  ops.Text(624, 212, "Blue", "0");
+  for (int k = 1; k <= 9; ++k) {
+    ops.Line(8, 220 + 18 * k, 610, 220 + 18 * k, "dot", 1, "Yellow");
+    ops.Line(8, 220 - 18 * k, 610, 220 - 18 * k, "dot", 1, "Yellow");
+    ops.Text(613, 212 - 18 * k, "Blue", "+" + Right(k, 2));
+    ops.Text(616, 212 + 18 * k, "Blue", "-" + Right(k, 2));
+  }
+  int x = 7;
+  int y = 220;
+  for (const TrendPoint& point : graph.Points) {
+    EXPECT_EQ(point.x, x + 1);
+    ops.Line(x, y, point.x, point.y, "solid", 4, "Red");
+    x = point.x;
+    y = point.y;
+  }
+  return ops.str();
+}
+
+class DateSubScreens : public WindowTest {
+ protected:
+  // A date screen of `state` with its selection, as its constructor and navigation leave
+  // it, then its sub-screen opened over it as its button 1020 opens it.
+  LotteryWindow& OpenSubScreen(int date_state, int selected_draw) {
+    const bool chart = date_state == kChartDateState;
+    date_screen_ = new LotteryWindow(main_.get(), chart ? "Frequency Chart - Select Date"
+                                                        : "Archives - Trend Graph Select Date",
+                                     chart ? "menu5" : "menu8", date_state);
+    Program().ScreenState = date_state;
+    Program().SelectionLimit = Program().History.HistoryCount();
+    Program().SelectedDraw = selected_draw;
+    date_screen_->ShowOver(main_.get());
+    Settle();
+
+    const ScreenInfo* sub = ScreenByState(chart ? kChartState : kGraphState);
+    EXPECT_NE(sub, nullptr);
+    EXPECT_NE(sub->create, nullptr);
+    LotteryWindow* opened = sub->create(date_screen_, QString::fromUtf8(sub->title.data(),
+                                                                        static_cast<int>(sub->title.size())));
+    opened->ShowOver(date_screen_);
+    Settle();
+    EXPECT_EQ(LotteryWindow::TopWindow(), opened);
+    return *opened;
+  }
+
+  static void LoadDraws(const std::vector<Draw>& draws) {
+    const std::vector<std::uint8_t> block = BlockFromDraws(draws);
+    ASSERT_FALSE(block.empty());
+    Program().History.LoadHistory(block);
+  }
+
+  static void ExpectChartOf(LotteryWindow& screen, int end_draw) {
+    Program().SelectedDraw = end_draw;
+    ExpectSameOps(PaintOps(screen),
+                  ExpectedChartPaint(FrequencyChartOf(end_draw, Program().History.AllDraws()), end_draw),
+                  "chart of draw " + std::to_string(end_draw));
+  }
+
+  static void ExpectGraphOf(LotteryWindow& screen, int start_draw, int number) {
+    Program().SelectedDraw = start_draw;
+    Program().TestedNumber = number;
+    const TrendGraph graph =
+        TrendGraphOf(start_draw, Program().SelectionLimit, number, Program().History.AllDraws());
+    ExpectSameOps(PaintOps(screen), ExpectedGraphPaint(graph, start_draw, number),
+                  "graph from draw " + std::to_string(start_draw) + ", number " + std::to_string(number));
+  }
+
+  // The window shows what a fresh paint shows, inside the area above the buttons that a
+  // repaint request covers.
+  static void ExpectChartAreaShowsThePresentState(LotteryWindow& screen, const std::string& what) {
+    screen.ClientArea()->repaint();
+    Settle();
+    const QImage fresh = FreshPicture(screen);
+    const QImage& shown = screen.BackingImage();
+    const qreal ratio = shown.devicePixelRatio();
+    const QRect area(kChartArea.topLeft() * ratio, kChartArea.size() * ratio);
+    EXPECT_TRUE(shown.copy(area) == fresh.copy(area)) << what << ": the window still shows an older picture";
+  }
+
+  LotteryWindow* date_screen_ = nullptr;
+};
+
+// ---- Frequency Chart ----
+
+TEST_F(DateSubScreens, ChartFrameHasExitAndItsHelpItem) {
+  LotteryWindow& chart = OpenSubScreen(kChartDateState, 954);
+  EXPECT_EQ(Program().ScreenState, kChartState);
+  const std::string frame = chart.DescribeFrame();
+  EXPECT_EQ(frame,
+            "window 11 \"Frequency Chart\"\n"
+            "button 1017 383 396 250 40 \"Exit\"\n"
+            "menu \"Help\" 1132 \"Frequency Chart Help\" enabled\n");
+  EXPECT_EQ(chart.ParentWindow(), date_screen_);
+}
+
+TEST_F(DateSubScreens, ChartOfTheNewestDrawShowsTheWholeHistory) {
+  LotteryWindow& chart = OpenSubScreen(kChartDateState, 954);
+  ExpectChartOf(chart, 954);
+  const std::string ops = PaintOps(chart);
+  for (const char* line : {
+           "text 51 415 Blue \"Wednesday February 26, 1997   (955 Draws)\"",
+           "text 3 355 Purple \"  93\"",
+           "text 3 333 Purple \"  96\"", "line 35 341 39 341 solid 1 Purple",    // height 14
+           "text 3 314 Purple \" 100\"", "line 35 322 39 322 solid 1 Purple",    // height 33
+           "text 3 26 Purple \" 160\"", "line 35 34 39 34 solid 1 Purple",       // height 321
+           "line 37 24 39 24 solid 1 Purple",                                    // 162 at 331
+           "line 203 355 203 24 solid 3 Purple", "line 41 24 203 24 dot 1 Magenta",  // number 11
+           "line 483 355 483 24 solid 3 Purple", "line 41 24 483 24 dot 1 Magenta",  // number 31
+           "line 595 355 595 356 solid 3 Purple",                                // number 39
+       }) {
+    EXPECT_TRUE(HasLine(ops, line)) << line;
+  }
+  EXPECT_EQ(CountLines(ops, [](const std::string& l) { return IsGuideTo(l, 595); }), 0);
+}
+
+TEST_F(DateSubScreens, ChartOfTheFirstDrawShowsSixFullBars) {
+  LotteryWindow& chart = OpenSubScreen(kChartDateState, 0);
+  ExpectChartOf(chart, 0);
+  const std::string ops = PaintOps(chart);
+  EXPECT_TRUE(HasLine(ops, "text 51 415 Blue \"Saturday September 14, 1985   (1 Draw)\""));
+  EXPECT_TRUE(HasLine(ops, "text 3 355 Purple \"   0\""));
+  EXPECT_TRUE(HasLine(ops, "text 3 16 Purple \"   1\""));
+  EXPECT_TRUE(HasLine(ops, "line 35 24 39 24 solid 1 Purple"));
+  EXPECT_EQ(CountLines(ops, [](const std::string& l) { return l.ends_with("solid 1 Purple"); }), 1);
+  EXPECT_EQ(CountLines(ops, IsStub), 34);
+  for (int n : {4, 5, 6, 15, 20, 24}) {
+    const std::string x = std::to_string(14 * n + 49);
+    EXPECT_TRUE(HasLine(ops, "line " + x + " 355 " + x + " 24 solid 3 Purple")) << n;
+    EXPECT_TRUE(HasLine(ops, "line 41 24 " + x + " 24 dot 1 Magenta")) << n;
+  }
+  EXPECT_EQ(CountLines(ops, [](const std::string& l) { return l.ends_with("dot 1 Magenta"); }), 6);
+}
+
+TEST_F(DateSubScreens, ChartFollowsTheDrawingRulesAcrossTheHistory) {
+  LotteryWindow& chart = OpenSubScreen(kChartDateState, 954);
+  for (int end_draw : {0, 1, 2, 19, 123, 124, 241, 242, 243, 500, 522, 747, 900, 953, 954}) {
+    ExpectChartOf(chart, end_draw);
+  }
+}
+
+TEST_F(DateSubScreens, ChartWithFortyEqualCountsDrawsStubsAndOneTick) {
+  LoadDraws(CyclicDraws(208));
+  LotteryWindow& chart = OpenSubScreen(kChartDateState, 19);
+  ExpectChartOf(chart, 19);
+  const std::string ops = PaintOps(chart);
+  EXPECT_TRUE(HasLine(ops, "text 3 355 Purple \"   3\""));
+  EXPECT_TRUE(HasLine(ops, "text 3 16 Purple \"   4\""));
+  EXPECT_TRUE(HasLine(ops, "text 51 415 Blue \"Saturday January 25, 1986     (20 Draws)\""));
+  EXPECT_EQ(CountLines(ops, IsStub), 40);
+  EXPECT_EQ(CountLines(ops, [](const std::string& l) { return l.ends_with("dot 1 Magenta"); }), 0);
+}
+
+TEST_F(DateSubScreens, ChartExitReturnsToTheChartDateScreenWithItsSelection) {
+  LotteryWindow& chart = OpenSubScreen(kChartDateState, 700);
+  Click(chart, kExitSubScreen);
+  EXPECT_EQ(Program().ScreenState, kChartDateState);
+  EXPECT_EQ(Program().SelectedDraw, 700);
+  EXPECT_EQ(LotteryWindow::TopWindow(), date_screen_);
+}
+
+// ---- Trend Graph ----
+
+TEST_F(DateSubScreens, GraphFrameHasItsThreeButtonsNumberToTestAndHelp) {
+  LotteryWindow& graph = OpenSubScreen(kGraphDateState, 0);
+  EXPECT_EQ(Program().ScreenState, kGraphState);
+  const std::string frame = graph.DescribeFrame();
+  ExpectFrame(frame,
+              "window 12 \"Trend Graph\"\n"
+              "button 1015 7 395 208 40 \"Number DN\"\n"
+              "button 1016 215 395 208 40 \"Number UP\"\n"
+              "button 1017 423 395 209 40 \"Exit\"\n",
+              "menu \"Help\" 1162 \"Trend Graph Help\" enabled");
+  ExpectNumberToTestMenu(frame);
+  EXPECT_TRUE(StartsWith(Lines(frame).back(), "menu \"Help\""));
+}
+
+TEST_F(DateSubScreens, GraphFromTheFirstDrawOfNumberOne) {
+  LotteryWindow& graph = OpenSubScreen(kGraphDateState, 0);
+  ExpectGraphOf(graph, 0, 1);
+  const std::string ops = PaintOps(graph);
+  for (const std::string& line : {
+           std::string("text 10 5 Purple \"600  Draws\""),
+           std::string("text 140 5 Purple \"Saturday September 14, 1985\""),
+           "text 140 20 Purple \"" + DateTextWide(*DrawDateOf(599)) + "\"",
+           std::string("text 610 5 Blue \" 1\""),
+           std::string("line 7 220 8 221 solid 4 Red"),
+           std::string("line 8 221 9 222 solid 4 Red"),
+           std::string("line 9 222 10 216 solid 4 Red"),
+           std::string("text 613 50 Blue \"+ 9\""),
+           std::string("text 616 374 Blue \"- 9\""),
+       }) {
+    EXPECT_TRUE(HasLine(ops, line)) << line;
+  }
+  EXPECT_TRUE(Lines(ops).back().ends_with(" 607 199 solid 4 Red")) << Lines(ops).back();
+}
+
+TEST_F(DateSubScreens, GraphFollowsTheDrawingRulesForEveryNumber) {
+  LotteryWindow& graph = OpenSubScreen(kGraphDateState, 0);
+  for (int start_draw : {0, 355, 900, 954}) {
+    for (int number = 1; number <= 40; ++number) ExpectGraphOf(graph, start_draw, number);
+  }
+}
+
+TEST_F(DateSubScreens, GraphOfShortSpans) {
+  LotteryWindow& graph = OpenSubScreen(kGraphDateState, 900);
+  Program().TestedNumber = 11;
+  std::string ops = PaintOps(graph);
+  EXPECT_TRUE(HasLine(ops, "text 10 5 Purple \"55  Draws\""));
+  EXPECT_TRUE(HasLine(ops, "text 140 20 Purple \"Wednesday  February 26, 1997\""));
+  EXPECT_TRUE(Lines(ops).back().ends_with(" 62 194 solid 4 Red")) << Lines(ops).back();
+
+  Program().SelectedDraw = 954;
+  Program().TestedNumber = 6;
+  ops = PaintOps(graph);
+  EXPECT_TRUE(HasLine(ops, "text 10 5 Purple \"1 Draw\""));
+  EXPECT_TRUE(HasLine(ops, "text 140 5 Purple \"Wednesday February 26, 1997\""));
+  EXPECT_EQ(Lines(ops).back(), "line 7 220 8 214 solid 4 Red");
+}
+
+// The walk of number 39 from the first draw falls to y 452, past the bottom of the box
+// and of the window: it is drawn as it is, and cut off at the window's edge.
+TEST_F(DateSubScreens, GraphLineRunsOffTheBoxAndIsCutAtTheWindowEdge) {
+  LotteryWindow& graph = OpenSubScreen(kGraphDateState, 0);
+  Program().TestedNumber = 39;
+  const std::string ops = PaintOps(graph);
+  EXPECT_EQ(CountLines(ops, [](const std::string& l) { return l.ends_with(" 452 solid 4 Red"); }), 1);
+
+  const QImage picture = FreshPicture(graph);
+  const qreal ratio = picture.devicePixelRatio();
+  bool red_below_the_grid = false;  // nothing else is drawn between the last grid line and the border
+  for (int x = 8; x < 608 && !red_below_the_grid; ++x) {
+    red_below_the_grid = picture.pixelColor(QPoint(x, 430) * ratio) == QColor(255, 0, 0);
+  }
+  EXPECT_TRUE(red_below_the_grid);
+}
+
+// A walk that ran off the box leaves nothing behind when the number changes: the whole
+// client area is drawn again, not only the chart area.
+TEST_F(DateSubScreens, GraphChangeOfNumberLeavesNothingOfTheOldWalk) {
+  Program().TestedNumber = 39;
+  LotteryWindow& graph = OpenSubScreen(kGraphDateState, 0);
+  graph.ClientArea()->repaint();
+  Settle();
+  QAction* item = NumberToTestItem(graph, "  9");
+  ASSERT_NE(item, nullptr);
+  item->trigger();
+  Settle();
+  graph.ClientArea()->repaint();
+  Settle();
+  EXPECT_TRUE(graph.BackingImage() == FreshPicture(graph));
+}
+
+TEST_F(DateSubScreens, GraphNumberButtonsAndMenuChangeTheNumberAndRepaint) {
+  Program().TestedNumber = 17;  // as chosen last on another screen
+  LotteryWindow& graph = OpenSubScreen(kGraphDateState, 0);
+  graph.ClientArea()->repaint();
+  EXPECT_TRUE(HasLine(PaintOps(graph), "text 610 5 Blue \"17\""));
+
+  const struct {
+    int button;  // 0: the menu item
+    const char* item;
+    int number;
+  } steps[] = {{1016, "", 18}, {1015, "", 17}, {0, "40", 40}, {1016, "", 1}, {1015, "", 40}, {0, "  9", 9}};
+  for (const auto& step : steps) {
+    const QImage before = graph.BackingImage();
+    if (step.button != 0) {
+      Click(graph, step.button);
+    } else {
+      QAction* item = NumberToTestItem(graph, step.item);
+      ASSERT_NE(item, nullptr) << step.item;
+      item->trigger();
+      Settle();
+    }
+    EXPECT_EQ(Program().TestedNumber, step.number);
+    EXPECT_TRUE(HasLine(PaintOps(graph), "text 610 5 Blue \"" + Right(step.number, 2) + "\""));
+    ExpectChartAreaShowsThePresentState(graph, "number " + std::to_string(step.number));
+    EXPECT_FALSE(graph.BackingImage() == before) << step.number;
+  }
+  EXPECT_EQ(Program().SelectedDraw, 0);
+  EXPECT_EQ(Program().ScreenState, kGraphState);
+}
+
+TEST_F(DateSubScreens, GraphExitReturnsToTheGraphDateScreenWithItsSelection) {
+  LotteryWindow& graph = OpenSubScreen(kGraphDateState, 355);
+  Click(graph, 1016);
+  Click(graph, kExitSubScreen);
+  EXPECT_EQ(Program().ScreenState, kGraphDateState);
+  EXPECT_EQ(Program().SelectedDraw, 355);
+  EXPECT_EQ(Program().SelectionLimit, 955);
+  EXPECT_EQ(LotteryWindow::TopWindow(), date_screen_);
+}
+
+}  // namespace
+}  // namespace goldfinch

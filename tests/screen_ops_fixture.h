@@ -1,0 +1,85 @@
+// A window test for the screens' drawings as ops text: the whole ops text of a screen,
+// small histories loaded in place of the shipped one, and `goldfinch render` run against
+// the same drawing made in this process.
+#pragma once
+
+#include <QFile>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "fixtures.h"
+#include "goldfinch_process.h"
+#include "ops_expectations.h"
+#include "window_fixture.h"
+#include "history/history_block.h"
+#include "history/history_csv.h"
+#include "shell/program_state.h"
+
+namespace goldfinch {
+
+// One `goldfinch render` run, and the state the same drawing is made from here.
+struct RenderCase {
+  QStringList arguments;
+  int open;     // the main window's command that opens the screen
+  int number;   // TestedNumber and TimePeriod, set after the screen's constructor
+  int period;
+  bool sparse;  // over SparseDraws() rather than the shipped history
+  std::vector<std::pair<int, int>> clicks{};  // presses, each handled with the paint it causes
+  std::string shows{};                        // a line the drawing must hold, if any
+};
+
+class ScreenOpsTest : public WindowTest {
+ protected:
+  static std::string FullOps(LotteryWindow& screen) { return screen.DescribeFrame() + PaintOps(screen); }
+
+  static void LoadDraws(const std::vector<Draw>& draws) {
+    const std::vector<std::uint8_t> block = BlockFromDraws(draws);
+    ASSERT_FALSE(ProblemWithBlock(block).has_value()) << *ProblemWithBlock(block);
+    Program().History.LoadHistory(block);
+  }
+
+  // SparseDraws() as a CSV history file in `folder`.
+  static QString WriteSparseCsv(const QTemporaryDir& folder) {
+    const QString path = folder.filePath("sparse.csv");
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray::fromStdString(HistoryCsvText(SparseDraws())));
+    return path;
+  }
+
+  // Runs the render with its data folder at `data_dir`, then draws the same screen in
+  // this process on a fresh main window and compares the two.
+  void ExpectRenderDrawsAsTheScreen(const RenderCase& test, const QString& data_dir) {
+    const std::string what = test.arguments.join(' ').toStdString();
+    const Outcome run = RunGoldfinch(test.arguments, data_dir);
+    EXPECT_EQ(run.exit_code, 0) << what << ": " << run.err.toStdString();
+
+    main_.reset();
+    Settle();
+    main_ = std::make_unique<MainWindow>(BuiltInHistory());
+    if (test.sparse) LoadDraws(SparseDraws());
+    LotteryWindow& screen = Open(test.open);
+    Program().TestedNumber = test.number;
+    Program().TimePeriod = test.period;
+    for (auto [x, y] : test.clicks) {
+      screen.MousePress(x, y);
+      screen.PaintPending();
+    }
+    const std::string ops = FullOps(screen);
+    ExpectSameOps(run.out.toStdString(), ops, what);
+    if (!test.shows.empty()) {
+      EXPECT_TRUE(HasLine(ops, test.shows)) << what << ": " << test.shows;
+    }
+    Dispatch(screen, 1013);
+    Settle();
+  }
+};
+
+}  // namespace goldfinch

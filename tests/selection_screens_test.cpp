@@ -1,0 +1,494 @@
+// The Conjunction Analyzer, Patterns and the Skipping Habit Table: their drawings as ops
+// text against drawings built here from the screens' drawing rules, for every number and
+// period they offer; the selection by a click on the Conjunction chart (at the next paint)
+// and on the Patterns strip (at once, by its refresh); the Skipping Habit Table redrawn
+// at once on every change of number or period; and `goldfinch render` with clicks.
+#include <QImage>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "fixtures.h"
+#include "ops_expectations.h"
+#include "screen_ops_fixture.h"
+#include "window_fixture.h"
+#include "analyses/conjunction_analyzer_window.h"
+#include "analyses/conjunction_stats.h"
+#include "analyses/patterns_window.h"
+#include "analyses/skipping_habit_stats.h"
+#include "history/history_block.h"
+#include "history/history_csv.h"
+#include "shell/command_table.h"
+#include "shell/lottery_window.h"
+#include "shell/program_state.h"
+
+namespace goldfinch {
+namespace {
+
+constexpr int kOpenConjunction = 1002;
+constexpr int kOpenPatterns = 1005;
+constexpr int kOpenSkipping = 1008;
+constexpr int kOpenRegression = 1001;
+constexpr int kExit = 1013;
+
+const char* const kConjunctionFrame =
+    "window 3 \"Conjunction Analyzer\"\n"
+    "button 717 7 395 104 40 \"2 Years\"\n"
+    "button 718 111 395 104 40 \"1 Year\"\n"
+    "button 719 215 395 104 40 \"6 Months\"\n"
+    "button 720 319 395 104 40 \"3 Months\"\n"
+    "button 721 423 395 104 40 \"6 Weeks\"\n"
+    "button 1013 527 395 105 40 \"Exit\"\n"
+    "menu \"Help\" 111 \"Conjunction Analyzer Help\" enabled\n";
+const char* const kPatternsFrame =
+    "window 6 \"Patterns\"\n"
+    "button 1013 7 395 625 40 \"Exit\"\n"
+    "menu \"Help\" 114 \"Patterns Help\" enabled\n";
+const char* const kSkippingFrameStart =
+    "window 9 \"Skipping Habit Table\"\n"
+    "button 1015 7 395 208 40 \"Number DN\"\n"
+    "button 1016 215 395 208 40 \"Number UP\"\n"
+    "button 1013 423 395 209 40 \"Exit\"\n";
+
+// The Conjunction Analyzer's Paint for `number` and `period`, with the counts, scale and
+// ticks of `stats`.
+std::string ExpectedConjunctionPaint(const ConjunctionStats& stats, int number, int period) {
+  const char* const titles[] = {"Past 2 Years - 208 Draws", "Past Year - 104 Draws", "Past 6 Months - 52 Draws",
+                                "Past 3 Months - 26 Draws", "Past 6 Weeks - 12 Draws"};
+  ExpectedOps ops;
+  BarChartFrame(ops, [number](int n) { return n == number ? "Yellow" : "Maroon"; });
+  if (period >= 1 && period <= 5) ops.Text(230, 5, "Maroon", titles[period - 1]);
+  ops.Text(480, 5, "Yellow", Right(number, 2));
+  ops.Text(558, 5, "Yellow", Right(stats.drawn, 3));
+  ops.Text(420, 5, "Purple", "Number:");
+  ops.Text(510, 5, "Purple", "Drawn:");
+  ops.Text(590, 5, "Purple", stats.drawn == 1 ? "Time" : "Times");
+  for (const ConjunctionTick& tick : stats.ticks) {
+    ops.Text(8, 347 - tick.height, "Purple", Right(tick.label, 3));
+    ops.Line(36, 355 - tick.height, 40, 355 - tick.height, "solid", 1, "Purple");
+  }
+  ops.Text(8, 348, "Purple", Right(stats.min_count, 3));
+  for (int n = 40; n >= 1; --n) {
+    if (n == number) continue;
+    const int x = 14 * n + 49;
+    int top = 355 - (stats.counts[n] - stats.min_count) * stats.scale;
+    if (top == 355) top = 356;
+    ops.Line(x, 355, x, top, "solid", 3, "Navy");
+    if (stats.counts[n] != stats.min_count) ops.Line(44, top, x, top, "dot", 1, "Magenta");
+  }
+  return ops.str();
+}
+
+// The Patterns Paint for the indicated `number`, its marks read from the rows themselves.
+std::string ExpectedPatternsPaint(const RecentDrawRows& rows, int number) {
+  ExpectedOps ops;
+  ops.Frame(1, 1, 636, 438, 3, "Violet");
+  for (int r = 1; r <= 208; ++r) ops.Line(3 * r + 5, 357, 3 * r + 5, 363, "solid", 1, "Maroon");
+  ops.Text(7, 370, "Navy", "<-Two Years Ago");
+  ops.Text(569, 370, "Navy", "Present->");
+  ops.Text(260, 370, "Blue", "Two Year Draws");
+  ops.Text(480, 13, "Maroon", "Indicated Number:");
+  ops.Text(604, 13, "Yellow", Right(number, 2) + " ");
+  for (int r = 1; r <= 208; ++r) {
+    for (const std::uint8_t v : rows[r - 1]) {
+      ops.Box(3 * r + 5, 8 * v + 28, 3 * r + 6, 8 * v + 34, 1, v == number ? "Yellow" : "Purple");
+    }
+  }
+  return ops.str();
+}
+
+// The Skipping Habit Table's Paint for `number` and `period` with the counts of `tally`.
+std::string ExpectedSkippingPaint(const SkipTally& tally, int number, int period, int history_count) {
+  const char* const titles[] = {"  Past 2 Years - 208 draws             ",
+                                "     Past Year - 104 draws               ",
+                                "  Past 6 Months - 52 draws             ",
+                                "  Past 3 Months - 26 draws             ",
+                                "  Past 6 Weeks - 12 draws             ",
+                                "  Draws since September 14, 1985"};
+  ExpectedOps ops;
+  ops.Frame(1, 1, 636, 438, 3, "Red");
+  for (int i = 0; i <= 9; ++i) {
+    ops.Text(40 * i + 156, 40, "Black", std::to_string(i));
+    if (i == 0) continue;
+    ops.Text(111, 30 * i + 70, "Black", std::to_string(10 * i));
+    ops.Line(102, 30 * i + 63, 536, 30 * i + 63, "solid", 2, "Blue");
+    ops.Line(40 * i + 139, 36, 40 * i + 139, 360, "solid", 2, "Blue");
+  }
+  ops.Line(98, 32, 539, 32, "solid", 5, "Red");
+  ops.Line(98, 62, 539, 62, "solid", 5, "Red");
+  ops.Line(98, 363, 539, 363, "solid", 5, "Red");
+  ops.Line(98, 35, 98, 363, "solid", 5, "Red");
+  ops.Line(138, 35, 138, 363, "solid", 5, "Red");
+  ops.Line(539, 35, 539, 363, "solid", 5, "Red");
+  ops.Text(500, 7, "Navy", "Tested Number:");
+  ops.Text(610, 7, "Yellow", Right(number, 2));
+  for (int r = 0; r <= 9; ++r) {
+    for (int c = 0; c <= 9; ++c) {
+      // The whole cell of the count, y 30r + 70 to 30r + 83, is cleared.
+      ops.Box(40 * c + 147, 30 * r + 70, 40 * c + 172, 30 * r + 84, 1, "LightGray");
+      const int count = tally[10 * r + c];
+      if (count > 0) ops.Text(40 * c + 147, 30 * r + 70, "Purple", Right(count, 3));
+    }
+  }
+  ops.Text(200, 7, "Blue", "          ");
+  ops.Text(240, 7, "Blue", titles[period - 1]);
+  if (period == 6) ops.Text(200, 7, "Yellow", std::to_string(history_count));
+  return ops.str();
+}
+
+class SelectionScreens : public ScreenOpsTest {
+ protected:
+  // The screen opened by the main button, after its first whole paint.
+  LotteryWindow& OpenPainted(int command) {
+    LotteryWindow& screen = Open(command);
+    screen.ClientArea()->repaint();
+    return screen;
+  }
+
+  // A real press of the left mouse button on the client area.
+  static void Press(LotteryWindow& screen, int x, int y) {
+    QTest::mouseClick(screen.ClientArea(), Qt::LeftButton, Qt::NoModifier, QPoint(x, y));
+  }
+
+  static void ExpectConjunction(LotteryWindow& screen, const std::string& what) {
+    const int number = Program().TestedNumber;
+    const int period = Program().TimePeriod;
+    const ConjunctionStats stats = ComputeConjunctionStats(Program().History.RecentDraws(), period, number);
+    ExpectSameOps(PaintOps(screen), ExpectedConjunctionPaint(stats, number, period),
+                  what + ", number " + std::to_string(number) + ", period " + std::to_string(period));
+  }
+  static void ExpectPatterns(LotteryWindow& screen, const std::string& what) {
+    const int number = Program().TestedNumber;
+    ExpectSameOps(PaintOps(screen), ExpectedPatternsPaint(Program().History.RecentDraws(), number),
+                  what + ", number " + std::to_string(number));
+  }
+  static void ExpectSkipping(LotteryWindow& screen, const std::string& what) {
+    const int number = Program().TestedNumber;
+    const int period = Program().TimePeriod;
+    const SkipTally tally = ComputeSkipTally(Program().History.AllDraws(), number, period);
+    ExpectSameOps(PaintOps(screen),
+                  ExpectedSkippingPaint(tally, number, period, Program().History.HistoryCount()),
+                  what + ", number " + std::to_string(number) + ", period " + std::to_string(period));
+  }
+};
+
+// ---- Every number and period follows the drawing rules ----
+
+TEST_F(SelectionScreens, ConjunctionEveryNumberAndPeriodFollowsTheDrawingRules) {
+  Program().TestedNumber = 12;
+  LotteryWindow& screen = Open(kOpenConjunction);
+  EXPECT_EQ(screen.DescribeFrame(), kConjunctionFrame);
+  EXPECT_EQ(Program().ScreenState, 3);
+  EXPECT_EQ(Program().TimePeriod, 1);
+  EXPECT_EQ(Program().TestedNumber, 12) << "the tested number carries over";
+  for (int period = 1; period <= 5; ++period) {
+    for (int number = 1; number <= 40; ++number) {
+      Program().TimePeriod = period;
+      Program().TestedNumber = number;
+      ExpectConjunction(screen, "shipped history");
+    }
+  }
+}
+
+TEST_F(SelectionScreens, PatternsEveryNumberFollowsTheDrawingRules) {
+  Program().TestedNumber = 12;
+  LotteryWindow& screen = Open(kOpenPatterns);
+  EXPECT_EQ(screen.DescribeFrame(), kPatternsFrame);
+  EXPECT_EQ(Program().ScreenState, 6);
+  EXPECT_EQ(Program().TimePeriod, 1);
+  EXPECT_EQ(Program().TestedNumber, 12);
+  for (int number = 1; number <= 40; ++number) {
+    Program().TestedNumber = number;
+    ExpectPatterns(screen, "shipped history");
+  }
+}
+
+TEST_F(SelectionScreens, SkippingEveryNumberAndPeriodFollowsTheDrawingRules) {
+  Program().TestedNumber = 12;
+  LotteryWindow& screen = Open(kOpenSkipping);
+  const std::string frame = screen.DescribeFrame();
+  ASSERT_TRUE(StartsWith(frame, kSkippingFrameStart)) << frame;
+  EXPECT_TRUE(HasLine(frame, "menu \"Time Period\" 106 \"Since September 14, 1985\" enabled"));
+  EXPECT_TRUE(HasLine(frame, "menu \"Number to Test\" \" 36  37  38  39  40\" 640 \"40\" enabled"));
+  EXPECT_TRUE(HasLine(frame, "menu \"Help\" 117 \"Skipping Habit Table Help\" enabled"));
+  EXPECT_EQ(Program().ScreenState, 9);
+  EXPECT_EQ(Program().TimePeriod, 1);
+  EXPECT_EQ(Program().TestedNumber, 12);
+  for (int period = 1; period <= 6; ++period) {
+    for (int number = 1; number <= 40; ++number) {
+      Program().TimePeriod = period;
+      Program().TestedNumber = number;
+      ExpectSkipping(screen, "shipped history");
+    }
+  }
+}
+
+// ---- The worked examples of the shipped history ----
+
+TEST_F(SelectionScreens, ConjunctionOfNumberOneOverTwoYears) {
+  Program().TestedNumber = 1;
+  const std::string ops = PaintOps(Open(kOpenConjunction));
+  for (const char* line : {"text 230 5 Maroon \"Past 2 Years - 208 Draws\"", "text 480 5 Yellow \" 1\"",
+                           "text 558 5 Yellow \" 30\"", "text 590 5 Purple \"Times\"", "text 8 348 Purple \"  0\"",
+                           "text 59 376 Yellow \"1\"", "text 73 376 Maroon \"2\"",
+                           // Number 23, eight times with 1, reaches 312 pixels; 35, never, is a stub.
+                           "line 371 355 371 43 solid 3 Navy", "line 44 43 371 43 dot 1 Magenta",
+                           "line 539 355 539 356 solid 3 Navy"}) {
+    EXPECT_TRUE(HasLine(ops, line)) << line;
+  }
+  for (int k = 1; k <= 8; ++k) {
+    EXPECT_TRUE(HasLine(ops, "text 8 " + std::to_string(347 - 39 * k) + " Purple \"  " + std::to_string(k) + "\""));
+    EXPECT_TRUE(HasLine(ops, "line 36 " + std::to_string(355 - 39 * k) + " 40 " + std::to_string(355 - 39 * k) +
+                                 " solid 1 Purple"));
+  }
+  EXPECT_EQ(CountLines(ops, [](const std::string& l) { return l.ends_with("solid 1 Purple"); }), 8);
+  EXPECT_EQ(CountLines(ops, [](const std::string& l) { return IsGuideTo(l, 539); }), 0);
+  EXPECT_EQ(CountLines(ops, [](const std::string& l) { return l.ends_with("solid 3 Navy"); }), 39);
+}
+
+TEST_F(SelectionScreens, SkippingWorkedExamples) {
+  LotteryWindow& screen = Open(kOpenSkipping);
+  const auto purple_counts = [](const std::string& ops) {
+    int total = 0;
+    for (const std::string& line : Lines(ops)) {
+      if (StartsWith(line, "text ") && line.find(" Purple \"") != std::string::npos) {
+        total += std::stoi(line.substr(line.find('"') + 1));
+      }
+    }
+    return total;
+  };
+  Program().TestedNumber = 1;
+  Program().TimePeriod = 1;
+  std::string ops = PaintOps(screen);
+  EXPECT_EQ(purple_counts(ops), 31);
+  EXPECT_TRUE(HasLine(ops, "text 610 7 Yellow \" 1\""));
+  EXPECT_TRUE(HasLine(ops, "text 240 7 Blue \"  Past 2 Years - 208 draws             \""));
+
+  Program().TestedNumber = 30;
+  Program().TimePeriod = 5;
+  ops = PaintOps(screen);
+  EXPECT_EQ(purple_counts(ops), 1);
+  EXPECT_TRUE(HasLine(ops, "text 347 160 Purple \"  1\"")) << "the open skip of 35";
+
+  Program().TimePeriod = 6;
+  ops = PaintOps(screen);
+  EXPECT_TRUE(HasLine(ops, "text 200 7 Yellow \"955\""));
+  EXPECT_TRUE(HasLine(ops, "text 240 7 Blue \"  Draws since September 14, 1985\""));
+}
+
+// ---- Small histories ----
+
+TEST_F(SelectionScreens, ConjunctionOfANumberNeverDrawnAndOfOneDrawnOnce) {
+  LoadDraws(SparseDraws());
+  Program().TestedNumber = 40;
+  LotteryWindow& screen = Open(kOpenConjunction);
+  ExpectConjunction(screen, "sparse history");
+  std::string ops = PaintOps(screen);
+  EXPECT_TRUE(HasLine(ops, "text 558 5 Yellow \"  0\""));
+  EXPECT_TRUE(HasLine(ops, "text 590 5 Purple \"Times\""));
+  // Only the tick of 1, 317 pixels up; every bar a stub without a guide.
+  EXPECT_TRUE(HasLine(ops, "text 8 30 Purple \"  1\""));
+  EXPECT_TRUE(HasLine(ops, "line 36 38 40 38 solid 1 Purple"));
+  EXPECT_EQ(CountLines(ops, [](const std::string& l) { return l.ends_with("solid 1 Purple"); }), 1);
+  EXPECT_EQ(CountLines(ops, IsStub), 39);
+  EXPECT_EQ(CountLines(ops, [](const std::string& l) { return l.ends_with("dot 1 Magenta"); }), 0);
+
+  Program().History.StoreRow(200, Draw{40, 2, 3, 4, 5, 6});
+  ExpectConjunction(screen, "drawn once");
+  ops = PaintOps(screen);
+  EXPECT_TRUE(HasLine(ops, "text 558 5 Yellow \"  1\""));
+  EXPECT_TRUE(HasLine(ops, "text 590 5 Purple \"Time\""));
+}
+
+TEST_F(SelectionScreens, PatternsOfANumberNeverDrawnShowsItWithoutYellowMarks) {
+  LoadDraws(SparseDraws());
+  Program().TestedNumber = 40;
+  LotteryWindow& screen = Open(kOpenPatterns);
+  ExpectPatterns(screen, "sparse history");
+  const std::string ops = PaintOps(screen);
+  EXPECT_TRUE(HasLine(ops, "text 604 13 Yellow \"40 \""));
+  EXPECT_EQ(CountLines(ops, [](const std::string& l) { return StartsWith(l, "box ") && l.ends_with(" Yellow"); }), 0);
+}
+
+TEST_F(SelectionScreens, SkippingOfTheSparseHistoryFollowsTheDrawingRules) {
+  LoadDraws(SparseDraws());
+  LotteryWindow& screen = Open(kOpenSkipping);
+  for (int period = 1; period <= 6; ++period) {
+    Program().TimePeriod = period;
+    for (int number : {1, 2, 40}) {
+      Program().TestedNumber = number;
+      ExpectSkipping(screen, "sparse history");
+    }
+  }
+  // Number 40, never drawn: one open skip of all 208 draws, in cell 99.
+  Program().TestedNumber = 40;
+  EXPECT_TRUE(HasLine(PaintOps(screen), "text 507 340 Purple \"  1\""));
+  // Number 1, drawn in each of the latest twelve: eleven skips of 0 and its first skip.
+  Program().TestedNumber = 1;
+  Program().TimePeriod = 5;
+  const std::string ops = PaintOps(screen);
+  EXPECT_TRUE(HasLine(ops, "text 147 70 Purple \" 11\""));
+  EXPECT_TRUE(HasLine(ops, "text 507 340 Purple \"  1\""));
+  EXPECT_TRUE(HasLine(ops, "text 200 7 Blue \"          \""));
+}
+
+// ---- Clicks ----
+
+TEST_F(SelectionScreens, ConjunctionClickSelectsTheColumnsNumberAtTheNextPaint) {
+  Program().TestedNumber = 5;
+  LotteryWindow& screen = OpenPainted(kOpenConjunction);
+  auto& conjunction = static_cast<ConjunctionAnalyzerWindow&>(screen);
+  EXPECT_EQ(conjunction.ConjunctionClickX(), 1000);
+
+  const struct {
+    int x;
+    int y;
+    int number;  // TestedNumber afterwards
+    int click_x;
+  } cases[] = {
+      {279, 200, 17, 279}, {55, 31, 1, 55},    {68, 392, 1, 68},      {614, 100, 40, 614}, {601, 100, 40, 601},
+      {54, 200, 40, 1000}, {615, 200, 40, 1000}, {300, 30, 40, 1000}, {300, 393, 40, 1000}, {69, 200, 2, 69},
+  };
+  for (const auto& test : cases) {
+    const std::string what = std::to_string(test.x) + "," + std::to_string(test.y);
+    const QImage before = screen.BackingImage();
+    Press(screen, test.x, test.y);
+    EXPECT_EQ(conjunction.ConjunctionClickX(), test.click_x) << what;
+    Settle();
+    screen.ClientArea()->repaint();
+    EXPECT_EQ(Program().TestedNumber, test.number) << what;
+    EXPECT_TRUE(screen.BackingImage() == FreshPicture(screen)) << what << ": the window shows an older picture";
+    if (test.click_x == 1000) {
+      EXPECT_TRUE(screen.BackingImage() == before) << what << ": repainted";
+    }
+    EXPECT_TRUE(HasLine(PaintOps(screen), "text 480 5 Yellow \"" + Right(test.number, 2) + "\"")) << what;
+  }
+}
+
+TEST_F(SelectionScreens, ConjunctionKeepsTheClickedNumberForLaterPaintsAndScreens) {
+  LotteryWindow& screen = OpenPainted(kOpenConjunction);
+  Press(screen, 279, 200);
+  Settle();
+  screen.ClientArea()->repaint();
+  ASSERT_EQ(Program().TestedNumber, 17);
+
+  // The click stays until the next press: a paint after a period button selects 17 again.
+  Program().TestedNumber = 3;
+  Click(screen, 719);
+  screen.ClientArea()->repaint();
+  EXPECT_EQ(Program().TimePeriod, 3);
+  EXPECT_EQ(Program().TestedNumber, 17);
+
+  // A press outside forgets the click; the selection stays as it is.
+  Press(screen, 20, 200);
+  Click(screen, 721);
+  screen.ClientArea()->repaint();
+  EXPECT_EQ(Program().TimePeriod, 5);
+  EXPECT_EQ(Program().TestedNumber, 17);
+  EXPECT_TRUE(HasLine(PaintOps(screen), "text 230 5 Maroon \"Past 6 Weeks - 12 Draws\""));
+
+  Click(screen, kExit);
+  EXPECT_EQ(Program().ScreenState, 0);
+  LotteryWindow& regression = Open(kOpenRegression);
+  EXPECT_TRUE(HasLine(PaintOps(regression), "text 610 3 Yellow \"17\""));
+}
+
+TEST_F(SelectionScreens, PatternsClickSelectsAtOnceThroughItsRefresh) {
+  Program().TestedNumber = 5;
+  LotteryWindow& screen = OpenPainted(kOpenPatterns);
+  auto& patterns = static_cast<PatternsWindow&>(screen);
+  const struct {
+    int x;
+    int y;
+    int number;  // TestedNumber afterwards
+  } cases[] = {
+      {300, 34, 1}, {300, 41, 1}, {3, 42, 2},    {639, 353, 40}, {630, 346, 40},
+      {300, 33, 40}, {300, 354, 40}, {100, 200, 21}, {300, 400, 21},
+  };
+  for (const auto& test : cases) {
+    const std::string what = std::to_string(test.x) + "," + std::to_string(test.y);
+    const QImage before = screen.BackingImage();
+    const bool changes = test.number != Program().TestedNumber;
+    Press(screen, test.x, test.y);
+    // Drawn before any paint could run.
+    EXPECT_EQ(Program().TestedNumber, test.number) << what;
+    EXPECT_EQ(patterns.PatternsClickY(), -1) << what;
+    EXPECT_TRUE(screen.BackingImage() == FreshPicture(screen)) << what << ": the strip was not redrawn at once";
+    EXPECT_EQ(screen.BackingImage() == before, !changes) << what;
+    Settle();
+  }
+  // A press outside the rows leaves nothing pending for a later paint.
+  Press(screen, 300, 30);
+  screen.RepaintWhole();
+  screen.ClientArea()->repaint();
+  EXPECT_EQ(Program().TestedNumber, 21);
+}
+
+// ---- The Skipping Habit Table redraws at once ----
+
+TEST_F(SelectionScreens, SkippingRedrawsAtOnceOnEveryChangeWithoutLeftovers) {
+  Program().TestedNumber = 10;
+  LotteryWindow& screen = OpenPainted(kOpenSkipping);
+  const struct {
+    const char* what;
+    int command;  // a button id, or a menu command sent as the menu sends it
+    bool button;
+    int number;
+    int period;
+  } steps[] = {
+      {"Number DN from 10", 1015, true, 9, 1},
+      {"Number UP to 10", 1016, true, 10, 1},
+      {"Past Year", 102, false, 10, 2},
+      {"Past 2 Years after the longer title", 101, false, 10, 1},
+      {"Since September 14, 1985", 106, false, 10, 6},
+      {"Past 6 Weeks after the count", 105, false, 10, 5},
+      {"Number to Test 40", 640, false, 40, 5},
+      {"Number UP wraps to 1", 1016, true, 1, 5},
+      {"Number DN wraps to 40", 1015, true, 40, 5},
+      {"Number to Test 7", 607, false, 7, 5},
+      {"Past 6 Months", 103, false, 7, 3},
+      {"Since September 14, 1985 again", 106, false, 7, 6},
+      {"Past 3 Months", 104, false, 7, 4},
+  };
+  for (const auto& step : steps) {
+    if (step.button) {
+      QTest::mouseClick(screen.Button(step.command), Qt::LeftButton);
+    } else {
+      Dispatch(*LotteryWindow::TopWindow(), step.command);
+    }
+    EXPECT_EQ(Program().TestedNumber, step.number) << step.what;
+    EXPECT_EQ(Program().TimePeriod, step.period) << step.what;
+    EXPECT_TRUE(screen.BackingImage() == FreshPicture(screen)) << step.what << ": not redrawn at once, or leftovers";
+    Settle();
+  }
+}
+
+// ---- `goldfinch render` draws what the screens draw in this process ----
+
+TEST_F(SelectionScreens, RenderCommandHandlesClicksAsTheScreensDo) {
+  QTemporaryDir data;
+  ASSERT_TRUE(data.isValid());
+  const QString sparse_csv = WriteSparseCsv(data);
+  const RenderCase cases[] = {
+      {{"render", "conjunction", "--period", "3", "--click", "279,200"},
+       kOpenConjunction, 1, 3, false, {{279, 200}}, "text 480 5 Yellow \"17\""},
+      // A press outside after one inside: the selection stays.
+      {{"render", "3", "--click", "279,200", "--click", "20,20"},
+       kOpenConjunction, 1, 1, false, {{279, 200}, {20, 20}}, "text 480 5 Yellow \"17\""},
+      {{"render", "conjunction", "--number", "40", "--history", sparse_csv}, kOpenConjunction, 40, 1, true},
+      {{"render", "patterns", "--number", "7"}, kOpenPatterns, 7, 1, false, {}, "text 604 13 Yellow \" 7 \""},
+      {{"render", "patterns", "--click", "5,42", "--click", "600,353", "--click", "300,20"},
+       kOpenPatterns, 1, 1, false, {{5, 42}, {600, 353}, {300, 20}}, "text 604 13 Yellow \"40 \""},
+      {{"render", "skipping", "--number", "30", "--period", "5"}, kOpenSkipping, 30, 5, false},
+      {{"render", "9", "--period", "6", "--history", sparse_csv}, kOpenSkipping, 1, 6, true, {},
+       "text 200 7 Yellow \"208\""},
+  };
+  for (const RenderCase& test : cases) ExpectRenderDrawsAsTheScreen(test, data.path());
+}
+
+}  // namespace
+}  // namespace goldfinch

@@ -1,0 +1,304 @@
+// The real program on a real X server: Xvfb as the display, xdotool's XTest events as the
+// user's mouse, and the screen's own pixels (ImageMagick's import of the root window) as
+// what the user sees. One session runs its steps in order, each step a function, so that
+// more steps can be put into the same session.
+//
+// What the program should show is drawn in this process, on the offscreen platform, by
+// the same windows: the buttons' places and the expected pixels of the Frequency Analyzer
+// come from them, not from numbers copied into this file.
+#include <QFile>
+#include <QImage>
+#include <QList>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "canvas/colour.h"
+#include "history/history_block.h"
+#include "history/history_store.h"
+#include "resources/resources_init.h"
+#include "shell/command_ids.h"
+#include "window_fixture.h"
+
+namespace goldfinch {
+namespace {
+
+// Generous bounds for things that take a moment on a loaded machine; they only keep a
+// broken run from hanging, nothing is measured against them.
+constexpr int kProcessWaitMs = 60000;
+constexpr int kScreenLooks = 300;  // screenshots taken while waiting for a picture
+
+const QString kMainTitle = QStringLiteral("Northmark 'Goldfinch' Lottery Analyzer");
+
+// The title as an xdotool pattern (POSIX extended regular expression) that matches it alone.
+QString TitlePattern(const QString& title) {
+  QString pattern = QStringLiteral("^");
+  for (const QChar c : title) {
+    if (QStringLiteral(".[]()*+?{}|^$\\").contains(c)) pattern += '\\';
+    pattern += c;
+  }
+  return pattern + '$';
+}
+
+QColor ColourOf(Colour colour) {
+  const Rgb rgb = RgbOf(colour);
+  return QColor(rgb.red, rgb.green, rgb.blue);
+}
+
+// A program found on PATH, or a failure that says what to install.
+QString Tool(const char* name) {
+  const QString path = QStandardPaths::findExecutable(QString::fromLatin1(name));
+  EXPECT_FALSE(path.isEmpty()) << name << " is not installed; ./build.sh test installs it";
+  return path;
+}
+
+// The session: an X server of its own, the program under test on it with a fresh data
+// folder, and, from WindowTest, the same windows in this process as the reference for
+// where buttons are and what a screen draws. A step is one member function that acts
+// (Press...) or looks (Expect...); a new step opens its reference screen with Open or
+// Dispatch, clicks with ClickButton and waits for pixels with WaitForScreen.
+class XServerSession : public WindowTest {
+ protected:
+  void SetUp() override {
+    WindowTest::SetUp();
+    ASSERT_TRUE(data_.isValid());
+    StartXServer();
+  }
+
+  void TearDown() override {
+    for (QProcess* process : {program_.get(), x_server_.get()}) {
+      if (process != nullptr && process->state() != QProcess::NotRunning) {
+        process->kill();
+        process->waitForFinished(kProcessWaitMs);
+      }
+    }
+    WindowTest::TearDown();
+  }
+
+  // ---- The X server and the tools that drive it ----
+
+  void StartXServer() {
+    const QString xvfb = Tool("Xvfb");
+    ASSERT_FALSE(xvfb.isEmpty());
+    x_server_ = std::make_unique<QProcess>();
+    // -displayfd 1: the server picks a free display and writes its number to standard
+    // output once it accepts clients, so parallel tests never share a display.
+    x_server_->start(xvfb, {"-displayfd", "1", "-screen", "0", "800x600x24", "-nolisten", "tcp"});
+    ASSERT_TRUE(x_server_->waitForStarted(kProcessWaitMs)) << x_server_->errorString().toStdString();
+    QByteArray number;
+    while (!number.contains('\n')) {
+      ASSERT_TRUE(x_server_->waitForReadyRead(kProcessWaitMs))
+          << "Xvfb gave no display: " << x_server_->readAllStandardError().toStdString();
+      number += x_server_->readAllStandardOutput();
+    }
+    display_ = ":" + QString::fromLatin1(number.trimmed());
+  }
+
+  QProcessEnvironment DisplayEnvironment() const {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("DISPLAY", display_);
+    environment.insert("QT_QPA_PLATFORM", "xcb");
+    environment.insert("GOLDFINCH_DATA_DIR", data_.path());
+    return environment;
+  }
+
+  struct ToolRun {
+    int exit_code;  // -1 when it crashed or did not end
+    QByteArray out;
+  };
+
+  ToolRun RunTool(const char* name, const QStringList& arguments) const {
+    QProcess tool;
+    tool.setProcessEnvironment(DisplayEnvironment());
+    tool.start(Tool(name), arguments);
+    const bool ended = tool.waitForFinished(kProcessWaitMs);
+    return {ended && tool.exitStatus() == QProcess::NormalExit ? tool.exitCode() : -1, tool.readAllStandardOutput()};
+  }
+
+  // The client area's top-left corner on the screen, once a window of that title shows.
+  // The window system puts no frame around the window, so the client area is the
+  // window's bottom 440 rows, under the menu bar.
+  QPoint WaitForWindow(const QString& title) const {
+    const ToolRun run = RunTool("xdotool", {"search", "--sync", "--onlyvisible", "--name",
+                                            TitlePattern(title), "getwindowgeometry",
+                                            "--shell"});
+    EXPECT_EQ(run.exit_code, 0) << "no window \"" << title.toStdString() << "\" showed";
+    auto value = [&](const char* key) {
+      const QRegularExpression line(QStringLiteral("^%1=(-?\\d+)$").arg(key), QRegularExpression::MultilineOption);
+      return line.match(QString::fromLatin1(run.out)).captured(1).toInt();
+    };
+    EXPECT_EQ(value("WIDTH"), kClientWidth);
+    return {value("X"), value("Y") + value("HEIGHT") - kClientHeight};
+  }
+
+  // How many windows of that title show now.
+  int WindowsShowing(const QString& title) const {
+    const ToolRun run =
+        RunTool("xdotool", {"search", "--onlyvisible", "--name", TitlePattern(title)});
+    return static_cast<int>(run.out.count('\n'));
+  }
+
+  QImage Screenshot() const {
+    const QString file = data_.filePath("screen.png");
+    const ToolRun run = RunTool("import", {"-window", "root", "png:" + file});
+    EXPECT_EQ(run.exit_code, 0) << "the screen could not be read";
+    return QImage(file).convertToFormat(QImage::Format_RGB32);
+  }
+
+  // Takes screenshots until `shows` is true of one, or fails with `what`.
+  void WaitForScreen(const std::function<bool(const QImage&)>& shows, const std::string& what) const {
+    for (int look = 0; look < kScreenLooks; ++look) {
+      if (shows(Screenshot())) return;
+    }
+    ADD_FAILURE() << "the screen never showed " << what;
+  }
+
+  // A left click at the centre of the reference window's button, on the real window.
+  void ClickButton(const QPoint& client_origin, LotteryWindow& reference, int id) const {
+    QPushButton* button = reference.Button(id);
+    ASSERT_NE(button, nullptr) << "no button " << id;
+    const QPoint at = client_origin + button->geometry().center();
+    const ToolRun run = RunTool("xdotool", {"mousemove", QString::number(at.x()), QString::number(at.y()), "click", "1"});
+    ASSERT_EQ(run.exit_code, 0);
+  }
+
+  // True when the screen shows every pixel of `expected` (only those of colour `only`,
+  // when given, and none inside `skipped`) with the client area at `origin`, and there
+  // is at least one such pixel.
+  static bool ScreenHolds(const QImage& screen, const QPoint& origin, const QImage& expected,
+                          std::optional<Colour> only = std::nullopt, const QList<QRect>& skipped = {}) {
+    int compared = 0;
+    for (int y = 0; y < expected.height(); ++y) {
+      for (int x = 0; x < expected.width(); ++x) {
+        const QColor colour = expected.pixelColor(x, y);
+        if (only && colour != ColourOf(*only)) continue;
+        if (std::any_of(skipped.begin(), skipped.end(), [&](const QRect& rect) { return rect.contains(x, y); })) {
+          continue;
+        }
+        const QPoint at = origin + QPoint(x, y);
+        if (!screen.rect().contains(at) || screen.pixelColor(at) != colour) return false;
+        ++compared;
+      }
+    }
+    return compared > 0;
+  }
+
+  // ---- The steps of a session ----
+
+  void StartProgram() {
+    program_ = std::make_unique<QProcess>();
+    program_->setProcessEnvironment(DisplayEnvironment());
+    program_->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    program_->start(GOLDFINCH_BINARY, {});
+    ASSERT_TRUE(program_->waitForStarted(kProcessWaitMs));
+  }
+
+  // The main window with its picture at (205, 45) of the client area.
+  void ExpectMainWindow() {
+    origin_ = WaitForWindow(kMainTitle);
+    const QImage picture = PictureNamed("BITMAP_1").convertToFormat(QImage::Format_RGB32);
+    ASSERT_FALSE(picture.isNull());
+    const QPoint at = origin_ + QPoint(205, 45);
+    WaitForScreen([&](const QImage& screen) { return ScreenHolds(screen, at, picture); }, "the main window's picture");
+  }
+
+  void PressFrequencyAnalyses() { ClickButton(origin_, *main_, command::kOpenFrequencyAnalyzer); }
+
+  // The Frequency Analyzer over the main window: its red frame and its bars, pixel for
+  // pixel where the buttons do not cover the client area.
+  void ExpectFrequencyAnalyzer() {
+    screen_origin_ = WaitForWindow(QStringLiteral("Frequency Analyzer"));
+    EXPECT_EQ(screen_origin_, origin_) << "the screen does not cover the main window";
+    LotteryWindow& reference = Open(command::kOpenFrequencyAnalyzer);
+    const QImage expected = FreshPicture(reference);
+    ASSERT_EQ(expected.size(), QSize(kClientWidth, kClientHeight));
+    QList<QRect> buttons;
+    for (const QPushButton* button : reference.ClientArea()->findChildren<QPushButton*>()) {
+      buttons.push_back(button->geometry());
+    }
+    WaitForScreen(
+        [&](const QImage& screen) {
+          return ScreenHolds(screen, screen_origin_, expected, Colour::Red, buttons) &&
+                 ScreenHolds(screen, screen_origin_, expected, Colour::Purple, buttons);
+        },
+        "the Frequency Analyzer's red frame and purple bars");
+    reference_screen_ = &reference;
+  }
+
+  void PressExit() {
+    ASSERT_NE(reference_screen_, nullptr);
+    ClickButton(screen_origin_, *reference_screen_, command::kExit);
+    Dispatch(*reference_screen_, command::kExit);
+    Settle();
+    reference_screen_ = nullptr;
+  }
+
+  // While the program runs, a second one ends at once, with status 0 and no window.
+  void ExpectSecondInstanceEndsAtOnce() {
+    QProcess second;
+    second.setProcessEnvironment(DisplayEnvironment());
+    second.start(GOLDFINCH_BINARY, {});
+    ASSERT_TRUE(second.waitForFinished(kProcessWaitMs)) << "the second instance did not end";
+    EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(second.exitCode(), 0);
+    EXPECT_EQ(WindowsShowing(kMainTitle), 1);
+    EXPECT_EQ(program_->state(), QProcess::Running) << "the first instance ended";
+  }
+
+  void PressExitProgram() { ClickButton(origin_, *main_, command::kExitProgram); }
+
+  void ExpectProgramEndsWithStatusZero() {
+    ASSERT_TRUE(program_->waitForFinished(kProcessWaitMs)) << "the program did not end";
+    EXPECT_EQ(program_->exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(program_->exitCode(), 0);
+  }
+
+  // The draws of the saved history, or none when nothing was saved.
+  std::optional<std::vector<Draw>> SavedDraws() const {
+    QFile file(data_.filePath("history.dat"));
+    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+    const QByteArray bytes = file.readAll();
+    const std::vector<std::uint8_t> block(bytes.begin(), bytes.end());
+    if (ProblemWithBlock(block)) return std::nullopt;
+    HistoryStore store;
+    store.LoadHistory(block);
+    return store.AllDraws();
+  }
+
+  QTemporaryDir data_;  // the program's data folder, and the screenshots
+  QString display_;
+  std::unique_ptr<QProcess> x_server_;
+  std::unique_ptr<QProcess> program_;
+  QPoint origin_;         // the main window's client area on the screen
+  QPoint screen_origin_;  // the open screen's client area on the screen
+  LotteryWindow* reference_screen_ = nullptr;
+};
+
+TEST_F(XServerSession, AUserOpensAScreenLeavesItAndEndsTheProgram) {
+  StartProgram();
+  ExpectMainWindow();
+  PressFrequencyAnalyses();
+  ExpectFrequencyAnalyzer();
+  PressExit();
+  ExpectMainWindow();
+  EXPECT_EQ(WindowsShowing(QStringLiteral("Frequency Analyzer")), 0);
+  ExpectSecondInstanceEndsAtOnce();
+  PressExitProgram();
+  ExpectProgramEndsWithStatusZero();
+  // Nothing was entered, so nothing was saved.
+  EXPECT_EQ(SavedDraws(), std::nullopt);
+}
+
+}  // namespace
+}  // namespace goldfinch
