@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <optional>
 #include <span>
 #include <string>
@@ -97,6 +99,13 @@ inline std::optional<std::string> ProblemWithHistoryFileImport(std::span<const s
   HistoryStore store;
   store.LoadHistory(block);
   return ProblemWithLoadedStore(store);
+}
+
+// For the fuzz targets: a problem ends the run as a crash that libFuzzer keeps.
+inline void AbortOnProblem(const char* what, const std::optional<std::string>& problem) {
+  if (!problem) return;
+  std::fprintf(stderr, "%s: %s\n", what, problem->c_str());
+  std::abort();
 }
 
 }  // namespace goldfinch
