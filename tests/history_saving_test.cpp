@@ -1,9 +1,12 @@
 // Storing a draw saves the whole history at once; a save that fails keeps the draw for
 // the run and says why; a full history refuses a new draw and changes nothing.
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include "file_faults.h"
 
 #include "history/history_block.h"
 #include "history/history_csv.h"
@@ -68,6 +71,29 @@ TEST_F(HistorySaving, AFailedSaveKeepsTheDrawForTheRunAndSaysWhy) {
   EXPECT_TRUE(outcome.message->contains("could not be saved"));
   EXPECT_EQ(Program().History.HistoryCount(), 956);
   EXPECT_EQ(Program().History.RecentRow(208), kNewDraw);
+}
+
+TEST_F(HistorySaving, AFullDiskKeepsTheSavedHistoryAndSaysSo) {
+  ASSERT_TRUE(StoreDrawAndSave(kNewDrawRow, kNewDraw).stored);
+  const std::vector<std::uint8_t> saved_before = Program().History.ToBlock();
+
+  StoreOutcome outcome;
+  {
+    const DiskFull disk_full;
+    ASSERT_TRUE(disk_full.active());
+    outcome = StoreDrawAndSave(kNewDrawRow, Draw{1, 2, 3, 4, 5, 6});
+  }
+  EXPECT_TRUE(outcome.stored);
+  ASSERT_TRUE(outcome.message.has_value());
+  EXPECT_TRUE(outcome.message->contains("could not be saved")) << outcome.message->toStdString();
+  EXPECT_TRUE(outcome.message->contains(SavedHistoryPath())) << outcome.message->toStdString();
+  EXPECT_EQ(Program().History.HistoryCount(), 957);
+  EXPECT_EQ(Reloaded().ToBlock(), saved_before);
+  EXPECT_EQ(QDir(data_.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"history.dat"});
+
+  // With room again, the next save writes both draws.
+  ASSERT_TRUE(StoreDrawAndSave(1, kNewDraw).stored);
+  EXPECT_EQ(Reloaded().ToBlock(), Program().History.ToBlock());
 }
 
 TEST_F(HistorySaving, AFullHistoryRefusesANewDrawAndSavesNothing) {

@@ -1,5 +1,6 @@
 // The saved history file: loading a good file, moving damaged ones aside with their bytes
 // intact, saving atomically, and failing to save without harming the file on disk.
+#include "file_faults.h"
 #include "fixtures.h"
 #include "history/saved_history.h"
 
@@ -17,7 +18,6 @@
 
 #include <functional>
 #include <span>
-#include <sys/stat.h>
 
 namespace goldfinch {
 namespace {
@@ -49,18 +49,6 @@ QByteArray ReadFile(const QString& path) {
 // Each test gets a data folder of its own, and the process's folder back afterwards.
 class SavedHistoryTest : public testing::Test {
  protected:
-  // Takes the write bits off the data folder; false (with the bits back) when writing
-  // there still works, as it does for root, whom permission bits do not stop.
-  bool MakeFolderReadOnly() {
-    EXPECT_EQ(chmod(QFile::encodeName(temp_.path()).constData(), 0555), 0);
-    QFile probe(temp_.path() + "/probe");
-    if (!probe.open(QIODevice::WriteOnly)) return true;
-    probe.close();
-    probe.remove();
-    chmod(QFile::encodeName(temp_.path()).constData(), 0755);
-    return false;
-  }
-
   void SetUp() override {
     ASSERT_TRUE(temp_.isValid());
     previous_ = qgetenv("GOLDFINCH_DATA_DIR");
@@ -243,30 +231,36 @@ TEST_F(SavedHistoryTest, SaveFailsWhenTheFolderCannotBeCreated) {
 TEST_F(SavedHistoryTest, FailedSaveLeavesTheOldFileUntouched) {
   const Bytes old_block = ShippedPlusOneDraw();
   WriteFile(Path(), AsQBytes(old_block));
-  if (!MakeFolderReadOnly()) GTEST_SKIP() << "a read-only folder is writable for this user (root?)";
   HistoryStore store;
   store.LoadHistory(BuiltInHistory());
-  const std::optional<QString> message = SaveHistory(store);
-  chmod(QFile::encodeName(temp_.path()).constData(), 0755);
+  std::optional<QString> message;
+  {
+    const DiskFull disk_full;
+    ASSERT_TRUE(disk_full.active());
+    message = SaveHistory(store);
+  }
   ASSERT_TRUE(message.has_value());
   EXPECT_TRUE(message->contains(Path())) << message->toStdString();
   EXPECT_EQ(ReadFile(Path()), AsQBytes(old_block));
+  // The half-written new file is gone too.
   EXPECT_EQ(QDir(temp_.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"history.dat"});
 }
 
 TEST_F(SavedHistoryTest, DamagedFileThatCannotBeMovedIsReportedAndKept) {
   WriteFile(Path(), "damaged");
-  if (!MakeFolderReadOnly()) GTEST_SKIP() << "a read-only folder is writable for this user (root?)";
+  const RenameRefused rename_refused;
   const SavedHistoryLoad load = LoadSavedHistory();
   HistoryStore store;
   store.LoadHistory(load.block);
   const std::optional<QString> save_message = SaveHistory(store);
-  chmod(QFile::encodeName(temp_.path()).constData(), 0755);
   EXPECT_EQ(load.block, ShippedBytes());
   ASSERT_TRUE(load.message.has_value());
   EXPECT_TRUE(load.message->contains("could not be moved aside")) << load.message->toStdString();
-  EXPECT_TRUE(save_message.has_value());
+  EXPECT_TRUE(load.message->contains("Permission denied")) << load.message->toStdString();
+  ASSERT_TRUE(save_message.has_value());
+  EXPECT_TRUE(save_message->contains("could not be moved aside")) << save_message->toStdString();
   EXPECT_EQ(ReadFile(Path()), "damaged");
+  EXPECT_TRUE(AsideFiles().isEmpty());
 }
 
 TEST_F(SavedHistoryTest, SaveMovesADamagedFileAsideBeforeReplacingIt) {

@@ -13,10 +13,11 @@ namespace {
 
 class Program {
  public:
-  explicit Program(const QString& data_dir) {
+  explicit Program(const QString& data_dir, const QString& extra_variable = {}) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("QT_QPA_PLATFORM", "offscreen");
     environment.insert("GOLDFINCH_DATA_DIR", data_dir);
+    if (!extra_variable.isEmpty()) environment.insert(extra_variable, "1");
     process_.setProcessEnvironment(environment);
     process_.setReadChannel(QProcess::StandardError);
     process_.start(GOLDFINCH_BINARY, {});
@@ -90,6 +91,18 @@ TEST(Startup, ADamagedSavedHistoryIsMovedAsideAndTheUserTold) {
   QFile moved(data.filePath(aside.front()));
   ASSERT_TRUE(moved.open(QIODevice::ReadOnly));
   EXPECT_EQ(moved.readAll(), QByteArray(100, '\x07'));
+}
+
+TEST(Startup, WhenAskedItReportsTheMainWindowsFirstPaint) {
+  // The start-up benchmark times a run to this line.
+  QTemporaryDir data;
+  Program program(data.path(), "GOLDFINCH_REPORT_FIRST_PAINT");
+  program.process().setReadChannel(QProcess::StandardOutput);
+  QByteArray output;
+  while (!output.contains('\n') && program.process().waitForReadyRead(30000)) {
+    output += program.process().readAllStandardOutput();
+  }
+  EXPECT_EQ(output, "first paint\n");
 }
 
 }  // namespace

@@ -33,12 +33,22 @@ QColor QColorOf(Colour colour) {
 }
 
 RasterCanvas::RasterCanvas(QImage& image, const QRect& clip)
-    : painter_(&image), font_(ScreenFont()) {
+    : painter_(&image), font_(ScreenFont()), metrics_(font_, &image) {
   painter_.setRenderHint(QPainter::Antialiasing, false);
   painter_.setRenderHint(QPainter::TextAntialiasing, false);
   painter_.setRenderHint(QPainter::SmoothPixmapTransform, false);
   painter_.setClipRect(clip);
   painter_.setFont(font_);
+  const qreal ratio = image.devicePixelRatio();
+  const bool whole_ratio = ratio >= 1 && ratio == std::floor(ratio);
+  const bool plain_pixels = image.format() == QImage::Format_RGB32 || image.format() == QImage::Format_ARGB32 ||
+                            image.format() == QImage::Format_ARGB32_Premultiplied;
+  if (whole_ratio && plain_pixels) {
+    direct_scale_ = static_cast<int>(ratio);
+    direct_clip_ = clip.intersected(QRect(0, 0, image.width() / direct_scale_, image.height() / direct_scale_));
+    bits_ = image.bits();
+    bytes_per_line_ = image.bytesPerLine();
+  }
 }
 
 RasterCanvas::~RasterCanvas() = default;
@@ -91,13 +101,12 @@ QRect TextCellRect(const QFont& font, const QPaintDevice* device, int x, int y, 
 }
 
 void RasterCanvas::TextAt(int x, int y, std::string_view text, int count) {
-  const QFontMetricsF metrics(font_, painter_.device());
-  const TextCells cells = LayOutText(metrics, x, y, text, count);
+  const TextCells cells = LayOutText(metrics_, x, y, text, count);
   if (cells.rect.isEmpty()) return;
   painter_.fillRect(cells.rect, QColorOf(text_background_));
   if (cells.glyphs.isEmpty()) return;
   painter_.setPen(QColorOf(text_colour_));
-  painter_.drawText(QPointF(cells.glyphs_x, y + metrics.ascent()), cells.glyphs);
+  painter_.drawText(QPointF(cells.glyphs_x, y + metrics_.ascent()), cells.glyphs);
 }
 
 void RasterCanvas::DrawLine(int x1, int y1, int x2, int y2, PenStyle style, int width,
@@ -166,6 +175,7 @@ void RasterCanvas::DrawPicture(int x, int y, std::string_view picture_name) {
 // four sides of a wide frame meet in full corners.
 void RasterCanvas::StrokeSegment(int x1, int y1, int x2, int y2, const Pen& pen) {
   const QColor colour = QColorOf(pen.colour);
+  const QRgb rgb = colour.rgb();
   const int width = EffectiveWidth(pen.width);
   const bool wide = width > 1;
   const bool dotted = !wide && pen.style == PenStyle::Dot;
@@ -193,7 +203,11 @@ void RasterCanvas::StrokeSegment(int x1, int y1, int x2, int y2, const Pen& pen)
     const bool at_end = x == x2 && y == y2;
     if (at_end && !wide) break;
     if (!dotted || index % 2 == 0) {
-      FillPixels(BandStart(x, width), BandStart(y, width), width, width, colour);
+      if (wide || direct_scale_ == 0) {
+        FillPixels(BandStart(x, width), BandStart(y, width), width, width, colour);
+      } else {
+        PutPixel(x, y, rgb);
+      }
     }
     if (at_end) break;
     const int doubled = 2 * error;
@@ -215,8 +229,32 @@ void RasterCanvas::FillBand(int x1, int y1, int x2, int y2, int width, const QCo
              std::max(x1, x2) - first_x + width, std::max(y1, y2) - first_y + width, colour);
 }
 
+void RasterCanvas::PutPixel(int x, int y, QRgb rgb) {
+  if (!direct_clip_.contains(x, y)) return;
+  const int scale = direct_scale_;
+  for (int row = y * scale; row < (y + 1) * scale; ++row) {
+    QRgb* line = reinterpret_cast<QRgb*>(bits_ + row * bytes_per_line_);
+    std::fill(line + x * scale, line + (x + 1) * scale, rgb);
+  }
+}
+
 void RasterCanvas::FillPixels(int left, int top, int width, int height, const QColor& colour) {
-  painter_.fillRect(QRect(left, top, width, height), colour);
+  if (direct_scale_ == 0) {
+    painter_.fillRect(QRect(left, top, width, height), colour);
+    return;
+  }
+  // Most fills are the single pixels of dotted lines and of sloping lines; QPainter's work
+  // for each call costs far more than the pixel, so the pixels are written here.
+  const QRect area = QRect(left, top, width, height).intersected(direct_clip_);
+  if (area.isEmpty()) return;
+  const QRgb value = colour.rgb();
+  const int scale = direct_scale_;
+  const int first_x = area.left() * scale;
+  const int end_x = (area.right() + 1) * scale;
+  for (int y = area.top() * scale; y < (area.bottom() + 1) * scale; ++y) {
+    QRgb* line = reinterpret_cast<QRgb*>(bits_ + y * bytes_per_line_);
+    std::fill(line + first_x, line + end_x, value);
+  }
 }
 
 }  // namespace goldfinch

@@ -5,6 +5,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
 #include <QRect>
@@ -45,9 +46,19 @@ class RasterCanvas : public Canvas {
   // to `width` about its centre line; the run is across or down.
   void FillBand(int x1, int y1, int x2, int y2, int width, const QColor& colour);
   void FillPixels(int left, int top, int width, int height, const QColor& colour);
+  // One client pixel written into the image itself; only when direct_scale_ is not 0.
+  void PutPixel(int x, int y, QRgb rgb);
 
   QPainter painter_;
+  // Where FillPixels writes the image's pixels itself: the bits, the client pixels it may
+  // change (the clip within the image) and the device pixels per client pixel; a scale of
+  // 0 leaves every fill to the painter.
+  uchar* bits_ = nullptr;
+  qsizetype bytes_per_line_ = 0;
+  QRect direct_clip_;
+  int direct_scale_ = 0;
   QFont font_;
+  QFontMetricsF metrics_;  // of font_ on the image, made once rather than for every text
   Colour text_colour_ = Colour::Black;
   Colour text_background_ = Colour::LightGray;
   Pen pen_;

@@ -47,6 +47,15 @@ std::optional<QString> ProblemWithFile(const QString& path, QByteArray* bytes) {
   return std::nullopt;
 }
 
+bool RenameFile(const QString& from, const QString& to, QString* error) {
+  QFile file(from);
+  if (file.rename(to)) return true;
+  *error = file.errorString();
+  return false;
+}
+
+RenameFileFunction rename_file = RenameFile;
+
 struct MoveAside {
   bool moved = false;
   QString new_path;  // when moved
@@ -57,11 +66,11 @@ MoveAside MoveAsideDamaged(const QString& path) {
   const QDateTime now = QDateTime::currentDateTime();
   for (int attempt = 0; attempt < kMaxAsideSuffix; ++attempt) {
     const QString candidate = AsideNameFor(path, now);
-    QFile file(path);
-    if (file.rename(candidate)) return {true, candidate, {}};
+    QString error;
+    if (rename_file(path, candidate, &error)) return {true, candidate, {}};
     // Someone took the name between the look and the rename: look again. Otherwise the
     // rename itself is impossible.
-    if (!PathIsTaken(candidate)) return {false, {}, file.errorString()};
+    if (!PathIsTaken(candidate)) return {false, {}, error};
   }
   return {false, {}, QStringLiteral("no free name was found beside it")};
 }
@@ -94,7 +103,9 @@ SavedHistoryLoad BuiltInOr(const SavedFileLook& saved) {
 // one is; nullopt when written, else why not.
 std::optional<QString> WriteAtomically(const QString& path, std::span<const std::uint8_t> bytes) {
   QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) {
+  // Unbuffered, so that a full disk fails the write itself: a buffered write would only
+  // fail in the flush inside commit(), which still puts the short file in place.
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
     return QStringLiteral("the file %1 could not be written (%2).").arg(Shown(path), file.errorString());
   }
   const qint64 size = static_cast<qint64>(bytes.size());
@@ -148,6 +159,8 @@ QString AsideNameFor(const QString& saved_path, const QDateTime& when) {
     if (!PathIsTaken(candidate)) return candidate;
   }
 }
+
+void SetRenameFileFunction(RenameFileFunction rename) { rename_file = rename ? rename : RenameFile; }
 
 SavedHistoryLoad LoadSavedHistory() {
   const SavedFileLook saved = LookAtSavedFile();

@@ -1,6 +1,7 @@
 // Start-up of the windowed program: one instance at a time, the saved history (or the
 // shipped one), the main window, the message loop.
 #include <QApplication>
+#include <QEvent>
 
 #include <cstdio>
 
@@ -8,10 +9,30 @@
 #include "history/saved_history.h"
 #include "resources/resources_init.h"
 #include "shell/command_line.h"
+#include "shell/first_paint_report.h"
 #include "shell/history_saving.h"
 #include "shell/main_window.h"
 
 namespace goldfinch {
+
+namespace {
+
+// Reports the main window's first paint for the start-up benchmark.
+class ReportFirstPaint : public QObject {
+ public:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint && !painted_) {
+      painted_ = true;
+      ReportFirstPaintWhenDone();
+    }
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  bool painted_ = false;
+};
+
+}  // namespace
 
 int RunGui(int argc, char** argv) {
   QApplication app(argc, argv);
@@ -29,6 +50,10 @@ int RunGui(int argc, char** argv) {
   SavedHistoryLoad loaded = LoadSavedHistory();
   MainWindow main(loaded.block);
   EndProgramWhenClosed(main);
+  ReportFirstPaint report_first_paint;
+  if (FirstPaintReportWanted()) {
+    main.ClientArea()->installEventFilter(&report_first_paint);
+  }
   main.show();
   if (loaded.message) TellUser(&main, *loaded.message);
   return app.exec();

@@ -1,0 +1,128 @@
+// Start-up against a minimal Qt program: the time from starting the process to the main
+// window's first painted frame, and the peak memory, of goldfinch and of a program that
+// shows one empty 640 x 480 window, measured alternately in the same run and given as
+// ratios; also against the same window showing one line of text, to tell the cost of
+// Qt's text stack from the program's own. All are asked through GOLDFINCH_REPORT_FIRST_PAINT to say "first paint"; the
+// peak memory is read from /proc while the program still runs (the resource usage of a
+// reaped child would count the memory of this process, from which it was spawned), and
+// then the program is ended.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <signal.h>
+#include <string>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace goldfinch {
+namespace {
+
+struct StartUp {
+  double seconds = 0;
+  double peak_mebibytes = 0;
+  bool painted = false;
+};
+
+// The high-water mark of the resident memory of a running process, in MiB; 0 if unknown.
+double PeakMebibytes(pid_t pid) {
+  std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+  std::string field;
+  while (status >> field) {
+    if (field == "VmHWM:") {
+      double kibibytes = 0;
+      status >> kibibytes;
+      return kibibytes / 1024.0;
+    }
+  }
+  return 0;
+}
+
+StartUp TimeToFirstPaint(const char* program, const char* argument = nullptr) {
+  StartUp result;
+  int fds[2];
+  if (pipe(fds) != 0) return result;
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
+  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addclose(&actions, fds[0]);
+  posix_spawn_file_actions_addclose(&actions, fds[1]);
+  char* argv[] = {const_cast<char*>(program), const_cast<char*>(argument), nullptr};
+  const auto start = std::chrono::steady_clock::now();
+  pid_t pid = -1;
+  const int spawned = posix_spawn(&pid, program, &actions, nullptr, argv, environ);
+  posix_spawn_file_actions_destroy(&actions);
+  close(fds[1]);
+  if (spawned != 0) {
+    close(fds[0]);
+    return result;
+  }
+  std::string output;
+  char buffer[256];
+  while (output.find("first paint\n") == std::string::npos) {
+    const ssize_t got = read(fds[0], buffer, sizeof buffer);
+    if (got <= 0) break;
+    output.append(buffer, static_cast<std::size_t>(got));
+  }
+  const auto painted = std::chrono::steady_clock::now();
+  result.painted = output.find("first paint\n") != std::string::npos;
+  result.seconds = std::chrono::duration<double>(painted - start).count();
+  result.peak_mebibytes = PeakMebibytes(pid);
+  kill(pid, SIGKILL);
+  waitpid(pid, nullptr, 0);
+  close(fds[0]);
+  return result;
+}
+
+void StartUpAgainstMinimalQt(benchmark::State& state) {
+  setenv("GOLDFINCH_REPORT_FIRST_PAINT", "1", 1);
+  struct Program {
+    const char* name;
+    const char* path;
+    const char* argument;
+    double seconds = 0;
+    double peak = 0;
+  };
+  Program programs[] = {{"goldfinch", GOLDFINCH_BINARY, nullptr},
+                        {"minimal_qt", GOLDFINCH_MINIMAL_QT_WINDOW, nullptr},
+                        {"minimal_qt_label", GOLDFINCH_MINIMAL_QT_WINDOW, "--label"}};
+  int first = 0;
+  for (auto _ : state) {
+    // Turns at starting first keep caches from favouring one of them.
+    for (int k = 0; k < 3; ++k) {
+      Program& program = programs[(first + k) % 3];
+      const StartUp run = TimeToFirstPaint(program.path, program.argument);
+      if (!run.painted) {
+        state.SkipWithError("a program did not report its first paint");
+        unsetenv("GOLDFINCH_REPORT_FIRST_PAINT");
+        return;
+      }
+      if (&program == &programs[0]) state.SetIterationTime(run.seconds);
+      program.seconds += run.seconds;
+      program.peak = std::max(program.peak, run.peak_mebibytes);
+    }
+    first = (first + 1) % 3;
+  }
+  unsetenv("GOLDFINCH_REPORT_FIRST_PAINT");
+  const double runs = static_cast<double>(state.iterations());
+  for (const Program& program : programs) {
+    state.counters[std::string(program.name) + "_ms"] = 1000 * program.seconds / runs;
+    state.counters[std::string(program.name) + "_peak_MiB"] = program.peak;
+  }
+  state.counters["time_ratio"] = programs[0].seconds / programs[1].seconds;
+  state.counters["memory_ratio"] = programs[0].peak / programs[1].peak;
+  state.counters["time_ratio_to_label"] = programs[0].seconds / programs[2].seconds;
+  state.counters["memory_ratio_to_label"] = programs[0].peak / programs[2].peak;
+}
+BENCHMARK(StartUpAgainstMinimalQt)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+
+}  // namespace
+}  // namespace goldfinch
