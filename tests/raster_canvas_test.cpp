@@ -303,6 +303,27 @@ TEST(RasterCanvasText, PaddingBlanksCoverTheDigitsTheyReplace) {
   }
 }
 
+// Blanks in front of a number are as wide as a digit, so that right-aligned numbers line
+// up; blanks in front of words are word spaces, so that a centred line of words keeps to
+// the room it was laid out for (the date line of the date screens, 51 characters at x 320,
+// stays inside the panel frame at x 631).
+TEST(RasterCanvasText, BlanksInFrontOfWordsAreWordSpaces) {
+  QImage image = FreshImage();
+  const QFontMetricsF metrics(ScreenFont(), &image);
+  const qreal digit = metrics.horizontalAdvance(QLatin1Char('0'));
+  const qreal space = metrics.horizontalAdvance(QLatin1Char(' '));
+  const auto width = [&](const char* text) {
+    return TextCellRect(ScreenFont(), &image, 0, 0, text, int(std::strlen(text))).width();
+  };
+  EXPECT_EQ(width("  7"), int(std::ceil(2 * digit + metrics.horizontalAdvance(QStringLiteral("7")))));
+  EXPECT_EQ(width("  -7"), int(std::ceil(2 * digit + metrics.horizontalAdvance(QStringLiteral("-7")))));
+  EXPECT_EQ(width("  May"), int(std::ceil(2 * space + metrics.horizontalAdvance(QStringLiteral("May")))));
+  EXPECT_EQ(width("May  "), int(std::ceil(2 * digit + metrics.horizontalAdvance(QStringLiteral("May")))));
+  EXPECT_EQ(width("   "), int(std::ceil(3 * digit)));
+  const std::string date_line = "            Wednesday February 26, 1997            ";
+  EXPECT_LT(320 + width(date_line.c_str()), 631);
+}
+
 TEST(RasterCanvasPicture, CopiesTheMainPicturePixelForPixel) {
   const QImage picture = PictureNamed("BITMAP_1");
   ASSERT_FALSE(picture.isNull());

@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
 
@@ -66,10 +67,18 @@ struct TextCells {
   qreal glyphs_x;   // where the first of them starts
 };
 
-// Blanks before and after the characters take the width of a digit rather than the
-// font's narrow word space. The screens pad numbers and replacement texts with blanks so
-// that right-aligned numbers line up and a new text covers the old one; with digit-wide
-// padding that holds in this proportional font too. Blanks between words keep their width.
+// True when the text's first character is a letter: blanks in front of it centre or indent
+// words rather than right-align a number.
+bool StartsWithWord(std::string_view text) {
+  return !text.empty() && std::isalpha(static_cast<unsigned char>(text.front()));
+}
+
+// Blanks after the characters, blanks in front of a number and texts of blanks only take
+// the width of a digit rather than the font's narrow word space. The screens pad numbers
+// and replacement texts with blanks so that right-aligned numbers line up and a new text
+// covers the old one; with digit-wide padding that holds in this proportional font too.
+// Blanks in front of words keep the word space, as blanks between words do, so that a
+// centred line of words keeps to the room it was laid out for.
 TextCells LayOutText(const QFontMetricsF& metrics, int x, int y, std::string_view text, int count) {
   const auto drawn = std::min(static_cast<std::size_t>(std::max(count, 0)), text.size());
   if (drawn == 0) return {QRect{}, QString{}, static_cast<qreal>(x)};
@@ -83,9 +92,10 @@ TextCells LayOutText(const QFontMetricsF& metrics, int x, int y, std::string_vie
 
   // Widths in fractions of a pixel, as the glyphs are laid out, so that a padded text
   // covers exactly what the longer one drew; the cells end at the next whole pixel.
-  const qreal blank_width = metrics.horizontalAdvance(QLatin1Char('0'));
-  const qreal glyphs_x = x + static_cast<qreal>(leading) * blank_width;
-  const qreal width = static_cast<qreal>(leading + trailing) * blank_width +
+  const qreal digit_width = metrics.horizontalAdvance(QLatin1Char('0'));
+  const qreal leading_width = StartsWithWord(middle) ? metrics.horizontalAdvance(QLatin1Char(' ')) : digit_width;
+  const qreal glyphs_x = x + static_cast<qreal>(leading) * leading_width;
+  const qreal width = static_cast<qreal>(leading) * leading_width + static_cast<qreal>(trailing) * digit_width +
                       metrics.horizontalAdvance(glyphs);
   const int cells_width = static_cast<int>(std::ceil(width));
   const int cells_height = static_cast<int>(std::ceil(metrics.height()));
