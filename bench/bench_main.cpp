@@ -6,7 +6,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include "resources/resources_init.h"
 #include "screen_paint_bench.h"
 
 int main(int argc, char** argv) {
@@ -14,7 +13,6 @@ int main(int argc, char** argv) {
   QTemporaryDir data_dir;
   qputenv("GOLDFINCH_DATA_DIR", data_dir.path().toLocal8Bit());
   QApplication app(argc, argv);
-  goldfinch::InitResources();
   goldfinch::RegisterScreenPaintBenchmarks();
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;

@@ -5,11 +5,14 @@
 // Qt's text stack from the program's own. All are asked through GOLDFINCH_REPORT_FIRST_PAINT to say "first paint"; the
 // peak memory is read from /proc while the program still runs (the resource usage of a
 // reaped child would count the memory of this process, from which it was spawned), and
-// then the program is ended.
+// then the program is ended. Ending it with a kill leaves goldfinch's instance lock behind,
+// which a program closed by the user removes; the lock is removed after each run so that
+// every start is the ordinary one and not the recovery of a stale lock.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <signal.h>
@@ -79,6 +82,9 @@ StartUp TimeToFirstPaint(const char* program, const char* argument = nullptr) {
   kill(pid, SIGKILL);
   waitpid(pid, nullptr, 0);
   close(fds[0]);
+  if (const char* data_dir = std::getenv("GOLDFINCH_DATA_DIR")) {
+    std::remove((std::string(data_dir) + "/goldfinch.lock").c_str());
+  }
   return result;
 }
 

@@ -5,14 +5,12 @@
 
 #include <gtest/gtest.h>
 
-#include "resources/resources_init.h"
 
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QTemporaryDir data_dir;
   qputenv("GOLDFINCH_DATA_DIR", data_dir.path().toLocal8Bit());
   QApplication app(argc, argv);
-  goldfinch::InitResources();
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }

@@ -2,8 +2,8 @@
 // texts keep their width whatever the display's dots per inch.
 #include "canvas/screen_font.h"
 
-#include <QFontDatabase>
 #include <QFontInfo>
+#include <QStringList>
 
 namespace goldfinch {
 namespace {
@@ -18,11 +18,12 @@ constexpr int kScreenPixelSize = 12;
 QFont ScreenFont() { return ProgramFont(kScreenPixelSize, true); }
 
 QFont ProgramFont(int pixel_size, bool bold) {
-  // The font database does not change while the program runs; ask it once.
-  static const bool has_family = QFontDatabase::hasFamily(QString::fromLatin1(kScreenFamily));
+  // The default sans stands behind Liberation Sans for when it is not installed. Leaving
+  // that choice to the font matching, rather than asking the font database beforehand,
+  // spares the start-up a walk through every installed family.
   QFont font;
   font.setStyleHint(QFont::SansSerif);
-  font.setFamily(has_family ? QString::fromLatin1(kScreenFamily) : QStringLiteral("sans-serif"));
+  font.setFamilies({QString::fromLatin1(kScreenFamily), QStringLiteral("sans-serif")});
   font.setPixelSize(pixel_size);
   font.setBold(bold);
   // Texts are drawn without smoothing so that every pixel keeps one of the fifteen

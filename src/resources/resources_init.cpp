@@ -1,45 +1,41 @@
-// Registration of the compiled-in Qt resources and lookup of the pictures (16-colour XPM).
+// The program's pictures (16-colour XPM), compiled in as the C arrays an XPM file is, and
+// looked up by their resource names. Handing the arrays straight to QImage keeps the
+// start-up off Qt's image-file path: no resource file system, no decompression and no
+// loading of the image-format plugins that are asked first about every file read.
 #include "resources/resources_init.h"
 
-#include <QtGlobal>
+#include <QPixmap>
 
 #include <array>
 #include <map>
 #include <string>
 
-// Q_INIT_RESOURCE declares the resource's registration function where it is used, so it
-// must stand outside any namespace.
-static void RegisterPictureResources() { Q_INIT_RESOURCE(resources); }
-
 namespace goldfinch {
 namespace {
 
+#include "resources/bitmap_1.xpm"
+#include "resources/qx.xpm"
+
 struct PictureResource {
   std::string_view name;
-  const char* path;
+  const char* const* xpm;
 };
 
-constexpr std::array<PictureResource, 2> kPictures{{
-    {"BITMAP_1", ":/pictures/bitmap_1.xpm"},
-    {"QX", ":/pictures/qx.xpm"},
+const std::array<PictureResource, 2> kPictures{{
+    {"BITMAP_1", bitmap_1},
+    {"QX", qx},
 }};
 
 }  // namespace
 
-void InitResources() {
-  static const bool registered = (RegisterPictureResources(), true);
-  (void)registered;
-}
-
 QImage PictureNamed(std::string_view name) {
-  InitResources();
-  // Loaded once each: the main window paints its picture at every expose. QImage shares
+  // Decoded once each: the main window paints its picture at every expose. QImage shares
   // its pixels, so the copies handed out cost nothing.
   static std::map<std::string, QImage, std::less<>> loaded;
   if (const auto found = loaded.find(name); found != loaded.end()) return found->second;
   for (const PictureResource& picture : kPictures) {
     if (picture.name == name) {
-      QImage image(QString::fromLatin1(picture.path), "XPM");
+      const QImage image(picture.xpm);
       loaded.emplace(std::string(name), image);
       return image;
     }
@@ -47,8 +43,6 @@ QImage PictureNamed(std::string_view name) {
   return QImage();
 }
 
-QIcon ProgramIcon() {
-  return QIcon(QPixmap::fromImage(PictureNamed("QX")));
-}
+QIcon ProgramIcon() { return QIcon(QPixmap::fromImage(PictureNamed("QX"))); }
 
 }  // namespace goldfinch

@@ -37,7 +37,6 @@ class ReportFirstPaint : public QObject {
 int RunGui(int argc, char** argv) {
   QApplication app(argc, argv);
   QCoreApplication::setApplicationName(QStringLiteral("goldfinch"));
-  InitResources();
   QApplication::setWindowIcon(ProgramIcon());
 
   // A second instance ends at once.

@@ -16,7 +16,6 @@
 #include "history/draw.h"
 #include "history/history_file.h"
 #include "history/saved_history.h"
-#include "resources/resources_init.h"
 #include "shell/command_ids.h"
 #include "shell/command_line.h"
 #include "shell/command_table.h"
@@ -239,7 +238,6 @@ int RunRender(int argc, char** argv, const std::vector<std::string>& arguments) 
   });
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
-  InitResources();
   MainWindow main(history_block);
   ProgramState& program = Program();
 

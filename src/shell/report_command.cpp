@@ -14,7 +14,6 @@
 #include "history/history_file.h"
 #include "history/history_store.h"
 #include "history/saved_history.h"
-#include "resources/resources_init.h"
 #include "shell/command_line.h"
 #include "shell/report_formats.h"
 
@@ -97,7 +96,6 @@ int RunReport(int argc, char** argv, const std::vector<std::string>& arguments) 
     });
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    InitResources();
     bytes = QByteArray::fromStdString(ReportHtml(report, history.HistoryCount()));
   }
 
