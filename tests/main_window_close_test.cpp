@@ -19,19 +19,14 @@
 #include "shell/main_window.h"
 #include "shell/program_state.h"
 #include "shell/screen_registry.h"
+#include "shell/sub_screens.h"
 
 namespace goldfinch {
 namespace {
 
 // The date screen whose "Enter/Change Data", "View Chart" or "View Graph" opens a
 // sub-screen.
-int DateScreenOf(int sub_screen_state) {
-  switch (sub_screen_state) {
-    case 11: return 5;
-    case 12: return 8;
-    default: return 7;
-  }
-}
+int DateScreenOf(int sub_screen_state) { return DateScreenOfSubScreen(sub_screen_state)->date_screen_state; }
 
 // Opens the screen of that state as a user would, from the main window.
 void OpenAsAUserWould(MainWindow& main, int state) {
