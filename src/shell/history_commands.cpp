@@ -2,7 +2,6 @@
 // history file (CSV or the block layout) made the saved history. Neither needs a display.
 #include <QCoreApplication>
 #include <QDir>
-#include <QSaveFile>
 
 #include <cstdio>
 #include <optional>
@@ -16,6 +15,7 @@
 #include "history/instance_lock.h"
 #include "history/saved_history.h"
 #include "shell/command_line.h"
+#include "shell/command_output.h"
 
 namespace goldfinch {
 
@@ -27,24 +27,6 @@ QByteArray Local(const QString& text) { return text.toLocal8Bit(); }
 
 void Refuse(const char* command, const std::string& message) {
   std::fprintf(stderr, "goldfinch %s: %s\n", command, message.c_str());
-}
-
-// The CSV text to standard output or, atomically, to the file; false when it could not
-// be written (told on standard error).
-bool WriteExport(const std::string& text, const std::optional<std::string>& output) {
-  if (!output) {
-    const bool written = std::fwrite(text.data(), 1, text.size(), stdout) == text.size();
-    if (std::fflush(stdout) == 0 && written) return true;
-    Refuse("export", "standard output could not be written");
-    return false;
-  }
-  QSaveFile file(QString::fromStdString(*output));
-  const qint64 size = static_cast<qint64>(text.size());
-  if (!file.open(QIODevice::WriteOnly) || file.write(text.data(), size) != size || !file.commit()) {
-    Refuse("export", "--output: cannot write '" + *output + "': " + file.errorString().toStdString());
-    return false;
-  }
-  return true;
 }
 
 }  // namespace
@@ -71,7 +53,7 @@ int RunExport(const std::vector<std::string>& arguments) {
   }
   HistoryStore history;
   history.LoadHistory(in_use.block);
-  return WriteExport(HistoryCsvText(history.AllDraws()), output) ? 0 : 1;
+  return WriteCommandOutput("export", output, QByteArray::fromStdString(HistoryCsvText(history.AllDraws()))) ? 0 : 1;
 }
 
 int RunImport(const std::vector<std::string>& arguments) {

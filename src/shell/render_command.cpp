@@ -2,8 +2,6 @@
 // on top, runs that window's Paint on a fresh client area and writes the drawing as ops
 // text or as a PNG of the whole window. Needs no display, saves nothing, takes no lock.
 #include <QApplication>
-#include <QBuffer>
-#include <QFile>
 #include <QPixmap>
 
 #include <charconv>
@@ -18,6 +16,7 @@
 #include "history/saved_history.h"
 #include "shell/command_ids.h"
 #include "shell/command_line.h"
+#include "shell/command_output.h"
 #include "shell/command_table.h"
 #include "shell/dialog_data.h"
 #include "shell/help_dialog.h"
@@ -163,28 +162,6 @@ std::variant<std::vector<std::uint8_t>, OptionError> HistoryBlockFor(const Rende
   return std::get<std::vector<std::uint8_t>>(std::move(read));
 }
 
-bool WriteOutput(const RenderOptions& options, const QByteArray& bytes) {
-  if (!options.output) {
-    std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stdout);
-    return std::fflush(stdout) == 0;
-  }
-  QFile file(QString::fromStdString(*options.output));
-  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size()) {
-    std::fprintf(stderr, "goldfinch render: --output: cannot write '%s': %s\n",
-                 options.output->c_str(), file.errorString().toLocal8Bit().constData());
-    return false;
-  }
-  return true;
-}
-
-QByteArray PngOf(const QPixmap& picture) {
-  QByteArray png;
-  QBuffer buffer(&png);
-  buffer.open(QIODevice::WriteOnly);
-  picture.save(&buffer, "PNG");
-  return png;
-}
-
 }  // namespace
 
 int RunRender(int argc, char** argv, const std::vector<std::string>& arguments) {
@@ -267,22 +244,22 @@ int RunRender(int argc, char** argv, const std::vector<std::string>& arguments) 
     if (options.png) {
       HelpDialog dialog(*options.dialog, window);
       dialog.show();
-      bytes = PngOf(dialog.grab());
+      bytes = PngBytes(dialog.grab().toImage());
     } else {
       bytes = QByteArray::fromStdString(DescribeDialog(*options.dialog));
     }
-    return WriteOutput(options, bytes) ? 0 : 1;
+    return WriteCommandOutput("render", options.output, bytes) ? 0 : 1;
   }
 
   if (!options.png) {
     std::string ops = window->DescribeFrame();
     RecordingCanvas canvas(ops);
     window->Paint(canvas);
-    return WriteOutput(options, QByteArray::fromStdString(ops)) ? 0 : 1;
+    return WriteCommandOutput("render", options.output, QByteArray::fromStdString(ops)) ? 0 : 1;
   }
   window->RepaintWhole();
   window->show();
-  return WriteOutput(options, PngOf(window->grab())) ? 0 : 1;
+  return WriteCommandOutput("render", options.output, PngBytes(window->grab().toImage())) ? 0 : 1;
 }
 
 }  // namespace goldfinch

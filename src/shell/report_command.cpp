@@ -2,7 +2,6 @@
 // else the saved history, else the built-in one) as text, JSON or HTML. Needs no display
 // and changes nothing.
 #include <QCoreApplication>
-#include <QFile>
 #include <QGuiApplication>
 
 #include <cstdio>
@@ -15,6 +14,7 @@
 #include "history/history_store.h"
 #include "history/saved_history.h"
 #include "shell/command_line.h"
+#include "shell/command_output.h"
 #include "shell/report_formats.h"
 
 namespace goldfinch {
@@ -99,17 +99,7 @@ int RunReport(int argc, char** argv, const std::vector<std::string>& arguments) 
     bytes = QByteArray::fromStdString(ReportHtml(report, history.HistoryCount()));
   }
 
-  if (!options.output) {
-    std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stdout);
-    return std::fflush(stdout) == 0 ? 0 : 1;
-  }
-  QFile file(QString::fromStdString(*options.output));
-  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size()) {
-    std::fprintf(stderr, "goldfinch report: --output: cannot write '%s': %s\n", options.output->c_str(),
-                 file.errorString().toLocal8Bit().constData());
-    return 1;
-  }
-  return 0;
+  return WriteCommandOutput("report", options.output, bytes) ? 0 : 1;
 }
 
 }  // namespace goldfinch

@@ -3,7 +3,6 @@
 // charts as PNG data so that it needs no other file.
 #include "shell/report_formats.h"
 
-#include <QBuffer>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -16,6 +15,7 @@
 #include "analyses/text_format.h"
 #include "calendar/draw_calendar.h"
 #include "canvas/raster_canvas.h"
+#include "shell/command_output.h"
 
 namespace goldfinch {
 
@@ -234,11 +234,7 @@ QByteArray PeriodChartPng(const PeriodReport& period) {
     const std::string legend = "dotted: the average of a fair draw, " + FormatFixed(period.expected, 2);
     canvas.TextAt(50, 400, legend, static_cast<int>(legend.size()));
   }
-  QByteArray png;
-  QBuffer buffer(&png);
-  buffer.open(QIODevice::WriteOnly);
-  image.save(&buffer, "PNG");
-  return png;
+  return PngBytes(image);
 }
 
 std::string ReportHtml(const HistoryReport& report, int history_count) {
