@@ -8,6 +8,7 @@
 #include "calendar/draw_calendar.h"
 #include "history/history_block.h"
 #include "history/history_store.h"
+#include "history/quoted_text.h"
 
 namespace goldfinch {
 
@@ -47,8 +48,6 @@ int ParseNumber(std::string_view field) {
   return value;
 }
 
-std::string Quoted(std::string_view field) { return "\"" + std::string(field) + "\""; }
-
 }  // namespace
 
 HistoryCsvResult ParseHistoryCsv(std::string_view text) {
@@ -69,7 +68,7 @@ HistoryCsvResult ParseHistoryCsv(std::string_view text) {
 
   const std::string header_rule = "the header must be " + std::string(kHistoryCsvHeader);
   if (lines.empty()) return AtLine(1, "the file is empty, but " + header_rule);
-  if (lines[0] != kHistoryCsvHeader) return AtLine(1, header_rule + ", not " + Quoted(lines[0]));
+  if (lines[0] != kHistoryCsvHeader) return AtLine(1, header_rule + ", not " + QuotedFileText(lines[0]));
 
   std::vector<Draw> draws;
   draws.reserve(lines.size() - 1);
@@ -87,13 +86,13 @@ HistoryCsvResult ParseHistoryCsv(std::string_view text) {
                                      std::to_string(kCsvFields));
     }
     const int index = ParseNumber(fields[0]);
-    if (index < 0) return AtLine(line_number, "the index " + Quoted(fields[0]) + " is not a number");
+    if (index < 0) return AtLine(line_number, "the index " + QuotedFileText(fields[0]) + " is not a number");
     if (index != expected_index) {
       return AtLine(line_number, "the index is " + std::to_string(index) + ", but the next draw is " +
                                      std::to_string(expected_index));
     }
     if (!fields[1].empty() && fields[1] != IsoDateOfDraw(index)) {
-      return AtLine(line_number, "the date " + Quoted(fields[1]) + " is not the date of draw " +
+      return AtLine(line_number, "the date " + QuotedFileText(fields[1]) + " is not the date of draw " +
                                      std::to_string(index) + ", " + IsoDateOfDraw(index) +
                                      " (dates are YYYY-MM-DD, or the field may be left empty)");
     }
@@ -102,7 +101,7 @@ HistoryCsvResult ParseHistoryCsv(std::string_view text) {
       const std::string_view field = fields[2 + static_cast<std::size_t>(n)];
       const int number = ParseNumber(field);
       if (number < 0) {
-        return AtLine(line_number, "n" + std::to_string(n + 1) + " " + Quoted(field) + " is not a number");
+        return AtLine(line_number, "n" + std::to_string(n + 1) + " " + QuotedFileText(field) + " is not a number");
       }
       if (number < 1 || number > kHighestNumber) {
         return AtLine(line_number, "n" + std::to_string(n + 1) + " is " + std::to_string(number) +

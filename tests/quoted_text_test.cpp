@@ -1,0 +1,43 @@
+// File text quoted in messages: control bytes shown as visible escapes, long text cut.
+#include "history/quoted_text.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace goldfinch {
+namespace {
+
+using namespace std::string_literals;
+
+struct QuoteCase {
+  const char* name;
+  std::string text;
+  std::string quoted;
+};
+
+TEST(QuotedFileText, ShowsEveryByteOnOneVisibleLine) {
+  const QuoteCase cases[] = {
+      {"plain", "1985-09-14", "\"1985-09-14\""},
+      {"empty", "", "\"\""},
+      {"terminal title and colour", "\x1b]0;PWNED\a\x1b[31m", "\"\\x1b]0;PWNED\\x07\\x1b[31m\""},
+      {"carriage return", "12\rOK", "\"12\\rOK\""},
+      {"NUL does not end the text", "n1\0rest"s, "\"n1\\0rest\""},
+      {"tab and newline", "a\tb\n", "\"a\\tb\\n\""},
+      {"quote and backslash read back", "a\"b\\c", "\"a\\\"b\\\\c\""},
+      {"bytes above ASCII", "\xc3\xa9\xff", "\"\\xc3\\xa9\\xff\""},
+      {"delete", "\x7f", "\"\\x7f\""},
+  };
+  for (const QuoteCase& c : cases) EXPECT_EQ(QuotedFileText(c.text), c.quoted) << c.name;
+}
+
+TEST(QuotedFileText, CutsLongTextWithAnEllipsis) {
+  const std::string forty(kQuotedTextBytes, 'x');
+  EXPECT_EQ(QuotedFileText(forty), "\"" + forty + "\"");
+  EXPECT_EQ(QuotedFileText(forty + "y"), "\"" + forty + "\"…");
+  const std::string huge(3 << 20, '\x1b');
+  EXPECT_LT(QuotedFileText(huge).size(), 4 * kQuotedTextBytes + 8);
+}
+
+}  // namespace
+}  // namespace goldfinch
