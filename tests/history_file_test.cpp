@@ -48,7 +48,7 @@ TEST(HistoryFile, EachFormIsRefusedInItsOwnTerms) {
       {"a word", BytesOf("garbage\n"), "line 1: the header must be index,date,n1,n2,n3,n4,n5,n6, not \"garbage\"", ""},
       {"empty file", {}, "line 1: the file is empty", ""},
       {"text with a bad line", BytesOf("index,date,n1,n2,n3,n4,n5,n6\n0,,1,2,3\n"), "line 2: the line has 5 fields", ""},
-      {"CSV with a control code", BytesOf(csv_with_control), "line 4: the index \"\x01\" is not a number", ""},
+      {"CSV with a control code", BytesOf(csv_with_control), "line 4: the index \"\\x01\" is not a number", ""},
       {"damaged block", damaged_block, "it is neither CSV text (the byte at offset 1 is 0x04",
        "block layout (draw 0 holds 4 5 41 15 20 24, not six different numbers from 1 to 40)"},
       {"binary bytes", Bytes{'a', 'b', 0, 'c', 'd', 'e'}, "it is neither CSV text (the byte at offset 2 is 0x00",
