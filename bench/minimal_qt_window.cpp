@@ -8,7 +8,7 @@
 
 #include <cstring>
 
-#include "shell/first_paint_report.h"
+#include "app/first_paint_report.h"
 
 namespace {
 

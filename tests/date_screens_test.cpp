@@ -23,7 +23,7 @@
 #include "history/history_block.h"
 #include "history/history_csv.h"
 #include "shell/program_state.h"
-#include "shell/screen_registry.h"
+#include "app/screen_registry.h"
 
 namespace goldfinch {
 namespace {

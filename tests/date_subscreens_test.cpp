@@ -22,7 +22,7 @@
 #include "history/history_csv.h"
 #include "shell/lottery_window.h"
 #include "shell/program_state.h"
-#include "shell/screen_registry.h"
+#include "app/screen_registry.h"
 
 namespace goldfinch {
 namespace {

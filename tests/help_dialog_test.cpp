@@ -30,7 +30,7 @@
 #include "shell/help_dialog.h"
 #include "shell/menu_data.h"
 #include "shell/program_state.h"
-#include "shell/screen_registry.h"
+#include "app/screen_registry.h"
 
 namespace goldfinch {
 namespace {

@@ -16,9 +16,9 @@
 #include "shell/command_ids.h"
 #include "shell/command_table.h"
 #include "shell/lottery_window.h"
-#include "shell/main_window.h"
+#include "app/main_window.h"
 #include "shell/program_state.h"
-#include "shell/screen_registry.h"
+#include "app/screen_registry.h"
 #include "shell/sub_screens.h"
 
 namespace goldfinch {

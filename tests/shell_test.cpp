@@ -14,7 +14,7 @@
 #include "shell/command_ids.h"
 #include "shell/command_table.h"
 #include "shell/lottery_window.h"
-#include "shell/main_window.h"
+#include "app/main_window.h"
 #include "shell/program_state.h"
 
 namespace goldfinch {

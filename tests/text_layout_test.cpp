@@ -26,7 +26,7 @@
 #include "history/history_csv.h"
 #include "shell/command_table.h"
 #include "shell/lottery_window.h"
-#include "shell/main_window.h"
+#include "app/main_window.h"
 #include "shell/program_state.h"
 
 namespace goldfinch {

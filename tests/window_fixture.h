@@ -21,7 +21,7 @@
 #include "history/history_block.h"
 #include "shell/command_table.h"
 #include "shell/lottery_window.h"
-#include "shell/main_window.h"
+#include "app/main_window.h"
 
 namespace goldfinch {
 

@@ -8,10 +8,10 @@
 #include "history/instance_lock.h"
 #include "history/saved_history.h"
 #include "resources/resources_init.h"
-#include "shell/command_line.h"
-#include "shell/first_paint_report.h"
+#include "app/command_line.h"
+#include "app/first_paint_report.h"
 #include "shell/history_saving.h"
-#include "shell/main_window.h"
+#include "app/main_window.h"
 
 namespace goldfinch {
 

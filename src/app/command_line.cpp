@@ -1,6 +1,6 @@
 // The command-line entry: picks the GUI, the headless render, the report, export or
 // import, or a usage text.
-#include "shell/command_line.h"
+#include "app/command_line.h"
 
 #include <cstdio>
 #include <string_view>

@@ -1,5 +1,5 @@
 // Writing a command's output.
-#include "shell/command_output.h"
+#include "app/command_output.h"
 
 #include <QBuffer>
 #include <QSaveFile>

@@ -14,8 +14,8 @@
 #include "history/history_store.h"
 #include "history/instance_lock.h"
 #include "history/saved_history.h"
-#include "shell/command_line.h"
-#include "shell/command_output.h"
+#include "app/command_line.h"
+#include "app/command_output.h"
 
 namespace goldfinch {
 

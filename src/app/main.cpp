@@ -1,4 +1,4 @@
 // The goldfinch executable.
-#include "shell/command_line.h"
+#include "app/command_line.h"
 
 int main(int argc, char** argv) { return goldfinch::RunProgram(argc, argv); }

@@ -1,12 +1,12 @@
 // The main window and the start-up steps of its constructor.
-#include "shell/main_window.h"
+#include "app/main_window.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
 
 #include "generator/random_source.h"
 #include "shell/program_state.h"
-#include "shell/screen_registry.h"
+#include "app/screen_registry.h"
 
 namespace goldfinch {
 

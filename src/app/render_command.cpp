@@ -15,14 +15,14 @@
 #include "history/history_file.h"
 #include "history/saved_history.h"
 #include "shell/command_ids.h"
-#include "shell/command_line.h"
-#include "shell/command_output.h"
+#include "app/command_line.h"
+#include "app/command_output.h"
 #include "shell/command_table.h"
 #include "shell/dialog_data.h"
 #include "shell/help_dialog.h"
-#include "shell/main_window.h"
+#include "app/main_window.h"
 #include "shell/program_state.h"
-#include "shell/screen_registry.h"
+#include "app/screen_registry.h"
 #include "shell/sub_screens.h"
 
 namespace goldfinch {

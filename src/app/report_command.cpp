@@ -13,9 +13,9 @@
 #include "history/history_file.h"
 #include "history/history_store.h"
 #include "history/saved_history.h"
-#include "shell/command_line.h"
-#include "shell/command_output.h"
-#include "shell/report_formats.h"
+#include "app/command_line.h"
+#include "app/command_output.h"
+#include "app/report_formats.h"
 
 namespace goldfinch {
 

@@ -1,7 +1,7 @@
 // Writing the report. The text form keeps to 80 columns; the JSON form is built with Qt's
 // JSON classes so that numbers keep their full precision; the HTML page embeds its
 // charts as PNG data so that it needs no other file.
-#include "shell/report_formats.h"
+#include "app/report_formats.h"
 
 #include <QImage>
 #include <QJsonArray>
@@ -15,7 +15,7 @@
 #include "analyses/text_format.h"
 #include "calendar/draw_calendar.h"
 #include "canvas/raster_canvas.h"
-#include "shell/command_output.h"
+#include "app/command_output.h"
 
 namespace goldfinch {
 

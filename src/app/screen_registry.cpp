@@ -1,5 +1,5 @@
 // The table of windows, by screen state.
-#include "shell/screen_registry.h"
+#include "app/screen_registry.h"
 
 #include "analyses/conjunction_analyzer_window.h"
 #include "analyses/frequency_analyzer_window.h"

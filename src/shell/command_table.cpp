@@ -9,7 +9,7 @@
 #include "shell/help_dialog.h"
 #include "shell/lottery_window.h"
 #include "shell/program_state.h"
-#include "shell/screen_registry.h"
+#include "app/screen_registry.h"
 #include "shell/sub_screens.h"
 
 namespace goldfinch {
