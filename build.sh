@@ -1,16 +1,17 @@
 #!/usr/bin/env bash
 # Sets up a fresh Debian 12 machine for the Goldfinch Analyzer and builds it.
 #   ./build.sh run    install the packages, build, start the program
-#   ./build.sh test   install the packages, build with sanitizers, run every test headless,
-#                     then fuzz the history file loader and the CSV importer for a minute each
+#   ./build.sh test   install the packages, check that every include points down, build
+#                     with sanitizers, run every test headless, then fuzz the history file
+#                     loader and the CSV importer for a minute each
 #   ./build.sh install [PREFIX]   build a release and install it (default /usr/local)
 set -euo pipefail
 cd "$(dirname "$0")"
 
 # xvfb, xdotool and imagemagick run the program on a virtual X server in the tests, and
 # libxcb1-dev lets that test send the close message a window manager would; clang and its
-# runtime build the fuzz targets.
-packages=(build-essential cmake qt6-base-dev libgl-dev libgtest-dev libbenchmark-dev fonts-liberation2
+# runtime build the fuzz targets; python3 runs the include check.
+packages=(python3 build-essential cmake qt6-base-dev libgl-dev libgtest-dev libbenchmark-dev fonts-liberation2
           libboost-math-dev xvfb xdotool imagemagick libxcb1-dev clang libclang-rt-14-dev)
 
 install_packages() {
@@ -36,6 +37,7 @@ case "${1:-run}" in
     ;;
   test)
     install_packages
+    scripts/check_includes
     cmake --preset debug
     cmake --build --preset debug -j "$jobs"
     ctest --preset debug -j "$jobs"
