@@ -2,7 +2,9 @@
 # Sets up a fresh Debian 12 machine for the Goldfinch Analyzer and builds it.
 #   ./build.sh run    install the packages, build, start the program
 #   ./build.sh test   install the packages, build with sanitizers, run every test headless,
-#                     then fuzz the history file loader and the CSV importer for a minute each
+#                     make the Debian package of a release build and test it (as root also
+#                     installing and removing it), then fuzz the history file loader and the
+#                     CSV importer for a minute each
 #   ./build.sh install [PREFIX]   build a release and install it (default /usr/local)
 #   ./build.sh package   build a release and make the Debian package of it in build/release
 set -euo pipefail
@@ -43,6 +45,9 @@ case "${1:-run}" in
     cmake --preset debug
     cmake --build --preset debug -j "$jobs"
     ctest --preset debug -j "$jobs"
+    cmake --preset release
+    cmake --build --preset release -j "$jobs"
+    ctest --preset package
     cmake --preset fuzz
     cmake --build --preset fuzz -j "$jobs"
     ctest --preset fuzz -j "$jobs"
