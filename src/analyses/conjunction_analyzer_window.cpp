@@ -8,18 +8,13 @@
 #include "analyses/text_format.h"
 #include "canvas/canvas.h"
 #include "shell/program_state.h"
+#include "shell/screen_states.h"
 
 namespace goldfinch {
 
-namespace {
-
-constexpr int kScreenState = 3;
-
-}  // namespace
-
 ConjunctionAnalyzerWindow::ConjunctionAnalyzerWindow(LotteryWindow* parent, const QString& title)
-    : LotteryWindow(parent, title, "menu3", kScreenState) {
-  Program().ScreenState = kScreenState;
+    : LotteryWindow(parent, title, "menu3", screen::kConjunctionAnalyzer) {
+  Program().ScreenState = screen::kConjunctionAnalyzer;
   Program().TimePeriod = 1;
   AddPeriodButtons(*this);
 }

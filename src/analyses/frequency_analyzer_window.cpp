@@ -8,18 +8,13 @@
 #include "analyses/text_format.h"
 #include "canvas/canvas.h"
 #include "shell/program_state.h"
+#include "shell/screen_states.h"
 
 namespace goldfinch {
 
-namespace {
-
-constexpr int kScreenState = 1;
-
-}  // namespace
-
 FrequencyAnalyzerWindow::FrequencyAnalyzerWindow(LotteryWindow* parent, const QString& title)
-    : LotteryWindow(parent, title, "menu1", kScreenState) {
-  Program().ScreenState = kScreenState;
+    : LotteryWindow(parent, title, "menu1", screen::kFrequencyAnalyzer) {
+  Program().ScreenState = screen::kFrequencyAnalyzer;
   Program().TimePeriod = 1;
   AddPeriodButtons(*this);
 }

@@ -7,18 +7,13 @@
 #include "analyses/text_format.h"
 #include "canvas/canvas.h"
 #include "shell/program_state.h"
+#include "shell/screen_states.h"
 
 namespace goldfinch {
 
-namespace {
-
-constexpr int kScreenState = 4;
-
-}  // namespace
-
 OverdueChartWindow::OverdueChartWindow(LotteryWindow* parent, const QString& title)
-    : LotteryWindow(parent, title, "menu4", kScreenState) {
-  Program().ScreenState = kScreenState;
+    : LotteryWindow(parent, title, "menu4", screen::kOverdueChart) {
+  Program().ScreenState = screen::kOverdueChart;
   Program().TimePeriod = 1;
   AddButton(1013, QStringLiteral("Exit"), 7, 395, 625, 40);
 }

@@ -7,18 +7,13 @@
 #include "shell/command_ids.h"
 #include "shell/command_table.h"
 #include "shell/program_state.h"
+#include "shell/screen_states.h"
 
 namespace goldfinch {
 
-namespace {
-
-constexpr int kScreenState = 6;
-
-}  // namespace
-
 PatternsWindow::PatternsWindow(LotteryWindow* parent, const QString& title)
-    : LotteryWindow(parent, title, "menu6", kScreenState) {
-  Program().ScreenState = kScreenState;
+    : LotteryWindow(parent, title, "menu6", screen::kPatterns) {
+  Program().ScreenState = screen::kPatterns;
   Program().TimePeriod = 1;
   AddButton(1013, QStringLiteral("Exit"), 7, 395, 625, 40);
 }

@@ -8,12 +8,11 @@
 #include "analyses/text_format.h"
 #include "canvas/canvas.h"
 #include "shell/program_state.h"
+#include "shell/screen_states.h"
 
 namespace goldfinch {
 
 namespace {
-
-constexpr int kScreenState = 2;
 
 // The colour of each period's texts and line; element p-1 is period p.
 constexpr Colour kPeriodColours[] = {Colour::Blue, Colour::Green, Colour::Gray, Colour::Red,
@@ -22,8 +21,8 @@ constexpr Colour kPeriodColours[] = {Colour::Blue, Colour::Green, Colour::Gray, 
 }  // namespace
 
 RegressionAnalyzerWindow::RegressionAnalyzerWindow(LotteryWindow* parent, const QString& title)
-    : LotteryWindow(parent, title, "menu2", kScreenState) {
-  Program().ScreenState = kScreenState;
+    : LotteryWindow(parent, title, "menu2", screen::kRegressionAnalyzer) {
+  Program().ScreenState = screen::kRegressionAnalyzer;
   Program().TimePeriod = 1;
   AddButton(1015, QStringLiteral("Number DOWN"), 7, 395, 208, 40);
   AddButton(1016, QStringLiteral("Number UP"), 215, 395, 208, 40);

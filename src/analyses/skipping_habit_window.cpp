@@ -11,12 +11,12 @@
 #include "canvas/canvas.h"
 #include "shell/command_ids.h"
 #include "shell/program_state.h"
+#include "shell/screen_states.h"
 
 namespace goldfinch {
 
 namespace {
 
-constexpr int kScreenState = 9;
 constexpr int kGridSize = 10;  // rows of ten skip lengths, columns by the units digit
 // The box that clears a cell before its new count covers the whole cell of a count of
 // three characters in the screen font, 14 pixels high from the text's own top, so that
@@ -27,8 +27,8 @@ constexpr int kCellClearHeight = 14;
 }  // namespace
 
 SkippingHabitWindow::SkippingHabitWindow(LotteryWindow* parent, const QString& title)
-    : LotteryWindow(parent, title, "menu9", kScreenState) {
-  Program().ScreenState = kScreenState;
+    : LotteryWindow(parent, title, "menu9", screen::kSkippingHabit) {
+  Program().ScreenState = screen::kSkippingHabit;
   Program().TimePeriod = 1;
   AddButton(1015, QStringLiteral("Number DN"), 7, 395, 208, 40);
   AddButton(1016, QStringLiteral("Number UP"), 215, 395, 208, 40);

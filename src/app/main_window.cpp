@@ -6,6 +6,7 @@
 
 #include "random/random_source.h"
 #include "shell/program_state.h"
+#include "shell/screen_states.h"
 #include "app/screen_registry.h"
 
 namespace goldfinch {
@@ -40,7 +41,7 @@ constexpr MainButton kMainButtons[] = {
 }  // namespace
 
 MainWindow::MainWindow(std::span<const std::uint8_t> history_block)
-    : LotteryWindow(nullptr, QString::fromUtf8(ScreenByState(0)->title.data()), "menum", 0) {
+    : LotteryWindow(nullptr, QString::fromUtf8(ScreenByState(screen::kMain)->title.data()), "menum", screen::kMain) {
   for (const MainButton& button : kMainButtons) {
     AddButton(button.id, QString::fromUtf8(button.caption), button.x, button.y, button.width,
               button.height);
@@ -49,7 +50,7 @@ MainWindow::MainWindow(std::span<const std::uint8_t> history_block)
   move(0, 0);
 
   ProgramState& program = Program();
-  program.ScreenState = 0;
+  program.ScreenState = screen::kMain;
   program.History.LoadHistory(history_block);
   program.RandomNumbers = GenerateRandomNumbers(program.Random, ReadClock());
   program.TestedNumber = 1;

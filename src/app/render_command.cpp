@@ -22,14 +22,13 @@
 #include "shell/help_dialog.h"
 #include "app/main_window.h"
 #include "shell/program_state.h"
+#include "shell/screen_states.h"
 #include "app/screen_registry.h"
 #include "shell/sub_screens.h"
 
 namespace goldfinch {
 
 namespace {
-
-constexpr int kEntryDateScreenState = 7;
 
 struct RenderOptions {
   const ScreenInfo* screen = nullptr;
@@ -194,12 +193,12 @@ int RunRender(int argc, char** argv, const std::vector<std::string>& arguments) 
   const SubScreenLink* sub_screen = DateScreenOfSubScreen(state);
   const int opened_state = sub_screen ? sub_screen->date_screen_state : state;
   const ScreenInfo* opened_screen = ScreenByState(opened_state);
-  if (state != 0 && (options.screen->create == nullptr || opened_screen->create == nullptr)) {
+  if (state != screen::kMain && (options.screen->create == nullptr || opened_screen->create == nullptr)) {
     std::fprintf(stderr, "goldfinch render: SCREEN: '%s' is not available yet\n",
                  std::string(options.screen->name).c_str());
     return 2;
   }
-  const bool entry = opened_state == kEntryDateScreenState;
+  const bool entry = opened_state == screen::kDataEntryDate;
   if (entry && options.row == kNewDrawRow && history_count >= kMaxHistoryCount) {
     std::fprintf(stderr, "goldfinch render: --row: the history is full (%d draws): it has no row 209 "
                  "for a new draw\n", history_count);
@@ -218,7 +217,7 @@ int RunRender(int argc, char** argv, const std::vector<std::string>& arguments) 
   MainWindow main(history_block);
   ProgramState& program = Program();
 
-  if (state != 0) Dispatch(main, command::kOpenFrequencyAnalyzer + opened_state - 1);
+  if (state != screen::kMain) Dispatch(main, command::kOpenFrequencyAnalyzer + opened_state - 1);
   // The selection options belong to the date screens: --row to the Entry screen, where
   // the row decides the draw, --draw to the other two.
   if (options.draw && !entry) program.SelectedDraw = *options.draw;

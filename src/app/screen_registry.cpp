@@ -12,26 +12,27 @@
 #include "datescreens/frequency_chart_window.h"
 #include "datescreens/trend_graph_window.h"
 #include "generator/random_generator_window.h"
+#include "shell/screen_states.h"
 
 namespace goldfinch {
 
 namespace {
 
 const ScreenInfo kScreens[] = {
-    {0, "main", "Northmark 'Goldfinch' Lottery Analyzer", nullptr},
-    {1, "frequency", "Frequency Analyzer", CreateFrequencyAnalyzerWindow},
-    {2, "regression", "Regression Analyzer", CreateRegressionAnalyzerWindow},
-    {3, "conjunction", "Conjunction Analyzer", CreateConjunctionAnalyzerWindow},
-    {4, "overdue", "'OVERDUE' Chart", CreateOverdueChartWindow},
-    {5, "chart-date", "Frequency Chart - Select Date", CreateFrequencyChartDateWindow},
-    {6, "patterns", "Patterns", CreatePatternsWindow},
-    {7, "entry-date", "Enter New or Change Old Data - Select Date", CreateDataEntryDateWindow},
-    {8, "graph-date", "Archives - Trend Graph Select Date", CreateTrendGraphDateWindow},
-    {9, "skipping", "Skipping Habit Table", CreateSkippingHabitWindow},
-    {10, "random", "Random Numbers Generator", CreateRandomGeneratorWindow},
-    {11, "chart", "Frequency Chart", CreateFrequencyChartWindow},
-    {12, "graph", "Trend Graph", CreateTrendGraphWindow},
-    {13, "entry", "Enter New Data", CreateDataEntryWindow},
+    {screen::kMain, "main", "Northmark 'Goldfinch' Lottery Analyzer", nullptr},
+    {screen::kFrequencyAnalyzer, "frequency", "Frequency Analyzer", CreateFrequencyAnalyzerWindow},
+    {screen::kRegressionAnalyzer, "regression", "Regression Analyzer", CreateRegressionAnalyzerWindow},
+    {screen::kConjunctionAnalyzer, "conjunction", "Conjunction Analyzer", CreateConjunctionAnalyzerWindow},
+    {screen::kOverdueChart, "overdue", "'OVERDUE' Chart", CreateOverdueChartWindow},
+    {screen::kFrequencyChartDate, "chart-date", "Frequency Chart - Select Date", CreateFrequencyChartDateWindow},
+    {screen::kPatterns, "patterns", "Patterns", CreatePatternsWindow},
+    {screen::kDataEntryDate, "entry-date", "Enter New or Change Old Data - Select Date", CreateDataEntryDateWindow},
+    {screen::kTrendGraphDate, "graph-date", "Archives - Trend Graph Select Date", CreateTrendGraphDateWindow},
+    {screen::kSkippingHabit, "skipping", "Skipping Habit Table", CreateSkippingHabitWindow},
+    {screen::kRandomGenerator, "random", "Random Numbers Generator", CreateRandomGeneratorWindow},
+    {screen::kFrequencyChart, "chart", "Frequency Chart", CreateFrequencyChartWindow},
+    {screen::kTrendGraph, "graph", "Trend Graph", CreateTrendGraphWindow},
+    {screen::kDataEntry, "entry", "Enter New Data", CreateDataEntryWindow},
 };
 
 }  // namespace

@@ -11,12 +11,11 @@
 #include "shell/command_table.h"
 #include "shell/history_saving.h"
 #include "shell/program_state.h"
+#include "shell/screen_states.h"
 
 namespace goldfinch {
 
 namespace {
-
-constexpr int kScreenState = 13;
 
 // A Paint's own press, far right of the grid, so that its refresh toggles nothing.
 constexpr int kNoClickX = 1000;
@@ -42,9 +41,9 @@ void DrawSelectionFrame(Canvas& canvas, int n, Colour colour) {
 }  // namespace
 
 DataEntryWindow::DataEntryWindow(LotteryWindow* parent, const QString& title)
-    : LotteryWindow(parent, title, "menu_3", kScreenState) {
+    : LotteryWindow(parent, title, "menu_3", screen::kDataEntry) {
   ProgramState& program = Program();
-  program.ScreenState = kScreenState;
+  program.ScreenState = screen::kDataEntry;
   AddButton(command::kSaveNewData, QStringLiteral("Save New Data and Exit"), 353, 140, 279, 80);
   AddButton(command::kExitSubScreen, QStringLiteral("Exit without Saving"), 353, 356, 279, 80);
   program.EntryNumbers = program.History.RecentRow(program.EntryRow);

@@ -6,6 +6,7 @@
 #include "canvas/canvas.h"
 #include "shell/command_ids.h"
 #include "shell/program_state.h"
+#include "shell/screen_states.h"
 
 namespace goldfinch {
 
@@ -19,9 +20,9 @@ struct KindPlace {
   int prompt_x;
 };
 
-constexpr KindPlace kChart{5, "menu5", "View Chart", "Select End-Date for the Chart using Calendar", 330};
-constexpr KindPlace kEntry{7, "menu7", "Enter/Change Data", "Please use Calendar to Select the Date", 350};
-constexpr KindPlace kGraph{8, "menu8", "View Graph", "Select Start-Date for the Graph using Calendar", 324};
+constexpr KindPlace kChart{screen::kFrequencyChartDate, "menu5", "View Chart", "Select End-Date for the Chart using Calendar", 330};
+constexpr KindPlace kEntry{screen::kDataEntryDate, "menu7", "Enter/Change Data", "Please use Calendar to Select the Date", 350};
+constexpr KindPlace kGraph{screen::kTrendGraphDate, "menu8", "View Graph", "Select Start-Date for the Graph using Calendar", 324};
 
 const KindPlace& PlaceOf(DateScreenKind kind) {
   switch (kind) {

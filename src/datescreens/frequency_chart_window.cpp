@@ -13,19 +13,19 @@
 #include "datescreens/frequency_chart_stats.h"
 #include "shell/command_ids.h"
 #include "shell/program_state.h"
+#include "shell/screen_states.h"
 
 namespace goldfinch {
 
 namespace {
 
-constexpr int kScreenState = 11;
 constexpr std::string_view kFirstDrawDate = "Saturday September 14, 1985";
 
 }  // namespace
 
 FrequencyChartWindow::FrequencyChartWindow(LotteryWindow* parent, const QString& title)
-    : LotteryWindow(parent, title, "menu_1", kScreenState) {
-  Program().ScreenState = kScreenState;
+    : LotteryWindow(parent, title, "menu_1", screen::kFrequencyChart) {
+  Program().ScreenState = screen::kFrequencyChart;
   AddButton(command::kExitSubScreen, QStringLiteral("Exit"), 383, 396, 250, 40);
 }
 

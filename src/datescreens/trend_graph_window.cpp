@@ -11,12 +11,12 @@
 #include "datescreens/trend_graph_stats.h"
 #include "shell/command_ids.h"
 #include "shell/program_state.h"
+#include "shell/screen_states.h"
 
 namespace goldfinch {
 
 namespace {
 
-constexpr int kScreenState = 12;
 constexpr int kCentreY = 220;
 constexpr int kGridStep = 18;    // pixels between grid lines
 constexpr int kGridLinesEachSide = 9;
@@ -24,8 +24,8 @@ constexpr int kGridLinesEachSide = 9;
 }  // namespace
 
 TrendGraphWindow::TrendGraphWindow(LotteryWindow* parent, const QString& title)
-    : LotteryWindow(parent, title, "menu_2", kScreenState) {
-  Program().ScreenState = kScreenState;
+    : LotteryWindow(parent, title, "menu_2", screen::kTrendGraph) {
+  Program().ScreenState = screen::kTrendGraph;
   // The walk may run below the chart area, over the button row's margins.
   RepaintWholeOnRequest();
   AddButton(command::kNumberDown, QStringLiteral("Number DN"), 7, 395, 208, 40);

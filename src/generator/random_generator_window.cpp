@@ -6,18 +6,13 @@
 #include "generator/random_generator_stats.h"
 #include "shell/command_ids.h"
 #include "shell/program_state.h"
+#include "shell/screen_states.h"
 
 namespace goldfinch {
 
-namespace {
-
-constexpr int kScreenState = 10;
-
-}  // namespace
-
 RandomGeneratorWindow::RandomGeneratorWindow(LotteryWindow* parent, const QString& title)
-    : LotteryWindow(parent, title, "menu0", kScreenState) {
-  Program().ScreenState = kScreenState;
+    : LotteryWindow(parent, title, "menu0", screen::kRandomGenerator) {
+  Program().ScreenState = screen::kRandomGenerator;
   AddButton(command::kGenerateRandom, QStringLiteral("Generate New Random Numbers"), 7, 386, 410, 50);
   AddButton(command::kExit, QStringLiteral("Exit"), 417, 386, 215, 50);
 }

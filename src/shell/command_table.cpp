@@ -8,15 +8,13 @@
 #include "shell/help_dialog.h"
 #include "shell/lottery_window.h"
 #include "shell/program_state.h"
+#include "shell/screen_states.h"
 #include "shell/screen_table.h"
 #include "shell/sub_screens.h"
 
 namespace goldfinch {
 
 namespace {
-
-constexpr int kSkippingHabitState = 9;
-constexpr int kLastMainScreenState = 10;
 
 // About and the ten help items of the main menu, which stay grayed while a screen is open.
 void SetMainMenuEnabled(bool enabled) {
@@ -33,7 +31,7 @@ QString TitleOf(const ScreenInfo& screen) {
 }
 
 void OpenScreen(LotteryWindow& window, int command) {
-  if (Program().ScreenState != 0) return;
+  if (Program().ScreenState != screen::kMain) return;
   const ScreenInfo* screen = ScreenByState(command - command::kOpenFrequencyAnalyzer + 1);
   if (screen == nullptr || screen->create == nullptr) return;
   SetMainMenuEnabled(false);
@@ -42,14 +40,14 @@ void OpenScreen(LotteryWindow& window, int command) {
 }
 
 void ExitProgram(LotteryWindow& window, int) {
-  if (Program().ScreenState != 0) return;
+  if (Program().ScreenState != screen::kMain) return;
   window.close();
 }
 
 void ExitScreen(LotteryWindow& window, int) {
-  if (Program().ScreenState > kLastMainScreenState) return;
+  if (Program().ScreenState > screen::kLastMainScreen) return;
   SetMainMenuEnabled(true);
-  Program().ScreenState = 0;
+  Program().ScreenState = screen::kMain;
   window.CloseScreen();
 }
 
@@ -65,7 +63,7 @@ void SetGoMenusEnabled(LotteryWindow& date_screen, bool enabled) {
 // The sub-screen of the date screen that holds the button. While it is open the date
 // screen's Help item and Go menus are grayed and its own commands are ignored.
 void OpenSubScreen(LotteryWindow& window, int) {
-  if (Program().ScreenState > kLastMainScreenState) return;
+  if (Program().ScreenState > screen::kLastMainScreen) return;
   const SubScreenLink* link = SubScreenOfDateScreen(window.ScreenStateOfWindow());
   if (link == nullptr) return;
   const ScreenInfo* screen = ScreenByState(link->sub_screen_state);
@@ -79,7 +77,7 @@ void OpenSubScreen(LotteryWindow& window, int) {
 // Back to the date screen, which shows its selection again from a whole new paint.
 void ExitSubScreen(LotteryWindow& window, int) {
   LotteryWindow* date_screen = window.ParentWindow();
-  if (date_screen == nullptr || window.ScreenStateOfWindow() <= kLastMainScreenState) return;
+  if (date_screen == nullptr || window.ScreenStateOfWindow() <= screen::kLastMainScreen) return;
   SetGoMenusEnabled(*date_screen, true);
   if (const SubScreenLink* link = DateScreenOfSubScreen(Program().ScreenState)) {
     Program().ScreenState = link->date_screen_state;
@@ -92,7 +90,7 @@ void ExitSubScreen(LotteryWindow& window, int) {
 
 // A navigation button or Go menu item of a date screen, then its refresh.
 void MoveDrawSelection(LotteryWindow& window, int command) {
-  if (Program().ScreenState > kLastMainScreenState) return;
+  if (Program().ScreenState > screen::kLastMainScreen) return;
   if (!window.MoveDrawSelection(command)) return;
   SendRefresh(command::kRefreshDateScreen);
 }
@@ -100,7 +98,7 @@ void MoveDrawSelection(LotteryWindow& window, int command) {
 // After a change of selection: the Skipping Habit Table redraws its table at once,
 // every other screen repaints its chart area.
 void ShowNewSelection(LotteryWindow& window) {
-  if (Program().ScreenState == kSkippingHabitState) {
+  if (Program().ScreenState == screen::kSkippingHabit) {
     SendRefresh(command::kRefreshSkippingHabit);
   } else {
     window.RequestRepaint();

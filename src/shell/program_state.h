@@ -9,7 +9,7 @@
 namespace goldfinch {
 
 struct ProgramState {
-  int ScreenState = 0;    // 0 main window, 1..10 screens, 11..13 sub-screens
+  int ScreenState = 0;    // a screen::State: which screen is on top
   int TestedNumber = 1;   // 1..40
   int TimePeriod = 0;     // 1..6; set to 1 by every screen that reads it
   int SelectedDraw = 0;   // DrawIndex chosen on a date screen

@@ -2,6 +2,8 @@
 // menu items that are grayed while it is open.
 #pragma once
 
+#include "shell/screen_states.h"
+
 namespace goldfinch {
 
 struct SubScreenLink {
@@ -12,9 +14,9 @@ struct SubScreenLink {
 };
 
 inline constexpr SubScreenLink kSubScreenLinks[] = {
-    {5, 11, 1131, true},   // Frequency Chart
-    {7, 13, 1151, false},  // data entry
-    {8, 12, 1161, true},   // Trend Graph
+    {screen::kFrequencyChartDate, screen::kFrequencyChart, 1131, true},   // Frequency Chart
+    {screen::kDataEntryDate, screen::kDataEntry, 1151, false},  // data entry
+    {screen::kTrendGraphDate, screen::kTrendGraph, 1161, true},   // Trend Graph
 };
 
 inline const SubScreenLink* SubScreenOfDateScreen(int date_screen_state) {
