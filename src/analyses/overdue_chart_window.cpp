@@ -8,6 +8,7 @@
 #include "canvas/canvas.h"
 #include "shell/program_state.h"
 #include "shell/screen_states.h"
+#include "shell/command_ids.h"
 
 namespace goldfinch {
 
@@ -15,7 +16,7 @@ OverdueChartWindow::OverdueChartWindow(LotteryWindow* parent, const QString& tit
     : LotteryWindow(parent, title, "menu4", screen::kOverdueChart) {
   Program().ScreenState = screen::kOverdueChart;
   Program().TimePeriod = 1;
-  AddButton(1013, QStringLiteral("Exit"), 7, 395, 625, 40);
+  AddButton(command::kExit, QStringLiteral("Exit"), 7, 395, 625, 40);
 }
 
 void OverdueChartWindow::Paint(Canvas& canvas) {

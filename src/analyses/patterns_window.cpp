@@ -15,7 +15,7 @@ PatternsWindow::PatternsWindow(LotteryWindow* parent, const QString& title)
     : LotteryWindow(parent, title, "menu6", screen::kPatterns) {
   Program().ScreenState = screen::kPatterns;
   Program().TimePeriod = 1;
-  AddButton(1013, QStringLiteral("Exit"), 7, 395, 625, 40);
+  AddButton(command::kExit, QStringLiteral("Exit"), 7, 395, 625, 40);
 }
 
 void PatternsWindow::Paint(Canvas& canvas) {

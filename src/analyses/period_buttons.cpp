@@ -2,6 +2,7 @@
 #include "analyses/period_buttons.h"
 
 #include "shell/lottery_window.h"
+#include "shell/command_ids.h"
 
 namespace goldfinch {
 
@@ -15,8 +16,12 @@ struct ButtonPlace {
 };
 
 constexpr ButtonPlace kButtons[] = {
-    {717, "2 Years", 7, 104},   {718, "1 Year", 111, 104},   {719, "6 Months", 215, 104},
-    {720, "3 Months", 319, 104}, {721, "6 Weeks", 423, 104}, {1013, "Exit", 527, 105},
+    {command::PeriodButton(1), "2 Years", 7, 104},
+    {command::PeriodButton(2), "1 Year", 111, 104},
+    {command::PeriodButton(3), "6 Months", 215, 104},
+    {command::PeriodButton(4), "3 Months", 319, 104},
+    {command::PeriodButton(5), "6 Weeks", 423, 104},
+    {command::kExit, "Exit", 527, 105},
 };
 
 }  // namespace

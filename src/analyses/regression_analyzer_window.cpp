@@ -9,6 +9,7 @@
 #include "canvas/canvas.h"
 #include "shell/program_state.h"
 #include "shell/screen_states.h"
+#include "shell/command_ids.h"
 
 namespace goldfinch {
 
@@ -24,9 +25,9 @@ RegressionAnalyzerWindow::RegressionAnalyzerWindow(LotteryWindow* parent, const 
     : LotteryWindow(parent, title, "menu2", screen::kRegressionAnalyzer) {
   Program().ScreenState = screen::kRegressionAnalyzer;
   Program().TimePeriod = 1;
-  AddButton(1015, QStringLiteral("Number DOWN"), 7, 395, 208, 40);
-  AddButton(1016, QStringLiteral("Number UP"), 215, 395, 208, 40);
-  AddButton(1013, QStringLiteral("Exit"), 423, 395, 209, 40);
+  AddButton(command::kNumberDown, QStringLiteral("Number DOWN"), 7, 395, 208, 40);
+  AddButton(command::kNumberUp, QStringLiteral("Number UP"), 215, 395, 208, 40);
+  AddButton(command::kExit, QStringLiteral("Exit"), 423, 395, 209, 40);
 }
 
 void RegressionAnalyzerWindow::Paint(Canvas& canvas) {

@@ -30,9 +30,9 @@ SkippingHabitWindow::SkippingHabitWindow(LotteryWindow* parent, const QString& t
     : LotteryWindow(parent, title, "menu9", screen::kSkippingHabit) {
   Program().ScreenState = screen::kSkippingHabit;
   Program().TimePeriod = 1;
-  AddButton(1015, QStringLiteral("Number DN"), 7, 395, 208, 40);
-  AddButton(1016, QStringLiteral("Number UP"), 215, 395, 208, 40);
-  AddButton(1013, QStringLiteral("Exit"), 423, 395, 209, 40);
+  AddButton(command::kNumberDown, QStringLiteral("Number DN"), 7, 395, 208, 40);
+  AddButton(command::kNumberUp, QStringLiteral("Number UP"), 215, 395, 208, 40);
+  AddButton(command::kExit, QStringLiteral("Exit"), 423, 395, 209, 40);
 }
 
 void SkippingHabitWindow::Paint(Canvas& canvas) {

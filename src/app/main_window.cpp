@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 
 #include "random/random_source.h"
+#include "shell/command_ids.h"
 #include "shell/program_state.h"
 #include "shell/screen_states.h"
 #include "app/screen_registry.h"
@@ -25,17 +26,17 @@ struct MainButton {
 // In creation order: the left column steps right, the right column steps left, the
 // exit button stands between them.
 constexpr MainButton kMainButtons[] = {
-    {1000, "Frequency Analyses", 10, 260, 229, 35},
-    {1001, "Regression Analyses", 30, 295, 229, 35},
-    {1002, "Conjunction Analyses", 50, 330, 229, 35},
-    {1003, "'OVERDUE' Chart", 70, 365, 229, 35},
-    {1004, "Frequency Chart", 90, 400, 229, 35},
-    {1005, "Patterns", 399, 260, 229, 35},
-    {1008, "Skipping Habit Table", 379, 295, 229, 35},
-    {1007, "Archives and Trend Analyses", 359, 330, 229, 35},
-    {1006, "Enter New or Change Old Data", 339, 365, 229, 35},
-    {1009, "Random Generator", 319, 400, 229, 35},
-    {1010, "Exit Program", 259, 260, 120, 70},
+    {command::OpenScreen(screen::kFrequencyAnalyzer), "Frequency Analyses", 10, 260, 229, 35},
+    {command::OpenScreen(screen::kRegressionAnalyzer), "Regression Analyses", 30, 295, 229, 35},
+    {command::OpenScreen(screen::kConjunctionAnalyzer), "Conjunction Analyses", 50, 330, 229, 35},
+    {command::OpenScreen(screen::kOverdueChart), "'OVERDUE' Chart", 70, 365, 229, 35},
+    {command::OpenScreen(screen::kFrequencyChartDate), "Frequency Chart", 90, 400, 229, 35},
+    {command::OpenScreen(screen::kPatterns), "Patterns", 399, 260, 229, 35},
+    {command::OpenScreen(screen::kSkippingHabit), "Skipping Habit Table", 379, 295, 229, 35},
+    {command::OpenScreen(screen::kTrendGraphDate), "Archives and Trend Analyses", 359, 330, 229, 35},
+    {command::OpenScreen(screen::kDataEntryDate), "Enter New or Change Old Data", 339, 365, 229, 35},
+    {command::OpenScreen(screen::kRandomGenerator), "Random Generator", 319, 400, 229, 35},
+    {command::kExitProgram, "Exit Program", 259, 260, 120, 70},
 };
 
 }  // namespace

@@ -188,7 +188,7 @@ int RunRender(int argc, char** argv, const std::vector<std::string>& arguments) 
                  *options.draw, history_count - 1);
     return 2;
   }
-  // A sub-screen opens over its date screen, by the date screen's button 1020.
+  // A sub-screen opens over its date screen, by the date screen's button that opens it.
   const int state = options.screen->state;
   const SubScreenLink* sub_screen = DateScreenOfSubScreen(state);
   const int opened_state = sub_screen ? sub_screen->date_screen_state : state;
@@ -217,7 +217,7 @@ int RunRender(int argc, char** argv, const std::vector<std::string>& arguments) 
   MainWindow main(history_block);
   ProgramState& program = Program();
 
-  if (state != screen::kMain) Dispatch(main, command::kOpenFrequencyAnalyzer + opened_state - 1);
+  if (state != screen::kMain) Dispatch(main, command::OpenScreen(opened_state));
   // The selection options belong to the date screens: --row to the Entry screen, where
   // the row decides the draw, --draw to the other two.
   if (options.draw && !entry) program.SelectedDraw = *options.draw;

@@ -17,7 +17,7 @@ class DataEntryWindow : public LotteryWindow {
   // Toggles the number of the last press, if it fell on one, then redraws the six boxes,
   // the selection frames and the message that says whether the entry can be saved.
   void Refresh(Canvas& canvas);
-  // The refresh, and the save of button 1000, which takes precedence over the main
+  // The refresh, and the save of button command::kSaveNewData, which takes precedence over the main
   // window's button of that id.
   bool HandleOwnCommand(int command) override;
   void MousePress(int x, int y) override;

@@ -13,14 +13,6 @@ namespace {
 
 constexpr int kNewestRow = kRingSize;  // row 208
 
-// The navigation buttons.
-constexpr int kOneDrawBack = 1021;
-constexpr int kOneDrawAhead = 1022;
-constexpr int kEightDrawsBack = 1023;
-constexpr int kEightDrawsAhead = 1024;
-constexpr int kFirstEnteredDraw = 1025;
-constexpr int kLastEnteredDraw = 1026;
-
 // The step of a Go Back or Go Forward item: 100, 200, 500, 1000 draws.
 int GoStep(int item) {
   constexpr int kSteps[] = {100, 200, 500, 1000};
@@ -31,12 +23,12 @@ DateSelection MoveChartOrGraph(DateSelection s, int command) {
   int& draw = s.SelectedDraw;
   const int limit = s.SelectionLimit;
   switch (command) {
-    case kOneDrawBack: if (draw > 0) draw -= 1; break;
-    case kOneDrawAhead: if (draw < limit - 1) draw += 1; break;
-    case kEightDrawsBack: draw = draw > 7 ? draw - 8 : 0; break;
-    case kEightDrawsAhead: draw = draw < limit - 8 ? draw + 8 : limit - 1; break;
-    case kFirstEnteredDraw: draw = 0; break;
-    case kLastEnteredDraw: draw = limit - 1; break;
+    case command::kOneDrawBack: if (draw > 0) draw -= 1; break;
+    case command::kOneDrawAhead: if (draw < limit - 1) draw += 1; break;
+    case command::kEightDrawsBack: draw = draw > 7 ? draw - 8 : 0; break;
+    case command::kEightDrawsAhead: draw = draw < limit - 8 ? draw + 8 : limit - 1; break;
+    case command::kFirstEnteredDraw: draw = 0; break;
+    case command::kLastEnteredDraw: draw = limit - 1; break;
     default:
       if (command >= command::kGoBackFirst && command <= command::kGoBackLast) {
         const int step = GoStep(command - command::kGoBackFirst);
@@ -53,11 +45,11 @@ DateSelection MoveEntry(DateSelection s, int command) {
   const int highest = HighestEntryRow(s.EntryHistoryCount);
   int& row = s.EntryRow;
   switch (command) {
-    case kOneDrawBack: if (row > 1) row -= 1; break;
-    case kOneDrawAhead: if (row < highest) row += 1; break;
-    case kEightDrawsBack: row = row > 8 ? row - 8 : 1; break;
-    case kEightDrawsAhead: row = row < highest - 7 ? row + 8 : highest; break;
-    case kLastEnteredDraw: row = kNewestRow; break;
+    case command::kOneDrawBack: if (row > 1) row -= 1; break;
+    case command::kOneDrawAhead: if (row < highest) row += 1; break;
+    case command::kEightDrawsBack: row = row > 8 ? row - 8 : 1; break;
+    case command::kEightDrawsAhead: row = row < highest - 7 ? row + 8 : highest; break;
+    case command::kLastEnteredDraw: row = kNewestRow; break;
     default: break;  // no First Entered Draw, no Go menus
   }
   // Row and draw move together.

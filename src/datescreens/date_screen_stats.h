@@ -29,8 +29,9 @@ DateSelection InitialDateSelection(DateScreenKind kind, int history_count);
 // history already holds as many draws as the calendar can date; then 208.
 int HighestEntryRow(int entry_history_count);
 
-// The selection after one navigation command (1021..1026 the buttons, 301..304 Go Back
-// and 401..404 Go Forward by 100, 200, 500, 1000 draws), clamped to the screen's range.
+// The selection after one navigation command (the buttons command::kOneDrawBack to
+// command::kLastEnteredDraw, the Go Back and Go Forward items by 100, 200, 500, 1000
+// draws), clamped to the screen's range.
 // A command the kind does not offer leaves the selection as it is.
 DateSelection MoveDateSelection(DateScreenKind kind, const DateSelection& selection, int command);
 

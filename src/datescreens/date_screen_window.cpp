@@ -15,7 +15,7 @@ namespace {
 struct KindPlace {
   int screen_state;
   const char* menu;
-  const char* open_caption;  // of button 1020
+  const char* open_caption;  // of the button that opens the sub-screen
   const char* prompt;
   int prompt_x;
 };
@@ -35,7 +35,7 @@ const KindPlace& PlaceOf(DateScreenKind kind) {
 
 struct ButtonPlace {
   int id;
-  const char* caption;  // null: the kind's caption of button 1020
+  const char* caption;  // null: the kind's open_caption
   int x;
   int y;
   int width;
@@ -44,23 +44,23 @@ struct ButtonPlace {
 
 // In creation order.
 constexpr ButtonPlace kChartAndGraphButtons[] = {
-    {1020, nullptr, 318, 310, 310, 60},
-    {1013, "Exit", 318, 370, 310, 60},
-    {1021, "1 Draw Back", 10, 310, 150, 40},
-    {1023, "8 Draws Back", 10, 350, 150, 40},
-    {1025, "First Entered Draw", 10, 390, 150, 40},
-    {1022, "1 Draw Ahead", 160, 310, 150, 40},
-    {1024, "8 Draws Ahead", 160, 350, 150, 40},
-    {1026, "Last Entered Draw", 160, 390, 150, 40},
+    {command::kOpenSubScreen, nullptr, 318, 310, 310, 60},
+    {command::kExit, "Exit", 318, 370, 310, 60},
+    {command::kOneDrawBack, "1 Draw Back", 10, 310, 150, 40},
+    {command::kEightDrawsBack, "8 Draws Back", 10, 350, 150, 40},
+    {command::kFirstEnteredDraw, "First Entered Draw", 10, 390, 150, 40},
+    {command::kOneDrawAhead, "1 Draw Ahead", 160, 310, 150, 40},
+    {command::kEightDrawsAhead, "8 Draws Ahead", 160, 350, 150, 40},
+    {command::kLastEnteredDraw, "Last Entered Draw", 160, 390, 150, 40},
 };
 constexpr ButtonPlace kEntryButtons[] = {
-    {1020, nullptr, 318, 310, 310, 60},
-    {1013, "Exit", 318, 370, 310, 60},
-    {1021, "1 Draw Back", 10, 310, 150, 40},
-    {1023, "8 Draws Back", 10, 350, 150, 40},
-    {1022, "1 Draw Ahead", 160, 310, 150, 40},
-    {1024, "8 Draws Ahead", 160, 350, 150, 40},
-    {1026, "Last Entered Draw", 10, 390, 300, 40},
+    {command::kOpenSubScreen, nullptr, 318, 310, 310, 60},
+    {command::kExit, "Exit", 318, 370, 310, 60},
+    {command::kOneDrawBack, "1 Draw Back", 10, 310, 150, 40},
+    {command::kEightDrawsBack, "8 Draws Back", 10, 350, 150, 40},
+    {command::kOneDrawAhead, "1 Draw Ahead", 160, 310, 150, 40},
+    {command::kEightDrawsAhead, "8 Draws Ahead", 160, 350, 150, 40},
+    {command::kLastEnteredDraw, "Last Entered Draw", 10, 390, 300, 40},
 };
 
 constexpr const char* kHeading = "Northmark 'Goldfinch' Numbers Drawn on:";

@@ -1,13 +1,22 @@
 // The program's command numbers: button ids and menu commands share one id space and
-// one command table.
+// one command table. Every number the program acts on is named here once.
 #pragma once
+
+#include "shell/screen_states.h"
 
 namespace goldfinch::command {
 
-// Main window buttons; 1000 + (screen state - 1) opens that screen.
+// Main window buttons, one for each screen it opens, in the order of the screen states.
 inline constexpr int kOpenFrequencyAnalyzer = 1000;
 inline constexpr int kOpenRandomGenerator = 1009;
 inline constexpr int kExitProgram = 1010;
+
+// The main window's button that opens the screen of `state`, one of
+// screen::kFrequencyAnalyzer..screen::kLastMainScreen, and the state a button opens.
+constexpr int OpenScreen(int state) { return kOpenFrequencyAnalyzer + state - screen::kFrequencyAnalyzer; }
+constexpr int ScreenOpenedBy(int command) { return command - kOpenFrequencyAnalyzer + screen::kFrequencyAnalyzer; }
+
+static_assert(OpenScreen(screen::kLastMainScreen) == kOpenRandomGenerator);
 
 // Buttons shared by the screens.
 inline constexpr int kPeriodFirst = 717;  // 717..721 choose TimePeriod 1..5
@@ -18,9 +27,21 @@ inline constexpr int kNumberDown = 1015;
 inline constexpr int kNumberUp = 1016;
 inline constexpr int kGenerateRandom = 1019;
 inline constexpr int kOpenSubScreen = 1020;
-inline constexpr int kMoveDrawFirst = 1021;
-inline constexpr int kMoveDrawLast = 1026;
 inline constexpr int kSaveNewData = 1000;  // own entry of the data entry screen
+
+// The period button of TimePeriod `period` (1..5), and the period a button chooses.
+constexpr int PeriodButton(int period) { return kPeriodFirst + period - 1; }
+constexpr int PeriodOfButton(int command) { return command - kPeriodFirst + 1; }
+
+// The navigation buttons of the date screens.
+inline constexpr int kOneDrawBack = 1021;
+inline constexpr int kOneDrawAhead = 1022;
+inline constexpr int kEightDrawsBack = 1023;
+inline constexpr int kEightDrawsAhead = 1024;
+inline constexpr int kFirstEnteredDraw = 1025;
+inline constexpr int kLastEnteredDraw = 1026;
+inline constexpr int kMoveDrawFirst = kOneDrawBack;
+inline constexpr int kMoveDrawLast = kLastEnteredDraw;
 
 // Menu commands.
 inline constexpr int kAbout = 12;
@@ -28,13 +49,28 @@ inline constexpr int kTimePeriodFirst = 101;  // 101..106 choose TimePeriod 1..6
 inline constexpr int kTimePeriodLast = 106;
 inline constexpr int kMainHelpFirst = 109;  // 109..118 help items of the main menu
 inline constexpr int kMainHelpLast = 118;
-inline constexpr int kGoBackFirst = 301;
+inline constexpr int kGoBackFirst = 301;  // 301..304 Go Back by 100, 200, 500, 1000 draws
 inline constexpr int kGoBackLast = 304;
-inline constexpr int kGoForwardFirst = 401;
+inline constexpr int kGoForwardFirst = 401;  // 401..404 Go Forward by as many
 inline constexpr int kGoForwardLast = 404;
-inline constexpr int kNumberToTestFirst = 601;  // 600 + n chooses number n
+inline constexpr int kNumberToTestFirst = 601;  // 601..640 choose number 1..40
 inline constexpr int kNumberToTestLast = 640;
-inline constexpr int kSubScreenHelp[] = {1131, 1132, 1151, 1152, 1161, 1162};
+
+// The TimePeriod a Time Period item chooses, and the number a Number to Test item chooses.
+constexpr int TimePeriodOf(int command) { return command - kTimePeriodFirst + 1; }
+constexpr int NumberToTest(int number) { return kNumberToTestFirst + number - 1; }
+constexpr int TestedNumberOf(int command) { return command - kNumberToTestFirst + 1; }
+
+// The Help items of the date screens and of their sub-screens.
+inline constexpr int kFrequencyChartDateHelp = 1131;
+inline constexpr int kFrequencyChartHelp = 1132;
+inline constexpr int kDataEntryDateHelp = 1151;
+inline constexpr int kDataEntryHelp = 1152;
+inline constexpr int kTrendGraphDateHelp = 1161;
+inline constexpr int kTrendGraphHelp = 1162;
+inline constexpr int kSubScreenHelp[] = {kFrequencyChartDateHelp, kFrequencyChartHelp,
+                                         kDataEntryDateHelp,      kDataEntryHelp,
+                                         kTrendGraphDateHelp,     kTrendGraphHelp};
 
 // Refresh commands, each handled by one screen type.
 inline constexpr int kRefreshDateScreen = 11115;

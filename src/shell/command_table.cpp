@@ -32,7 +32,7 @@ QString TitleOf(const ScreenInfo& screen) {
 
 void OpenScreen(LotteryWindow& window, int command) {
   if (Program().ScreenState != screen::kMain) return;
-  const ScreenInfo* screen = ScreenByState(command - command::kOpenFrequencyAnalyzer + 1);
+  const ScreenInfo* screen = ScreenByState(command::ScreenOpenedBy(command));
   if (screen == nullptr || screen->create == nullptr) return;
   SetMainMenuEnabled(false);
   LotteryWindow* opened = screen->create(&window, TitleOf(*screen));
@@ -118,17 +118,17 @@ void NumberUp(LotteryWindow& window, int) {
 }
 
 void ChooseNumber(LotteryWindow& window, int command) {
-  Program().TestedNumber = command - 600;
+  Program().TestedNumber = command::TestedNumberOf(command);
   ShowNewSelection(window);
 }
 
 void ChooseTimePeriod(LotteryWindow& window, int command) {
-  Program().TimePeriod = command - 100;
+  Program().TimePeriod = command::TimePeriodOf(command);
   ShowNewSelection(window);
 }
 
 void ChoosePeriodButton(LotteryWindow& window, int command) {
-  Program().TimePeriod = command - command::kPeriodFirst + 1;
+  Program().TimePeriod = command::PeriodOfButton(command);
   window.RequestRepaint();
 }
 
@@ -148,7 +148,7 @@ const CommandEntry kCommandTable[] = {
     {command::kExit, command::kExit, "leave a screen for the main window", ExitScreen},
     {command::kExitSubScreen, command::kExitSubScreen, "leave a sub-screen for its date screen", ExitSubScreen},
     {command::kOpenSubScreen, command::kOpenSubScreen, "open the sub-screen of a date screen", OpenSubScreen},
-    {command::kMoveDrawFirst, command::kMoveDrawLast, "move the selected draw by 1 or 8, or to an end", MoveDrawSelection},
+    {command::kOneDrawBack, command::kLastEnteredDraw, "move the selected draw by 1 or 8, or to an end", MoveDrawSelection},
     {command::kGoBackFirst, command::kGoBackLast, "selected draw 100, 200, 500, 1000 back", MoveDrawSelection},
     {command::kGoForwardFirst, command::kGoForwardLast, "selected draw 100, 200, 500, 1000 ahead", MoveDrawSelection},
     {command::kNumberDown, command::kNumberDown, "tested number one lower, 1 wraps to 40", NumberDown},
@@ -158,9 +158,9 @@ const CommandEntry kCommandTable[] = {
     {command::kTimePeriodFirst, command::kTimePeriodLast, "choose the time period 1 to 6", ChooseTimePeriod},
     {command::kGenerateRandom, command::kGenerateRandom, "a new random set, repaint", GenerateNewRandomSet},
     {command::kMainHelpFirst, command::kMainHelpLast, "open a help screen", OpenHelp},
-    {command::kSubScreenHelp[0], command::kSubScreenHelp[1], "open a help screen", OpenHelp},
-    {command::kSubScreenHelp[2], command::kSubScreenHelp[3], "open a help screen", OpenHelp},
-    {command::kSubScreenHelp[4], command::kSubScreenHelp[5], "open a help screen", OpenHelp},
+    {command::kFrequencyChartDateHelp, command::kFrequencyChartHelp, "open a help screen", OpenHelp},
+    {command::kDataEntryDateHelp, command::kDataEntryHelp, "open a help screen", OpenHelp},
+    {command::kTrendGraphDateHelp, command::kTrendGraphHelp, "open a help screen", OpenHelp},
     {command::kAbout, command::kAbout, "open the About box", OpenHelp},
     {command::kOpenFrequencyAnalyzer, command::kOpenRandomGenerator, "open screen 1 to 10", OpenScreen},
     {command::kExitProgram, command::kExitProgram, "end the program", ExitProgram},

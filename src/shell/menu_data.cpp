@@ -1,6 +1,7 @@
 // The menu resources. The shared popups (Number to Test, Time Period, Go Back, Go
 // Forward) are built once and placed into every menu that offers them.
 #include "shell/menu_data.h"
+#include "shell/command_ids.h"
 
 #include <map>
 
@@ -24,7 +25,7 @@ PopupData NumberToTest() {
     for (int n = sub * 7 + 1; n <= sub * 7 + 7 && n <= 40; ++n) {
       std::string text = std::to_string(n);
       if (n == 8 || n == 9) text = "  " + text;
-      submenu.items.push_back({600 + n, text});
+      submenu.items.push_back({command::NumberToTest(n), text});
     }
     popup.submenus.push_back(std::move(submenu));
   }

@@ -1,7 +1,8 @@
-// Which sub-screen each date screen opens with its button 1020, and the date screen's
+// Which sub-screen each date screen opens with its button command::kOpenSubScreen, and the date screen's
 // menu items that are grayed while it is open.
 #pragma once
 
+#include "shell/command_ids.h"
 #include "shell/screen_states.h"
 
 namespace goldfinch {
@@ -10,13 +11,13 @@ struct SubScreenLink {
   int date_screen_state;
   int sub_screen_state;
   int help_item;       // the date screen's Help item
-  bool has_go_menus;   // Go Back 301..304 and Go Forward 401..404
+  bool has_go_menus;   // the Go Back and Go Forward menus
 };
 
 inline constexpr SubScreenLink kSubScreenLinks[] = {
-    {screen::kFrequencyChartDate, screen::kFrequencyChart, 1131, true},   // Frequency Chart
-    {screen::kDataEntryDate, screen::kDataEntry, 1151, false},  // data entry
-    {screen::kTrendGraphDate, screen::kTrendGraph, 1161, true},   // Trend Graph
+    {screen::kFrequencyChartDate, screen::kFrequencyChart, command::kFrequencyChartDateHelp, true},   // Frequency Chart
+    {screen::kDataEntryDate, screen::kDataEntry, command::kDataEntryDateHelp, false},  // data entry
+    {screen::kTrendGraphDate, screen::kTrendGraph, command::kTrendGraphDateHelp, true},   // Trend Graph
 };
 
 inline const SubScreenLink* SubScreenOfDateScreen(int date_screen_state) {
