@@ -17,6 +17,7 @@
 #include "shell/command_ids.h"
 #include "shell/command_table.h"
 #include "shell/lottery_window.h"
+#include "shell/program_state.h"
 #include "app/main_window.h"
 #include "app/screen_registry.h"
 #include "shell/sub_screens.h"
@@ -27,9 +28,9 @@ namespace {
 // Opens the screen of that state as a user would reach it, a sub-screen over its date
 // screen; null when it does not open.
 LotteryWindow* OpenScreen(MainWindow& main, int screen_state) {
-  if (screen_state == 0) return &main;
+  if (screen_state == screen::kMain) return &main;
   const SubScreenLink* sub_screen = DateScreenOfSubScreen(screen_state);
-  Dispatch(main, command::kOpenFrequencyAnalyzer + (sub_screen ? sub_screen->date_screen_state : screen_state) - 1);
+  Dispatch(main, command::OpenScreen(sub_screen ? sub_screen->date_screen_state : screen_state));
   if (sub_screen) Dispatch(*LotteryWindow::TopWindow(), command::kOpenSubScreen);
   LotteryWindow* top = LotteryWindow::TopWindow();
   return top->ScreenStateOfWindow() == screen_state ? top : nullptr;
@@ -38,7 +39,8 @@ LotteryWindow* OpenScreen(MainWindow& main, int screen_state) {
 enum class CanvasKind { Raster, Recording };
 
 void PaintScreen(benchmark::State& state, const ScreenInfo* screen, CanvasKind kind) {
-  MainWindow main(BenchHistoryBlock(state.range(0)));
+  ProgramState program;
+  MainWindow main(program, BenchHistoryBlock(state.range(0)));
   LotteryWindow* window = OpenScreen(main, screen->state);
   if (window == nullptr) {
     state.SkipWithError("the screen does not open yet");

@@ -14,8 +14,8 @@ namespace goldfinch {
 
 ConjunctionAnalyzerWindow::ConjunctionAnalyzerWindow(LotteryWindow* parent, const QString& title)
     : LotteryWindow(parent, title, "menu3", screen::kConjunctionAnalyzer) {
-  Program().ScreenState = screen::kConjunctionAnalyzer;
-  Program().TimePeriod = 1;
+  State().ScreenState = screen::kConjunctionAnalyzer;
+  State().TimePeriod = 1;
   AddPeriodButtons(*this);
 }
 
@@ -29,7 +29,7 @@ void ConjunctionAnalyzerWindow::MousePress(int x, int y) {
 }
 
 void ConjunctionAnalyzerWindow::Paint(Canvas& canvas) {
-  ProgramState& program = Program();
+  ProgramState& program = State();
   if (conjunction_click_x_ < kConjunctionClickLimit) {
     program.TestedNumber = ConjunctionNumberAt(conjunction_click_x_);
   }

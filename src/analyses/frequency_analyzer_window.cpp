@@ -14,15 +14,15 @@ namespace goldfinch {
 
 FrequencyAnalyzerWindow::FrequencyAnalyzerWindow(LotteryWindow* parent, const QString& title)
     : LotteryWindow(parent, title, "menu1", screen::kFrequencyAnalyzer) {
-  Program().ScreenState = screen::kFrequencyAnalyzer;
-  Program().TimePeriod = 1;
+  State().ScreenState = screen::kFrequencyAnalyzer;
+  State().TimePeriod = 1;
   AddPeriodButtons(*this);
 }
 
 void FrequencyAnalyzerWindow::Paint(Canvas& canvas) {
   DrawBarChartFrame(canvas);
 
-  const FrequencyStats stats = ComputeFrequencyStats(Program().History.RecentDraws(), Program().TimePeriod);
+  const FrequencyStats stats = ComputeFrequencyStats(State().History.RecentDraws(), State().TimePeriod);
   canvas.SetTextColour(Colour::Maroon);
   canvas.TextAt(450, 5, stats.title, static_cast<int>(stats.title.size()));
 

@@ -13,8 +13,8 @@ namespace goldfinch {
 
 PatternsWindow::PatternsWindow(LotteryWindow* parent, const QString& title)
     : LotteryWindow(parent, title, "menu6", screen::kPatterns) {
-  Program().ScreenState = screen::kPatterns;
-  Program().TimePeriod = 1;
+  State().ScreenState = screen::kPatterns;
+  State().TimePeriod = 1;
   AddButton(command::kExit, QStringLiteral("Exit"), 7, 395, 625, 40);
 }
 
@@ -36,7 +36,7 @@ void PatternsWindow::Paint(Canvas& canvas) {
 }
 
 void PatternsWindow::RefreshStrip(Canvas& canvas) {
-  ProgramState& program = Program();
+  ProgramState& program = State();
   if (patterns_click_y_ != kPatternsNoClick) {
     program.TestedNumber = PatternsNumberAt(patterns_click_y_);
     patterns_click_y_ = kPatternsNoClick;

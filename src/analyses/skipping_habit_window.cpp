@@ -28,8 +28,8 @@ constexpr int kCellClearHeight = 14;
 
 SkippingHabitWindow::SkippingHabitWindow(LotteryWindow* parent, const QString& title)
     : LotteryWindow(parent, title, "menu9", screen::kSkippingHabit) {
-  Program().ScreenState = screen::kSkippingHabit;
-  Program().TimePeriod = 1;
+  State().ScreenState = screen::kSkippingHabit;
+  State().TimePeriod = 1;
   AddButton(command::kNumberDown, QStringLiteral("Number DN"), 7, 395, 208, 40);
   AddButton(command::kNumberUp, QStringLiteral("Number UP"), 215, 395, 208, 40);
   AddButton(command::kExit, QStringLiteral("Exit"), 423, 395, 209, 40);
@@ -57,8 +57,8 @@ void SkippingHabitWindow::Paint(Canvas& canvas) {
   RefreshTable(canvas);
 }
 
-void SkippingHabitWindow::RefreshTable(Canvas& canvas) {
-  const ProgramState& program = Program();
+void SkippingHabitWindow::RefreshTable(Canvas& canvas) const {
+  const ProgramState& program = State();
   const int time_period = program.TimePeriod;
   const SkipTally tally = ComputeSkipTally(program.History.AllDraws(), program.TestedNumber, time_period);
 
@@ -92,7 +92,7 @@ void SkippingHabitWindow::RefreshTable(Canvas& canvas) {
 
 bool SkippingHabitWindow::HandleOwnCommand(int command) {
   if (command != command::kRefreshSkippingHabit) return false;
-  DrawNow([](Canvas& canvas) { RefreshTable(canvas); });
+  DrawNow([this](Canvas& canvas) { RefreshTable(canvas); });
   return true;
 }
 

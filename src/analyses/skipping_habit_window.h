@@ -15,8 +15,9 @@ class SkippingHabitWindow : public LotteryWindow {
   bool HandleOwnCommand(int command) override;
 
  private:
-  // Refresh 11117: the tally, the tested number, every cell and the period's title.
-  static void RefreshTable(Canvas& canvas);
+  // Refresh command::kRefreshSkippingHabit: the tally, the tested number, every cell and
+  // the period's title.
+  void RefreshTable(Canvas& canvas) const;
 };
 
 LotteryWindow* CreateSkippingHabitWindow(LotteryWindow* parent, const QString& title);

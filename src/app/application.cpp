@@ -12,6 +12,7 @@
 #include "app/first_paint_report.h"
 #include "shell/history_saving.h"
 #include "app/main_window.h"
+#include "shell/program_state.h"
 
 namespace goldfinch {
 
@@ -47,7 +48,8 @@ int RunGui(int argc, char** argv) {
   }
 
   SavedHistoryLoad loaded = LoadSavedHistory();
-  MainWindow main(loaded.block);
+  ProgramState program;
+  MainWindow main(program, loaded.block);
   EndProgramWhenClosed(main);
   ReportFirstPaint report_first_paint;
   if (FirstPaintReportWanted()) {

@@ -41,8 +41,8 @@ constexpr MainButton kMainButtons[] = {
 
 }  // namespace
 
-MainWindow::MainWindow(std::span<const std::uint8_t> history_block)
-    : LotteryWindow(nullptr, QString::fromUtf8(ScreenByState(screen::kMain)->title.data()), "menum", screen::kMain) {
+MainWindow::MainWindow(ProgramState& state, std::span<const std::uint8_t> history_block)
+    : LotteryWindow(state, QString::fromUtf8(ScreenByState(screen::kMain)->title.data()), "menum", screen::kMain) {
   for (const MainButton& button : kMainButtons) {
     AddButton(button.id, QString::fromUtf8(button.caption), button.x, button.y, button.width,
               button.height);
@@ -50,7 +50,7 @@ MainWindow::MainWindow(std::span<const std::uint8_t> history_block)
   SetPicture("BITMAP_1");
   move(0, 0);
 
-  ProgramState& program = Program();
+  ProgramState& program = State();
   program.ScreenState = screen::kMain;
   program.History.LoadHistory(history_block);
   program.RandomNumbers = GenerateRandomNumbers(program.Random, ReadClock());

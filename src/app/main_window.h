@@ -13,9 +13,10 @@ class MainWindow : public LotteryWindow {
   Q_OBJECT
 
  public:
-  // Loads `history_block` (already checked) into the store, draws the first random set
-  // and sets the start values of the selections.
-  explicit MainWindow(std::span<const std::uint8_t> history_block);
+  // Loads `history_block` (already checked) into the store of `state`, draws the first
+  // random set and sets the start values of the selections. `state` must outlive the
+  // main window and every screen.
+  MainWindow(ProgramState& state, std::span<const std::uint8_t> history_block);
 
  signals:
   // The main window was closed, by Exit Program or by the window manager: the program

@@ -214,8 +214,8 @@ int RunRender(int argc, char** argv, const std::vector<std::string>& arguments) 
   });
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
-  MainWindow main(history_block);
-  ProgramState& program = Program();
+  ProgramState program;
+  MainWindow main(program, history_block);
 
   if (state != screen::kMain) Dispatch(main, command::OpenScreen(opened_state));
   // The selection options belong to the date screens: --row to the Entry screen, where

@@ -79,7 +79,7 @@ int TextLength(const std::string& text) { return static_cast<int>(text.size()); 
 DateScreenWindow::DateScreenWindow(LotteryWindow* parent, const QString& title, DateScreenKind kind)
     : LotteryWindow(parent, title, PlaceOf(kind).menu, PlaceOf(kind).screen_state), kind_(kind) {
   const KindPlace& place = PlaceOf(kind);
-  ProgramState& program = Program();
+  ProgramState& program = State();
   program.ScreenState = place.screen_state;
   const auto add = [&](const auto& buttons) {
     for (const ButtonPlace& button : buttons) {
@@ -92,7 +92,7 @@ DateScreenWindow::DateScreenWindow(LotteryWindow* parent, const QString& title, 
   } else {
     add(kChartAndGraphButtons);
   }
-  SetDateSelection(InitialDateSelection(kind, program.History.HistoryCount()));
+  SetDateSelection(program, InitialDateSelection(kind, program.History.HistoryCount()));
 }
 
 void DateScreenWindow::Paint(Canvas& canvas) {
@@ -128,7 +128,7 @@ void DateScreenWindow::Paint(Canvas& canvas) {
 }
 
 void DateScreenWindow::Refresh(Canvas& canvas) {
-  const ProgramState& program = Program();
+  const ProgramState& program = State();
   const Draw& numbers = kind_ == DateScreenKind::Entry ? program.History.RecentRow(program.EntryRow)
                                                        : program.History.DrawAt(program.SelectedDraw);
   const DateScreenView view = DateScreenViewOf(program.SelectedDraw, numbers);
@@ -163,17 +163,15 @@ bool DateScreenWindow::HandleOwnCommand(int command) {
 }
 
 bool DateScreenWindow::MoveDrawSelection(int command) {
-  SetDateSelection(MoveDateSelection(kind_, CurrentDateSelection(), command));
+  SetDateSelection(State(), MoveDateSelection(kind_, CurrentDateSelection(State()), command));
   return true;
 }
 
-DateSelection CurrentDateSelection() {
-  const ProgramState& program = Program();
+DateSelection CurrentDateSelection(const ProgramState& program) {
   return {program.SelectedDraw, program.SelectionLimit, program.EntryRow, program.EntryHistoryCount};
 }
 
-void SetDateSelection(const DateSelection& selection) {
-  ProgramState& program = Program();
+void SetDateSelection(ProgramState& program, const DateSelection& selection) {
   program.SelectedDraw = selection.SelectedDraw;
   program.SelectionLimit = selection.SelectionLimit;
   program.EntryRow = selection.EntryRow;

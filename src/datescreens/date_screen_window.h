@@ -53,8 +53,8 @@ class TrendGraphDateWindow : public DateScreenWindow {
 };
 
 // The program's selection as the date screens keep it, and setting it.
-DateSelection CurrentDateSelection();
-void SetDateSelection(const DateSelection& selection);
+DateSelection CurrentDateSelection(const ProgramState& program);
+void SetDateSelection(ProgramState& program, const DateSelection& selection);
 
 LotteryWindow* CreateFrequencyChartDateWindow(LotteryWindow* parent, const QString& title);
 LotteryWindow* CreateDataEntryDateWindow(LotteryWindow* parent, const QString& title);

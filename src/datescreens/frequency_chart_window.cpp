@@ -25,12 +25,12 @@ constexpr std::string_view kFirstDrawDate = "Saturday September 14, 1985";
 
 FrequencyChartWindow::FrequencyChartWindow(LotteryWindow* parent, const QString& title)
     : LotteryWindow(parent, title, "menu_1", screen::kFrequencyChart) {
-  Program().ScreenState = screen::kFrequencyChart;
+  State().ScreenState = screen::kFrequencyChart;
   AddButton(command::kExitSubScreen, QStringLiteral("Exit"), 383, 396, 250, 40);
 }
 
 void FrequencyChartWindow::Paint(Canvas& canvas) {
-  const int end_draw = Program().SelectedDraw;
+  const int end_draw = State().SelectedDraw;
   canvas.SetTextBackground(Colour::LightGray);
   DrawBarChartBase(canvas);
 
@@ -44,7 +44,7 @@ void FrequencyChartWindow::Paint(Canvas& canvas) {
 
   DrawCountAxis(canvas);
 
-  const FrequencyChart chart = FrequencyChartOf(end_draw, Program().History.AllDraws());
+  const FrequencyChart chart = FrequencyChartOf(end_draw, State().History.AllDraws());
   canvas.SetTextColour(Colour::Purple);
   for (const ChartTick& tick : chart.Ticks) {
     const int y = kBarBaseY - tick.height;

@@ -12,16 +12,16 @@ namespace goldfinch {
 
 RandomGeneratorWindow::RandomGeneratorWindow(LotteryWindow* parent, const QString& title)
     : LotteryWindow(parent, title, "menu0", screen::kRandomGenerator) {
-  Program().ScreenState = screen::kRandomGenerator;
+  State().ScreenState = screen::kRandomGenerator;
   AddButton(command::kGenerateRandom, QStringLiteral("Generate New Random Numbers"), 7, 386, 410, 50);
   AddButton(command::kExit, QStringLiteral("Exit"), 417, 386, 215, 50);
 }
 
 void RandomGeneratorWindow::Paint(Canvas& canvas) {
   canvas.DrawFrame(1, 1, 636, 438, 3, Colour::Magenta);
-  SortRandomNumbers(Program().RandomNumbers);
+  SortRandomNumbers(State().RandomNumbers);
 
-  for (const RandomNumberBox& box : RandomNumberBoxes(Program().RandomNumbers)) {
+  for (const RandomNumberBox& box : RandomNumberBoxes(State().RandomNumbers)) {
     const Pen previous = canvas.SelectPen(Pen{PenStyle::Solid, 1, box.digit_colour});
     canvas.DrawBox(box.left, box.top, box.right, box.bottom, kRandomBoxBorderWidth, box.box_colour);
     for (const DigitBlock& block : box.blocks) {

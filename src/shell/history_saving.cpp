@@ -6,12 +6,10 @@
 #include <cstdio>
 
 #include "history/saved_history.h"
-#include "shell/program_state.h"
 
 namespace goldfinch {
 
-StoreOutcome StoreDrawAndSave(int row, const Draw& draw) {
-  HistoryStore& history = Program().History;
+StoreOutcome StoreDrawAndSave(HistoryStore& history, int row, const Draw& draw) {
   if (history.StoreRow(row, draw) == HistoryStore::StoreResult::HistoryFull) {
     return {false, QStringLiteral("The history is full: it holds %1 draws, the most the draw "
                                   "calendar can date. The draw was not added.")

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "history/draw.h"
+#include "history/history_store.h"
 
 class QWidget;
 
@@ -18,9 +19,9 @@ struct StoreOutcome {
   std::optional<QString> message;  // why it was refused, or why it could not be saved
 };
 
-// StoreRow on the program's history, then an atomic save of the whole history. A draw
+// StoreRow on `history`, then an atomic save of the whole history. A draw
 // that cannot be saved stays in the history for this run; the file keeps its old content.
-StoreOutcome StoreDrawAndSave(int row, const Draw& draw);
+StoreOutcome StoreDrawAndSave(HistoryStore& history, int row, const Draw& draw);
 
 // A message box over `parent`, and the same text on standard error.
 void TellUser(QWidget* parent, const QString& message);

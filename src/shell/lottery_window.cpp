@@ -59,10 +59,18 @@ class LotteryWindow::ClientWidget : public QWidget {
   LotteryWindow* owner_;
 };
 
+LotteryWindow::LotteryWindow(ProgramState& state, const QString& title,
+                             std::string_view menu_resource, int screen_state)
+    : LotteryWindow(nullptr, state, title, menu_resource, screen_state) {}
+
 LotteryWindow::LotteryWindow(LotteryWindow* parent, const QString& title,
                              std::string_view menu_resource, int screen_state)
-    : QWidget(parent, Qt::Window), parent_window_(parent), screen_state_(screen_state),
-      menu_resource_(menu_resource) {
+    : LotteryWindow(parent, parent->State(), title, menu_resource, screen_state) {}
+
+LotteryWindow::LotteryWindow(LotteryWindow* parent, ProgramState& state, const QString& title,
+                             std::string_view menu_resource, int screen_state)
+    : QWidget(parent, Qt::Window), parent_window_(parent), state_(state),
+      screen_state_(screen_state), menu_resource_(menu_resource) {
   setWindowTitle(title);
   if (parent == nullptr) {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |

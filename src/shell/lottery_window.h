@@ -21,6 +21,7 @@ class QPushButton;
 namespace goldfinch {
 
 class Canvas;
+struct ProgramState;
 
 inline constexpr int kClientWidth = 640;
 inline constexpr int kClientHeight = 440;
@@ -31,7 +32,11 @@ class LotteryWindow : public QWidget {
   Q_OBJECT
 
  public:
-  // `parent` is null for the main window; a screen's parent is the window that opened it.
+  // The main window, over the program state that every window of the run reads.
+  LotteryWindow(ProgramState& state, const QString& title, std::string_view menu_resource,
+                int screen_state);
+  // A screen: `parent` is the window that opened it, never null, and the screen reads the
+  // parent's program state.
   LotteryWindow(LotteryWindow* parent, const QString& title, std::string_view menu_resource,
                 int screen_state);
   ~LotteryWindow() override;
@@ -47,6 +52,8 @@ class LotteryWindow : public QWidget {
   // window has a selected draw and moved it. Only the date screens have one.
   virtual bool MoveDrawSelection(int command);
 
+  // The program state: the screen on top, the selections, the random set, the history.
+  ProgramState& State() const { return state_; }
   int ScreenStateOfWindow() const { return screen_state_; }
   LotteryWindow* ParentWindow() const { return parent_window_; }
 
@@ -97,10 +104,13 @@ class LotteryWindow : public QWidget {
     QPushButton* button;
   };
 
+  LotteryWindow(LotteryWindow* parent, ProgramState& state, const QString& title,
+                std::string_view menu_resource, int screen_state);
   void BuildMenuBar(std::string_view menu_resource);
   void EnsureBackingImage();
 
   LotteryWindow* parent_window_;
+  ProgramState& state_;
   int screen_state_;
   std::string menu_resource_;
   std::string picture_name_;

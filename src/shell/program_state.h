@@ -1,5 +1,6 @@
 // The program-wide state: which screen is on top, the selections that every screen
-// reads, the random set and the draw history. One instance lives for the whole run.
+// reads, the random set and the draw history. One instance lives for the whole run; the
+// application hands it to the main window, and every window reaches it by State().
 #pragma once
 
 #include "random/random_source.h"
@@ -21,8 +22,5 @@ struct ProgramState {
   RandomSource Random;
   HistoryStore History;
 };
-
-// The one state of this run.
-ProgramState& Program();
 
 }  // namespace goldfinch

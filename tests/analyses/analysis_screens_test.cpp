@@ -22,7 +22,7 @@
 #include "shell/command_table.h"
 #include "shell/lottery_window.h"
 #include "app/main_window.h"
-#include "shell/program_state.h"
+#include "program_instance.h"
 
 namespace goldfinch {
 namespace {

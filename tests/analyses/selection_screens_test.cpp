@@ -24,7 +24,7 @@
 #include "history/history_csv.h"
 #include "shell/command_table.h"
 #include "shell/lottery_window.h"
-#include "shell/program_state.h"
+#include "program_instance.h"
 
 namespace goldfinch {
 namespace {

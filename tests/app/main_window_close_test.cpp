@@ -17,7 +17,7 @@
 #include "shell/command_table.h"
 #include "shell/lottery_window.h"
 #include "app/main_window.h"
-#include "shell/program_state.h"
+#include "program_instance.h"
 #include "app/screen_registry.h"
 #include "shell/sub_screens.h"
 
@@ -56,7 +56,7 @@ std::vector<QWidget*> VisibleWindows() {
 TEST(ClosingTheMainWindow, EndsTheMessageLoopWhateverScreenIsOpen) {
   for (int state : BuiltScreenStates()) {
     SCOPED_TRACE("screen state " + std::to_string(state));
-    auto main = std::make_unique<MainWindow>(BuiltInHistory());
+    auto main = std::make_unique<MainWindow>(Program(), BuiltInHistory());
     EndProgramWhenClosed(*main);
     main->show();
     Settle();
@@ -85,7 +85,7 @@ TEST(ClosingTheMainWindow, EndsTheMessageLoopWhateverScreenIsOpen) {
 }
 
 TEST(ClosingTheMainWindow, AScreenStillRefusesACloseOfItsOwn) {
-  auto main = std::make_unique<MainWindow>(BuiltInHistory());
+  auto main = std::make_unique<MainWindow>(Program(), BuiltInHistory());
   main->show();
   Settle();
   Dispatch(*main, command::kOpenFrequencyAnalyzer);

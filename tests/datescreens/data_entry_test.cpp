@@ -25,7 +25,7 @@
 #include "datescreens/date_screen_window.h"
 #include "history/history_block.h"
 #include "history/saved_history.h"
-#include "shell/program_state.h"
+#include "program_instance.h"
 
 namespace goldfinch {
 namespace {

@@ -22,7 +22,7 @@
 #include "datescreens/date_screen_window.h"
 #include "history/history_block.h"
 #include "history/history_csv.h"
-#include "shell/program_state.h"
+#include "program_instance.h"
 #include "app/screen_registry.h"
 
 namespace goldfinch {
@@ -550,7 +550,7 @@ class RenderDateScreens : public DateScreens {
   std::string InProcessOps(int open, int draw, int row) {
     main_.reset();
     Settle();
-    main_ = std::make_unique<MainWindow>(BuiltInHistory());
+    main_ = std::make_unique<MainWindow>(Program(), BuiltInHistory());
     DateScreenWindow& screen = OpenDateScreen(open);
     if (draw >= 0) Program().SelectedDraw = draw;
     if (row >= 0) {
@@ -611,7 +611,7 @@ TEST_F(RenderDateScreens, RenderDrawsTheSubScreensAsTheirDateScreensOpenThem) {
 
     main_.reset();
     Settle();
-    main_ = std::make_unique<MainWindow>(BuiltInHistory());
+    main_ = std::make_unique<MainWindow>(Program(), BuiltInHistory());
     DateScreenWindow& screen = OpenDateScreen(test.open);
     if (test.draw >= 0) Program().SelectedDraw = test.draw;
     Click(screen, 1020);

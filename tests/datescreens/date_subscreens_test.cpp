@@ -21,7 +21,7 @@
 #include "datescreens/trend_graph_stats.h"
 #include "history/history_csv.h"
 #include "shell/lottery_window.h"
-#include "shell/program_state.h"
+#include "program_instance.h"
 #include "app/screen_registry.h"
 
 namespace goldfinch {

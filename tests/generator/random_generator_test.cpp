@@ -18,7 +18,7 @@
 #include "random/random_source.h"
 #include "history/draw.h"
 #include "shell/command_ids.h"
-#include "shell/program_state.h"
+#include "program_instance.h"
 
 namespace goldfinch {
 namespace {

@@ -29,7 +29,7 @@
 #include "shell/dialog_data.h"
 #include "shell/help_dialog.h"
 #include "shell/menu_data.h"
-#include "shell/program_state.h"
+#include "program_instance.h"
 #include "app/screen_registry.h"
 
 namespace goldfinch {

@@ -12,7 +12,7 @@
 #include "history/history_csv.h"
 #include "history/saved_history.h"
 #include "shell/history_saving.h"
-#include "shell/program_state.h"
+#include "program_instance.h"
 
 namespace goldfinch {
 namespace {
@@ -42,7 +42,7 @@ class HistorySaving : public ::testing::Test {
 };
 
 TEST_F(HistorySaving, ANewDrawIsSavedAtOnce) {
-  const StoreOutcome outcome = StoreDrawAndSave(kNewDrawRow, kNewDraw);
+  const StoreOutcome outcome = StoreDrawAndSave(Program().History, kNewDrawRow, kNewDraw);
   EXPECT_TRUE(outcome.stored);
   EXPECT_FALSE(outcome.message.has_value());
   const HistoryStore saved = Reloaded();
@@ -52,7 +52,7 @@ TEST_F(HistorySaving, ANewDrawIsSavedAtOnce) {
 }
 
 TEST_F(HistorySaving, AChangedOldDrawIsSavedAtOnce) {
-  ASSERT_TRUE(StoreDrawAndSave(1, kNewDraw).stored);
+  ASSERT_TRUE(StoreDrawAndSave(Program().History, 1, kNewDraw).stored);
   const HistoryStore saved = Reloaded();
   EXPECT_EQ(saved.HistoryCount(), 955);
   EXPECT_EQ(saved.DrawAt(747), kNewDraw);
@@ -65,7 +65,7 @@ TEST_F(HistorySaving, AFailedSaveKeepsTheDrawForTheRunAndSaysWhy) {
   blocker.close();
   qputenv("GOLDFINCH_DATA_DIR", data_.filePath("blocker/data").toLocal8Bit());
 
-  const StoreOutcome outcome = StoreDrawAndSave(kNewDrawRow, kNewDraw);
+  const StoreOutcome outcome = StoreDrawAndSave(Program().History, kNewDrawRow, kNewDraw);
   EXPECT_TRUE(outcome.stored);
   ASSERT_TRUE(outcome.message.has_value());
   EXPECT_TRUE(outcome.message->contains("could not be saved"));
@@ -74,14 +74,14 @@ TEST_F(HistorySaving, AFailedSaveKeepsTheDrawForTheRunAndSaysWhy) {
 }
 
 TEST_F(HistorySaving, AFullDiskKeepsTheSavedHistoryAndSaysSo) {
-  ASSERT_TRUE(StoreDrawAndSave(kNewDrawRow, kNewDraw).stored);
+  ASSERT_TRUE(StoreDrawAndSave(Program().History, kNewDrawRow, kNewDraw).stored);
   const std::vector<std::uint8_t> saved_before = Program().History.ToBlock();
 
   StoreOutcome outcome;
   {
     const DiskFull disk_full;
     ASSERT_TRUE(disk_full.active());
-    outcome = StoreDrawAndSave(kNewDrawRow, Draw{1, 2, 3, 4, 5, 6});
+    outcome = StoreDrawAndSave(Program().History, kNewDrawRow, Draw{1, 2, 3, 4, 5, 6});
   }
   EXPECT_TRUE(outcome.stored);
   ASSERT_TRUE(outcome.message.has_value());
@@ -92,7 +92,7 @@ TEST_F(HistorySaving, AFullDiskKeepsTheSavedHistoryAndSaysSo) {
   EXPECT_EQ(QDir(data_.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"history.dat"});
 
   // With room again, the next save writes both draws.
-  ASSERT_TRUE(StoreDrawAndSave(1, kNewDraw).stored);
+  ASSERT_TRUE(StoreDrawAndSave(Program().History, 1, kNewDraw).stored);
   EXPECT_EQ(Reloaded().ToBlock(), Program().History.ToBlock());
 }
 
@@ -101,7 +101,7 @@ TEST_F(HistorySaving, AFullHistoryRefusesANewDrawAndSavesNothing) {
   Program().History.LoadHistory(BlockFromDraws(draws));
   const std::vector<std::uint8_t> before = Program().History.ToBlock();
 
-  const StoreOutcome outcome = StoreDrawAndSave(kNewDrawRow, kNewDraw);
+  const StoreOutcome outcome = StoreDrawAndSave(Program().History, kNewDrawRow, kNewDraw);
   EXPECT_FALSE(outcome.stored);
   ASSERT_TRUE(outcome.message.has_value());
   EXPECT_TRUE(outcome.message->contains("full"));

@@ -20,7 +20,7 @@
 #include "window_fixture.h"
 #include "history/history_block.h"
 #include "history/history_csv.h"
-#include "shell/program_state.h"
+#include "program_instance.h"
 
 namespace goldfinch {
 
@@ -63,7 +63,7 @@ class ScreenOpsTest : public WindowTest {
 
     main_.reset();
     Settle();
-    main_ = std::make_unique<MainWindow>(BuiltInHistory());
+    main_ = std::make_unique<MainWindow>(Program(), BuiltInHistory());
     if (test.sparse) LoadDraws(SparseDraws());
     LotteryWindow& screen = Open(test.open);
     Program().TestedNumber = test.number;

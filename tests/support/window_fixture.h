@@ -22,6 +22,7 @@
 #include "shell/command_table.h"
 #include "shell/lottery_window.h"
 #include "app/main_window.h"
+#include "program_instance.h"
 
 namespace goldfinch {
 
@@ -55,7 +56,7 @@ inline bool DateScreenLeftOverColumn(int client_x) {
 class WindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    main_ = std::make_unique<MainWindow>(BuiltInHistory());
+    main_ = std::make_unique<MainWindow>(Program(), BuiltInHistory());
     main_->show();
     Settle();
   }

@@ -22,7 +22,7 @@
 #include "history/saved_history.h"
 #include "shell/command_ids.h"
 #include "shell/menu_data.h"
-#include "shell/program_state.h"
+#include "program_instance.h"
 #include "window_fixture.h"
 
 namespace goldfinch {
@@ -129,7 +129,7 @@ class MonkeyTest : public WindowTest, public testing::WithParamInterface<unsigne
     const SavedHistoryLoad loaded = LoadSavedHistory();
     EXPECT_EQ(loaded.message, std::nullopt);
     EXPECT_EQ(loaded.block, history_at_exit) << "a draw of the last run was not saved";
-    main_ = std::make_unique<MainWindow>(loaded.block);
+    main_ = std::make_unique<MainWindow>(Program(), loaded.block);
     main_->show();
     Settle();
   }

@@ -11,9 +11,9 @@
 #include <string>
 #include <unistd.h>
 
+#include "history/history_store.h"
 #include "history/saved_history.h"
 #include "shell/history_saving.h"
-#include "shell/program_state.h"
 
 namespace {
 
@@ -47,7 +47,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "saving_child: %s\n", qPrintable(*loaded.message));
     return 1;
   }
-  goldfinch::Program().History.LoadHistory(loaded.block);
+  goldfinch::HistoryStore history;
+  history.LoadHistory(loaded.block);
   Announce("ready\n");
 
   // Mostly changes of old draws, so that the history grows slowly, with a new draw now
@@ -59,7 +60,7 @@ int main(int argc, char** argv) {
     std::string line = "store " + std::to_string(store_row);
     for (std::uint8_t n : draw) line += " " + std::to_string(n);
     Announce(line + "\n");
-    const goldfinch::StoreOutcome outcome = goldfinch::StoreDrawAndSave(store_row, draw);
+    const goldfinch::StoreOutcome outcome = goldfinch::StoreDrawAndSave(history, store_row, draw);
     if (outcome.stored && outcome.message) {
       std::fprintf(stderr, "saving_child: %s\n", qPrintable(*outcome.message));
       return 1;

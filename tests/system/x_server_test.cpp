@@ -36,7 +36,7 @@
 #include "history/history_store.h"
 #include "resources/resources_init.h"
 #include "shell/command_ids.h"
-#include "shell/program_state.h"
+#include "program_instance.h"
 #include "window_fixture.h"
 
 namespace goldfinch {
