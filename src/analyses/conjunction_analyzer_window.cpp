@@ -14,8 +14,8 @@ namespace goldfinch {
 
 ConjunctionAnalyzerWindow::ConjunctionAnalyzerWindow(LotteryWindow* parent, const QString& title)
     : LotteryWindow(parent, title, "menu3", screen::kConjunctionAnalyzer) {
-  State().ScreenState = screen::kConjunctionAnalyzer;
-  State().TimePeriod = 1;
+  State().screen_state = screen::kConjunctionAnalyzer;
+  State().time_period = 1;
   AddPeriodButtons(*this);
 }
 
@@ -31,9 +31,9 @@ void ConjunctionAnalyzerWindow::MousePress(int x, int y) {
 void ConjunctionAnalyzerWindow::Paint(Canvas& canvas) {
   ProgramState& program = State();
   if (conjunction_click_x_ < kConjunctionClickLimit) {
-    program.TestedNumber = ConjunctionNumberAt(conjunction_click_x_);
+    program.tested_number = ConjunctionNumberAt(conjunction_click_x_);
   }
-  const int tested_number = program.TestedNumber;
+  const int tested_number = program.tested_number;
 
   ByNumber<Colour> label_colours;
   label_colours.fill(Colour::Maroon);
@@ -41,7 +41,7 @@ void ConjunctionAnalyzerWindow::Paint(Canvas& canvas) {
   DrawBarChartFrame(canvas, label_colours);
 
   const ConjunctionStats stats =
-      ComputeConjunctionStats(program.History.RecentDraws(), program.TimePeriod, tested_number);
+      ComputeConjunctionStats(program.history.RecentDraws(), program.time_period, tested_number);
   canvas.SetTextColour(Colour::Maroon);
   if (!stats.title.empty()) TextAt(canvas, 230, 5, stats.title);
 

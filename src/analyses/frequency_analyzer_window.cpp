@@ -14,15 +14,15 @@ namespace goldfinch {
 
 FrequencyAnalyzerWindow::FrequencyAnalyzerWindow(LotteryWindow* parent, const QString& title)
     : LotteryWindow(parent, title, "menu1", screen::kFrequencyAnalyzer) {
-  State().ScreenState = screen::kFrequencyAnalyzer;
-  State().TimePeriod = 1;
+  State().screen_state = screen::kFrequencyAnalyzer;
+  State().time_period = 1;
   AddPeriodButtons(*this);
 }
 
 void FrequencyAnalyzerWindow::Paint(Canvas& canvas) {
   DrawBarChartFrame(canvas);
 
-  const FrequencyStats stats = ComputeFrequencyStats(State().History.RecentDraws(), State().TimePeriod);
+  const FrequencyStats stats = ComputeFrequencyStats(State().history.RecentDraws(), State().time_period);
   canvas.SetTextColour(Colour::Maroon);
   canvas.TextAt(450, 5, stats.title, static_cast<int>(stats.title.size()));
 

@@ -14,15 +14,15 @@ namespace goldfinch {
 
 OverdueChartWindow::OverdueChartWindow(LotteryWindow* parent, const QString& title)
     : LotteryWindow(parent, title, "menu4", screen::kOverdueChart) {
-  State().ScreenState = screen::kOverdueChart;
-  State().TimePeriod = 1;
+  State().screen_state = screen::kOverdueChart;
+  State().time_period = 1;
   AddButton(command::kExit, QStringLiteral("Exit"), 7, 395, 625, 40);
 }
 
 void OverdueChartWindow::Paint(Canvas& canvas) {
   DrawBarChartFrame(canvas);
 
-  const OverdueStats stats = ComputeOverdueStats(State().History.RecentDraws());
+  const OverdueStats stats = ComputeOverdueStats(State().history.RecentDraws());
   canvas.SetTextColour(Colour::Navy);
   for (int rating = 0; rating <= 10; ++rating) {
     const int rise = kOverduePixelsPerRating * rating;

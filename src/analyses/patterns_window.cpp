@@ -13,8 +13,8 @@ namespace goldfinch {
 
 PatternsWindow::PatternsWindow(LotteryWindow* parent, const QString& title)
     : LotteryWindow(parent, title, "menu6", screen::kPatterns) {
-  State().ScreenState = screen::kPatterns;
-  State().TimePeriod = 1;
+  State().screen_state = screen::kPatterns;
+  State().time_period = 1;
   AddButton(command::kExit, QStringLiteral("Exit"), 7, 395, 625, 40);
 }
 
@@ -38,13 +38,13 @@ void PatternsWindow::Paint(Canvas& canvas) {
 void PatternsWindow::RefreshStrip(Canvas& canvas) {
   ProgramState& program = State();
   if (patterns_click_y_ != kPatternsNoClick) {
-    program.TestedNumber = PatternsNumberAt(patterns_click_y_);
+    program.tested_number = PatternsNumberAt(patterns_click_y_);
     patterns_click_y_ = kPatternsNoClick;
   }
   canvas.SetTextBackground(Colour::LightGray);
   canvas.SetTextColour(Colour::Yellow);
-  canvas.TextAt(604, 13, IndicatedNumberText(program.TestedNumber), 3);
-  for (const PatternMark& mark : PatternMarks(program.History.RecentDraws(), program.TestedNumber)) {
+  canvas.TextAt(604, 13, IndicatedNumberText(program.tested_number), 3);
+  for (const PatternMark& mark : PatternMarks(program.history.RecentDraws(), program.tested_number)) {
     canvas.DrawBox(mark.x, mark.top, mark.x + 1, mark.top + kPatternsMarkHeight, 1,
                    mark.indicated ? Colour::Yellow : Colour::Purple);
   }

@@ -23,8 +23,8 @@ constexpr Colour kPeriodColours[] = {Colour::Blue, Colour::Green, Colour::Gray, 
 
 RegressionAnalyzerWindow::RegressionAnalyzerWindow(LotteryWindow* parent, const QString& title)
     : LotteryWindow(parent, title, "menu2", screen::kRegressionAnalyzer) {
-  State().ScreenState = screen::kRegressionAnalyzer;
-  State().TimePeriod = 1;
+  State().screen_state = screen::kRegressionAnalyzer;
+  State().time_period = 1;
   AddButton(command::kNumberDown, QStringLiteral("Number DOWN"), 7, 395, 208, 40);
   AddButton(command::kNumberUp, QStringLiteral("Number UP"), 215, 395, 208, 40);
   AddButton(command::kExit, QStringLiteral("Exit"), 423, 395, 209, 40);
@@ -44,11 +44,11 @@ void RegressionAnalyzerWindow::Paint(Canvas& canvas) {
     canvas.DrawLine(3 * row + 6, 368, 3 * row + 6, 371, PenStyle::Solid, 2, Colour::Navy);
   }
 
-  const int tested_number = State().TestedNumber;
+  const int tested_number = State().tested_number;
   canvas.SetTextColour(Colour::Yellow);
   canvas.TextAt(610, 3, RightAligned(tested_number, 2), 2);
 
-  const RegressionStats stats = ComputeRegressionStats(State().History.RecentDraws(), tested_number);
+  const RegressionStats stats = ComputeRegressionStats(State().history.RecentDraws(), tested_number);
   for (int row = 1; row <= kRingSize; ++row) {
     if (stats.drawn_flags[row]) {
       canvas.DrawLine(3 * row + 6, 365, 3 * row + 6, 95, PenStyle::Solid, 2, Colour::Purple);

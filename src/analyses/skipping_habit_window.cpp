@@ -28,8 +28,8 @@ constexpr int kCellClearHeight = 14;
 
 SkippingHabitWindow::SkippingHabitWindow(LotteryWindow* parent, const QString& title)
     : LotteryWindow(parent, title, "menu9", screen::kSkippingHabit) {
-  State().ScreenState = screen::kSkippingHabit;
-  State().TimePeriod = 1;
+  State().screen_state = screen::kSkippingHabit;
+  State().time_period = 1;
   AddButton(command::kNumberDown, QStringLiteral("Number DN"), 7, 395, 208, 40);
   AddButton(command::kNumberUp, QStringLiteral("Number UP"), 215, 395, 208, 40);
   AddButton(command::kExit, QStringLiteral("Exit"), 423, 395, 209, 40);
@@ -59,15 +59,15 @@ void SkippingHabitWindow::Paint(Canvas& canvas) {
 
 void SkippingHabitWindow::RefreshTable(Canvas& canvas) const {
   const ProgramState& program = State();
-  const int time_period = program.TimePeriod;
-  const SkipTally tally = ComputeSkipTally(program.History.AllDraws(), program.TestedNumber, time_period);
+  const int time_period = program.time_period;
+  const SkipTally tally = ComputeSkipTally(program.history.AllDraws(), program.tested_number, time_period);
 
   canvas.SetTextBackground(Colour::LightGray);
   canvas.SetTextColour(Colour::Yellow);
   // Two characters, without the trailing blanks of a wider font's layout: every number
   // drawn here before was two characters wide too, and blanks of a digit's width would
   // reach over the frame at x 635.
-  canvas.TextAt(610, 7, RightAligned(program.TestedNumber, 2), 2);
+  canvas.TextAt(610, 7, RightAligned(program.tested_number, 2), 2);
 
   canvas.SetTextColour(Colour::Purple);
   for (int row = 0; row < kGridSize; ++row) {
@@ -86,7 +86,7 @@ void SkippingHabitWindow::RefreshTable(Canvas& canvas) const {
   if (!title.empty()) TextAt(canvas, 240, 7, title);
   if (time_period == kAllDrawsPeriod) {
     canvas.SetTextColour(Colour::Yellow);
-    TextAt(canvas, 200, 7, std::to_string(program.History.HistoryCount()));
+    TextAt(canvas, 200, 7, std::to_string(program.history.HistoryCount()));
   }
 }
 

@@ -51,10 +51,10 @@ MainWindow::MainWindow(ProgramState& state, std::span<const std::uint8_t> histor
   move(0, 0);
 
   ProgramState& program = State();
-  program.ScreenState = screen::kMain;
-  program.History.LoadHistory(history_block);
-  program.RandomNumbers = GenerateRandomNumbers(program.Random, ReadClock());
-  program.TestedNumber = 1;
+  program.screen_state = screen::kMain;
+  program.history.LoadHistory(history_block);
+  program.random_numbers = GenerateRandomNumbers(program.random, ReadClock());
+  program.tested_number = 1;
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

@@ -220,17 +220,17 @@ int RunRender(int argc, char** argv, const std::vector<std::string>& arguments) 
   if (state != screen::kMain) Dispatch(main, command::OpenScreen(opened_state));
   // The selection options belong to the date screens: --row to the Entry screen, where
   // the row decides the draw, --draw to the other two.
-  if (options.draw && !entry) program.SelectedDraw = *options.draw;
+  if (options.draw && !entry) program.selected_draw = *options.draw;
   if (options.row && entry) {
-    program.EntryRow = *options.row;
-    program.SelectedDraw = program.EntryHistoryCount - kRecentRows + *options.row;
+    program.entry_row = *options.row;
+    program.selected_draw = program.entry_history_count - kRecentRows + *options.row;
   }
   if (sub_screen) Dispatch(*LotteryWindow::TopWindow(), command::kOpenSubScreen);
   LotteryWindow* window = LotteryWindow::TopWindow();
 
-  if (options.number) program.TestedNumber = *options.number;
-  if (options.period) program.TimePeriod = *options.period;
-  if (options.random) program.RandomNumbers = *options.random;
+  if (options.number) program.tested_number = *options.number;
+  if (options.period) program.time_period = *options.period;
+  if (options.random) program.random_numbers = *options.random;
 
   // Each click is handled, and what it causes drawn, before the next one.
   for (auto [x, y] : options.clicks) {

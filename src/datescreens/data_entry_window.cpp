@@ -43,10 +43,10 @@ void DrawSelectionFrame(Canvas& canvas, int n, Colour colour) {
 DataEntryWindow::DataEntryWindow(LotteryWindow* parent, const QString& title)
     : LotteryWindow(parent, title, "menu_3", screen::kDataEntry) {
   ProgramState& program = State();
-  program.ScreenState = screen::kDataEntry;
+  program.screen_state = screen::kDataEntry;
   AddButton(command::kSaveNewData, QStringLiteral("Save New Data and Exit"), 353, 140, 279, 80);
   AddButton(command::kExitSubScreen, QStringLiteral("Exit without Saving"), 353, 356, 279, 80);
-  program.EntryNumbers = program.History.RecentRow(program.EntryRow);
+  program.entry_numbers = program.history.RecentRow(program.entry_row);
 }
 
 void DataEntryWindow::Paint(Canvas& canvas) {
@@ -59,7 +59,7 @@ void DataEntryWindow::Paint(Canvas& canvas) {
   for (int line = 0; line < 3; ++line) canvas.TextAt(373, 260 + 20 * line, kHints[line], TextLength(kHints[line]));
   canvas.TextAt(41, 7, kHeading, TextLength(kHeading));
 
-  const std::string date = DateText(DrawDateOf(State().SelectedDraw).value());
+  const std::string date = DateText(DrawDateOf(State().selected_draw).value());
   canvas.SetTextColour(Colour::Yellow);
   canvas.TextAt(80, 33, date, TextLength(date));
 
@@ -80,7 +80,7 @@ void DataEntryWindow::Paint(Canvas& canvas) {
 
 void DataEntryWindow::Refresh(Canvas& canvas) {
   canvas.SetTextBackground(Colour::LightGray);
-  Draw& numbers = State().EntryNumbers;
+  Draw& numbers = State().entry_numbers;
   if (const std::optional<int> n = EntryNumberAt(last_click_x_, last_click_y_)) {
     const EntryToggle toggle = ToggleEntryNumber(numbers, *n);
     if (toggle.deselected) DrawSelectionFrame(canvas, *n, Colour::LightGray);
@@ -127,13 +127,13 @@ void DataEntryWindow::MousePress(int x, int y) {
 void DataEntryWindow::Save() {
   if (!entry_valid_) return;
   ProgramState& program = State();
-  const StoreOutcome outcome = StoreDrawAndSave(program.History, program.EntryRow, program.EntryNumbers);
+  const StoreOutcome outcome = StoreDrawAndSave(program.history, program.entry_row, program.entry_numbers);
   if (outcome.message) TellUser(this, *outcome.message);
   // A refused draw changed nothing: the entry stays open, to be left without saving.
   if (!outcome.stored) return;
   // After an append the Entry screen's rows are counted from the grown history, so that
   // it shows the draw just saved.
-  SetDateSelection(program, FollowEntryHistory(CurrentDateSelection(program), program.History.HistoryCount()));
+  SetDateSelection(program, FollowEntryHistory(CurrentDateSelection(program), program.history.HistoryCount()));
   Dispatch(*this, command::kExitSubScreen);
 }
 

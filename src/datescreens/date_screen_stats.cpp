@@ -20,8 +20,8 @@ int GoStep(int item) {
 }
 
 DateSelection MoveChartOrGraph(DateSelection s, int command) {
-  int& draw = s.SelectedDraw;
-  const int limit = s.SelectionLimit;
+  int& draw = s.selected_draw;
+  const int limit = s.selection_limit;
   switch (command) {
     case command::kOneDrawBack: if (draw > 0) draw -= 1; break;
     case command::kOneDrawAhead: if (draw < limit - 1) draw += 1; break;
@@ -42,8 +42,8 @@ DateSelection MoveChartOrGraph(DateSelection s, int command) {
 }
 
 DateSelection MoveEntry(DateSelection s, int command) {
-  const int highest = HighestEntryRow(s.EntryHistoryCount);
-  int& row = s.EntryRow;
+  const int highest = HighestEntryRow(s.entry_history_count);
+  int& row = s.entry_row;
   switch (command) {
     case command::kOneDrawBack: if (row > 1) row -= 1; break;
     case command::kOneDrawAhead: if (row < highest) row += 1; break;
@@ -53,7 +53,7 @@ DateSelection MoveEntry(DateSelection s, int command) {
     default: break;  // no First Entered Draw, no Go menus
   }
   // Row and draw move together.
-  s.SelectedDraw = s.EntryHistoryCount - kRecentRows + row;
+  s.selected_draw = s.entry_history_count - kRecentRows + row;
   return s;
 }
 
@@ -65,17 +65,17 @@ DateSelection InitialDateSelection(DateScreenKind kind, int history_count) {
   DateSelection s;
   switch (kind) {
     case DateScreenKind::Chart:
-      s.SelectionLimit = history_count;
-      s.SelectedDraw = history_count - 1;
+      s.selection_limit = history_count;
+      s.selected_draw = history_count - 1;
       break;
     case DateScreenKind::Entry:
-      s.EntryRow = kNewestRow;
-      s.EntryHistoryCount = history_count;
-      s.SelectedDraw = history_count - 1;
+      s.entry_row = kNewestRow;
+      s.entry_history_count = history_count;
+      s.selected_draw = history_count - 1;
       break;
     case DateScreenKind::Graph:
-      s.SelectionLimit = history_count;
-      s.SelectedDraw = 0;
+      s.selection_limit = history_count;
+      s.selected_draw = 0;
       break;
   }
   return s;
@@ -92,10 +92,10 @@ DateSelection MoveDateSelection(DateScreenKind kind, const DateSelection& select
 
 DateSelection FollowEntryHistory(const DateSelection& selection, int history_count) {
   DateSelection s = selection;
-  const int added = history_count - s.EntryHistoryCount;
-  s.EntryHistoryCount = history_count;
-  s.EntryRow = std::clamp(s.EntryRow - added, 1, HighestEntryRow(history_count));
-  s.SelectedDraw = history_count - kRecentRows + s.EntryRow;
+  const int added = history_count - s.entry_history_count;
+  s.entry_history_count = history_count;
+  s.entry_row = std::clamp(s.entry_row - added, 1, HighestEntryRow(history_count));
+  s.selected_draw = history_count - kRecentRows + s.entry_row;
   return s;
 }
 

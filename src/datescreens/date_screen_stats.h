@@ -16,10 +16,10 @@ namespace goldfinch {
 enum class DateScreenKind { Chart, Entry, Graph };
 
 struct DateSelection {
-  int SelectedDraw = 0;       // DrawIndex of the selected draw
-  int SelectionLimit = 0;     // Chart and Graph: SelectedDraw stays in 0..SelectionLimit-1
-  int EntryRow = 0;           // Entry: RecentDraws row 1..209 of the selected draw
-  int EntryHistoryCount = 0;  // Entry: HistoryCount the rows are counted from
+  int selected_draw = 0;        // DrawIndex of the selected draw
+  int selection_limit = 0;      // Chart and Graph: selected_draw stays in 0..selection_limit-1
+  int entry_row = 0;            // Entry: RecentDraws row 1..209 of the selected draw
+  int entry_history_count = 0;  // Entry: HistoryCount the rows are counted from
 };
 
 // Chart: the newest draw; Graph: the first draw; Entry: row 208, the newest draw.

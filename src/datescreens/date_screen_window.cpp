@@ -80,7 +80,7 @@ DateScreenWindow::DateScreenWindow(LotteryWindow* parent, const QString& title, 
     : LotteryWindow(parent, title, PlaceOf(kind).menu, PlaceOf(kind).screen_state), kind_(kind) {
   const KindPlace& place = PlaceOf(kind);
   ProgramState& program = State();
-  program.ScreenState = place.screen_state;
+  program.screen_state = place.screen_state;
   const auto add = [&](const auto& buttons) {
     for (const ButtonPlace& button : buttons) {
       AddButton(button.id, QString::fromUtf8(button.caption ? button.caption : place.open_caption),
@@ -92,7 +92,7 @@ DateScreenWindow::DateScreenWindow(LotteryWindow* parent, const QString& title, 
   } else {
     add(kChartAndGraphButtons);
   }
-  SetDateSelection(program, InitialDateSelection(kind, program.History.HistoryCount()));
+  SetDateSelection(program, InitialDateSelection(kind, program.history.HistoryCount()));
 }
 
 void DateScreenWindow::Paint(Canvas& canvas) {
@@ -129,9 +129,9 @@ void DateScreenWindow::Paint(Canvas& canvas) {
 
 void DateScreenWindow::Refresh(Canvas& canvas) {
   const ProgramState& program = State();
-  const Draw& numbers = kind_ == DateScreenKind::Entry ? program.History.RecentRow(program.EntryRow)
-                                                       : program.History.DrawAt(program.SelectedDraw);
-  const DateScreenView view = DateScreenViewOf(program.SelectedDraw, numbers);
+  const Draw& numbers = kind_ == DateScreenKind::Entry ? program.history.RecentRow(program.entry_row)
+                                                       : program.history.DrawAt(program.selected_draw);
+  const DateScreenView view = DateScreenViewOf(program.selected_draw, numbers);
 
   canvas.SetTextBackground(Colour::LightGray);
   canvas.SetTextColour(Colour::Yellow);
@@ -168,14 +168,14 @@ bool DateScreenWindow::MoveDrawSelection(int command) {
 }
 
 DateSelection CurrentDateSelection(const ProgramState& program) {
-  return {program.SelectedDraw, program.SelectionLimit, program.EntryRow, program.EntryHistoryCount};
+  return {program.selected_draw, program.selection_limit, program.entry_row, program.entry_history_count};
 }
 
 void SetDateSelection(ProgramState& program, const DateSelection& selection) {
-  program.SelectedDraw = selection.SelectedDraw;
-  program.SelectionLimit = selection.SelectionLimit;
-  program.EntryRow = selection.EntryRow;
-  program.EntryHistoryCount = selection.EntryHistoryCount;
+  program.selected_draw = selection.selected_draw;
+  program.selection_limit = selection.selection_limit;
+  program.entry_row = selection.entry_row;
+  program.entry_history_count = selection.entry_history_count;
 }
 
 FrequencyChartDateWindow::FrequencyChartDateWindow(LotteryWindow* parent, const QString& title)

@@ -25,12 +25,12 @@ constexpr std::string_view kFirstDrawDate = "Saturday September 14, 1985";
 
 FrequencyChartWindow::FrequencyChartWindow(LotteryWindow* parent, const QString& title)
     : LotteryWindow(parent, title, "menu_1", screen::kFrequencyChart) {
-  State().ScreenState = screen::kFrequencyChart;
+  State().screen_state = screen::kFrequencyChart;
   AddButton(command::kExitSubScreen, QStringLiteral("Exit"), 383, 396, 250, 40);
 }
 
 void FrequencyChartWindow::Paint(Canvas& canvas) {
-  const int end_draw = State().SelectedDraw;
+  const int end_draw = State().selected_draw;
   canvas.SetTextBackground(Colour::LightGray);
   DrawBarChartBase(canvas);
 
@@ -44,7 +44,7 @@ void FrequencyChartWindow::Paint(Canvas& canvas) {
 
   DrawCountAxis(canvas);
 
-  const FrequencyChart chart = FrequencyChartOf(end_draw, State().History.AllDraws());
+  const FrequencyChart chart = FrequencyChartOf(end_draw, State().history.AllDraws());
   canvas.SetTextColour(Colour::Purple);
   for (const ChartTick& tick : chart.Ticks) {
     const int y = kBarBaseY - tick.height;

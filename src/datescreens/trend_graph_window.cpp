@@ -25,7 +25,7 @@ constexpr int kGridLinesEachSide = 9;
 
 TrendGraphWindow::TrendGraphWindow(LotteryWindow* parent, const QString& title)
     : LotteryWindow(parent, title, "menu_2", screen::kTrendGraph) {
-  State().ScreenState = screen::kTrendGraph;
+  State().screen_state = screen::kTrendGraph;
   // The walk may run below the chart area, over the button row's margins.
   RepaintWholeOnRequest();
   AddButton(command::kNumberDown, QStringLiteral("Number DN"), 7, 395, 208, 40);
@@ -34,9 +34,9 @@ TrendGraphWindow::TrendGraphWindow(LotteryWindow* parent, const QString& title)
 }
 
 void TrendGraphWindow::Paint(Canvas& canvas) {
-  const int tested_number = State().TestedNumber;
-  const TrendGraph graph = TrendGraphOf(State().SelectedDraw, State().SelectionLimit, tested_number,
-                                        State().History.AllDraws());
+  const int tested_number = State().tested_number;
+  const TrendGraph graph = TrendGraphOf(State().selected_draw, State().selection_limit, tested_number,
+                                        State().history.AllDraws());
 
   canvas.SetTextBackground(Colour::LightGray);
   canvas.DrawBox(1, 1, 637, 439, 3, Colour::Red);

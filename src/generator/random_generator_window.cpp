@@ -12,16 +12,16 @@ namespace goldfinch {
 
 RandomGeneratorWindow::RandomGeneratorWindow(LotteryWindow* parent, const QString& title)
     : LotteryWindow(parent, title, "menu0", screen::kRandomGenerator) {
-  State().ScreenState = screen::kRandomGenerator;
+  State().screen_state = screen::kRandomGenerator;
   AddButton(command::kGenerateRandom, QStringLiteral("Generate New Random Numbers"), 7, 386, 410, 50);
   AddButton(command::kExit, QStringLiteral("Exit"), 417, 386, 215, 50);
 }
 
 void RandomGeneratorWindow::Paint(Canvas& canvas) {
   canvas.DrawFrame(1, 1, 636, 438, 3, Colour::Magenta);
-  SortRandomNumbers(State().RandomNumbers);
+  SortRandomNumbers(State().random_numbers);
 
-  for (const RandomNumberBox& box : RandomNumberBoxes(State().RandomNumbers)) {
+  for (const RandomNumberBox& box : RandomNumberBoxes(State().random_numbers)) {
     const Pen previous = canvas.SelectPen(Pen{PenStyle::Solid, 1, box.digit_colour});
     canvas.DrawBox(box.left, box.top, box.right, box.bottom, kRandomBoxBorderWidth, box.box_colour);
     for (const DigitBlock& block : box.blocks) {

@@ -31,7 +31,7 @@ QString TitleOf(const ScreenInfo& screen) {
 }
 
 void OpenScreen(LotteryWindow& window, int command) {
-  if (window.State().ScreenState != screen::kMain) return;
+  if (window.State().screen_state != screen::kMain) return;
   const ScreenInfo* screen = ScreenByState(command::ScreenOpenedBy(command));
   if (screen == nullptr || screen->create == nullptr) return;
   SetMainMenuEnabled(false);
@@ -40,14 +40,14 @@ void OpenScreen(LotteryWindow& window, int command) {
 }
 
 void ExitProgram(LotteryWindow& window, int) {
-  if (window.State().ScreenState != screen::kMain) return;
+  if (window.State().screen_state != screen::kMain) return;
   window.close();
 }
 
 void ExitScreen(LotteryWindow& window, int) {
-  if (window.State().ScreenState > screen::kLastMainScreen) return;
+  if (window.State().screen_state > screen::kLastMainScreen) return;
   SetMainMenuEnabled(true);
-  window.State().ScreenState = screen::kMain;
+  window.State().screen_state = screen::kMain;
   window.CloseScreen();
 }
 
@@ -63,7 +63,7 @@ void SetGoMenusEnabled(LotteryWindow& date_screen, bool enabled) {
 // The sub-screen of the date screen that holds the button. While it is open the date
 // screen's Help item and Go menus are grayed and its own commands are ignored.
 void OpenSubScreen(LotteryWindow& window, int) {
-  if (window.State().ScreenState > screen::kLastMainScreen) return;
+  if (window.State().screen_state > screen::kLastMainScreen) return;
   const SubScreenLink* link = SubScreenOfDateScreen(window.ScreenStateOfWindow());
   if (link == nullptr) return;
   const ScreenInfo* screen = ScreenByState(link->sub_screen_state);
@@ -79,8 +79,8 @@ void ExitSubScreen(LotteryWindow& window, int) {
   LotteryWindow* date_screen = window.ParentWindow();
   if (date_screen == nullptr || window.ScreenStateOfWindow() <= screen::kLastMainScreen) return;
   SetGoMenusEnabled(*date_screen, true);
-  if (const SubScreenLink* link = DateScreenOfSubScreen(window.State().ScreenState)) {
-    window.State().ScreenState = link->date_screen_state;
+  if (const SubScreenLink* link = DateScreenOfSubScreen(window.State().screen_state)) {
+    window.State().screen_state = link->date_screen_state;
     date_screen->SetCommandEnabled(link->help_item, true);
   }
   window.CloseScreen();
@@ -90,7 +90,7 @@ void ExitSubScreen(LotteryWindow& window, int) {
 
 // A navigation button or Go menu item of a date screen, then its refresh.
 void MoveDrawSelection(LotteryWindow& window, int command) {
-  if (window.State().ScreenState > screen::kLastMainScreen) return;
+  if (window.State().screen_state > screen::kLastMainScreen) return;
   if (!window.MoveDrawSelection(command)) return;
   SendRefresh(command::kRefreshDateScreen);
 }
@@ -98,7 +98,7 @@ void MoveDrawSelection(LotteryWindow& window, int command) {
 // After a change of selection: the Skipping Habit Table redraws its table at once,
 // every other screen repaints its chart area.
 void ShowNewSelection(LotteryWindow& window) {
-  if (window.State().ScreenState == screen::kSkippingHabit) {
+  if (window.State().screen_state == screen::kSkippingHabit) {
     SendRefresh(command::kRefreshSkippingHabit);
   } else {
     window.RequestRepaint();
@@ -106,36 +106,36 @@ void ShowNewSelection(LotteryWindow& window) {
 }
 
 void NumberDown(LotteryWindow& window, int) {
-  int& number = window.State().TestedNumber;
+  int& number = window.State().tested_number;
   number = number <= 1 ? 40 : number - 1;
   ShowNewSelection(window);
 }
 
 void NumberUp(LotteryWindow& window, int) {
-  int& number = window.State().TestedNumber;
+  int& number = window.State().tested_number;
   number = number >= 40 ? 1 : number + 1;
   ShowNewSelection(window);
 }
 
 void ChooseNumber(LotteryWindow& window, int command) {
-  window.State().TestedNumber = command::TestedNumberOf(command);
+  window.State().tested_number = command::TestedNumberOf(command);
   ShowNewSelection(window);
 }
 
 void ChooseTimePeriod(LotteryWindow& window, int command) {
-  window.State().TimePeriod = command::TimePeriodOf(command);
+  window.State().time_period = command::TimePeriodOf(command);
   ShowNewSelection(window);
 }
 
 void ChoosePeriodButton(LotteryWindow& window, int command) {
-  window.State().TimePeriod = command::PeriodOfButton(command);
+  window.State().time_period = command::PeriodOfButton(command);
   window.RequestRepaint();
 }
 
 // The repaint is asked for first; it runs after the new set is drawn.
 void GenerateNewRandomSet(LotteryWindow& window, int) {
   window.RequestRepaint();
-  window.State().RandomNumbers = GenerateRandomNumbers(window.State().Random, ReadClock());
+  window.State().random_numbers = GenerateRandomNumbers(window.State().random, ReadClock());
 }
 
 // The help screens and the About box: modal dialogs owned by the window whose menu sent

@@ -10,17 +10,17 @@
 namespace goldfinch {
 
 struct ProgramState {
-  int ScreenState = 0;    // a screen::State: which screen is on top
-  int TestedNumber = 1;   // 1..40
-  int TimePeriod = 0;     // 1..6; set to 1 by every screen that reads it
-  int SelectedDraw = 0;   // DrawIndex chosen on a date screen
-  int SelectionLimit = 0; // highest DrawIndex a date screen may choose
-  int EntryRow = 0;       // RecentDraws row chosen for data entry
-  int EntryHistoryCount = 0;  // HistoryCount that EntryRow is counted from
-  Draw EntryNumbers{};    // the six numbers being entered
-  RandomSet RandomNumbers{};
-  RandomSource Random;
-  HistoryStore History;
+  int screen_state = 0;         // a screen::State: which screen is on top
+  int tested_number = 1;        // 1..40
+  int time_period = 0;          // 1..6; set to 1 by every screen that reads it
+  int selected_draw = 0;        // DrawIndex chosen on a date screen
+  int selection_limit = 0;      // highest DrawIndex a date screen may choose
+  int entry_row = 0;            // RecentDraws row chosen for data entry
+  int entry_history_count = 0;  // HistoryCount that entry_row is counted from
+  Draw entry_numbers{};         // the six numbers being entered
+  RandomSet random_numbers{};
+  RandomSource random;
+  HistoryStore history;
 };
 
 }  // namespace goldfinch

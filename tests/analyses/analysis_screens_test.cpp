@@ -63,7 +63,7 @@ TEST_F(AnalysisScreens, PeriodButtonsChooseThePeriodAndTheRepaintShowsItsTitle) 
   };
   for (const auto& test : cases) {
     Click(screen, test.button);
-    EXPECT_EQ(Program().TimePeriod, test.period) << test.button;
+    EXPECT_EQ(Program().time_period, test.period) << test.button;
     EXPECT_TRUE(HasLine(PaintOps(screen), std::string("text 450 5 Maroon \"") + test.title + "\""))
         << test.button;
     ExpectShowsThePresentState(screen, test.title);
@@ -75,27 +75,27 @@ TEST_F(AnalysisScreens, PeriodButtonsChooseThePeriodAndTheRepaintShowsItsTitle) 
 }
 
 TEST_F(AnalysisScreens, RegressionShowsTheTestedNumberItOpensWithAndEachNewChoice) {
-  Program().TestedNumber = 5;  // as chosen last on another screen
+  Program().tested_number = 5;  // as chosen last on another screen
   LotteryWindow& screen = Open(1001);
-  EXPECT_EQ(Program().TestedNumber, 5);
+  EXPECT_EQ(Program().tested_number, 5);
   EXPECT_TRUE(HasLine(PaintOps(screen), "text 610 3 Yellow \" 5\""));
 
   QAction* seventeen = NumberToTestItem(screen, "17");
   ASSERT_NE(seventeen, nullptr);
   seventeen->trigger();
   Settle();
-  EXPECT_EQ(Program().TestedNumber, 17);
+  EXPECT_EQ(Program().tested_number, 17);
   EXPECT_TRUE(HasLine(PaintOps(screen), "text 610 3 Yellow \"17\""));
   ExpectShowsThePresentState(screen, "Number to Test 17");
 
-  Program().TestedNumber = 40;
+  Program().tested_number = 40;
   Click(screen, 1016);
-  EXPECT_EQ(Program().TestedNumber, 1);
+  EXPECT_EQ(Program().tested_number, 1);
   EXPECT_TRUE(HasLine(PaintOps(screen), "text 610 3 Yellow \" 1\""));
   ExpectShowsThePresentState(screen, "Number UP from 40");
 
   Click(screen, 1015);
-  EXPECT_EQ(Program().TestedNumber, 40);
+  EXPECT_EQ(Program().tested_number, 40);
   EXPECT_TRUE(HasLine(PaintOps(screen), "text 610 3 Yellow \"40\""));
   ExpectShowsThePresentState(screen, "Number DOWN from 1");
 }
@@ -108,7 +108,7 @@ TEST_F(AnalysisScreens, AStoredDrawShowsAtTheNextPaint) {
     const std::string x = std::to_string(14 * n + 49);
     EXPECT_TRUE(HasLine(PaintOps(frequency), "line " + x + " 355 " + x + " 356 solid 3 Purple")) << n;
   }
-  ASSERT_EQ(Program().History.StoreRow(209, Draw{10, 30, 37, 38, 26, 1}), HistoryStore::StoreResult::Stored);
+  ASSERT_EQ(Program().history.StoreRow(209, Draw{10, 30, 37, 38, 26, 1}), HistoryStore::StoreResult::Stored);
   const std::string after = PaintOps(frequency);
   for (const char* line : {"line 189 355 189 300 solid 3 Purple", "line 469 355 469 300 solid 3 Purple",
                            "line 567 355 567 300 solid 3 Purple", "line 581 355 581 300 solid 3 Purple"}) {
@@ -119,9 +119,9 @@ TEST_F(AnalysisScreens, AStoredDrawShowsAtTheNextPaint) {
   // The draw stored above holds 26: its mark stands in the newest column, and moves one
   // column to the left when a newer draw without 26 is stored.
   LotteryWindow& regression = Open(1001);
-  Program().TestedNumber = 26;
+  Program().tested_number = 26;
   EXPECT_TRUE(HasLine(PaintOps(regression), "line 630 365 630 95 solid 2 Purple"));
-  ASSERT_EQ(Program().History.StoreRow(209, Draw{2, 3, 4, 5, 6, 7}), HistoryStore::StoreResult::Stored);
+  ASSERT_EQ(Program().history.StoreRow(209, Draw{2, 3, 4, 5, 6, 7}), HistoryStore::StoreResult::Stored);
   const std::string shifted = PaintOps(regression);
   EXPECT_FALSE(HasLine(shifted, "line 630 365 630 95 solid 2 Purple"));
   EXPECT_TRUE(HasLine(shifted, "line 627 365 627 95 solid 2 Purple"));
@@ -129,7 +129,7 @@ TEST_F(AnalysisScreens, AStoredDrawShowsAtTheNextPaint) {
 
 TEST_F(AnalysisScreens, OverdueChartHasOnlyExitAndExitReturnsToTheMainWindow) {
   LotteryWindow& screen = Open(1003);
-  EXPECT_EQ(Program().ScreenState, 4);
+  EXPECT_EQ(Program().screen_state, 4);
   const QList<QPushButton*> buttons = screen.findChildren<QPushButton*>();
   ASSERT_EQ(buttons.size(), 1);
   EXPECT_EQ(buttons.front(), screen.Button(kExit));
@@ -144,7 +144,7 @@ TEST_F(AnalysisScreens, OverdueChartHasOnlyExitAndExitReturnsToTheMainWindow) {
   EXPECT_EQ(items, 1);
 
   Click(screen, kExit);
-  EXPECT_EQ(Program().ScreenState, 0);
+  EXPECT_EQ(Program().screen_state, 0);
   EXPECT_EQ(LotteryWindow::TopWindow(), main_.get());
   EXPECT_TRUE(main_->IsCommandEnabled(112));
 }

@@ -155,23 +155,23 @@ class SelectionScreens : public ScreenOpsTest {
   }
 
   static void ExpectConjunction(LotteryWindow& screen, const std::string& what) {
-    const int number = Program().TestedNumber;
-    const int period = Program().TimePeriod;
-    const ConjunctionStats stats = ComputeConjunctionStats(Program().History.RecentDraws(), period, number);
+    const int number = Program().tested_number;
+    const int period = Program().time_period;
+    const ConjunctionStats stats = ComputeConjunctionStats(Program().history.RecentDraws(), period, number);
     ExpectSameOps(PaintOps(screen), ExpectedConjunctionPaint(stats, number, period),
                   what + ", number " + std::to_string(number) + ", period " + std::to_string(period));
   }
   static void ExpectPatterns(LotteryWindow& screen, const std::string& what) {
-    const int number = Program().TestedNumber;
-    ExpectSameOps(PaintOps(screen), ExpectedPatternsPaint(Program().History.RecentDraws(), number),
+    const int number = Program().tested_number;
+    ExpectSameOps(PaintOps(screen), ExpectedPatternsPaint(Program().history.RecentDraws(), number),
                   what + ", number " + std::to_string(number));
   }
   static void ExpectSkipping(LotteryWindow& screen, const std::string& what) {
-    const int number = Program().TestedNumber;
-    const int period = Program().TimePeriod;
-    const SkipTally tally = ComputeSkipTally(Program().History.AllDraws(), number, period);
+    const int number = Program().tested_number;
+    const int period = Program().time_period;
+    const SkipTally tally = ComputeSkipTally(Program().history.AllDraws(), number, period);
     ExpectSameOps(PaintOps(screen),
-                  ExpectedSkippingPaint(tally, number, period, Program().History.HistoryCount()),
+                  ExpectedSkippingPaint(tally, number, period, Program().history.HistoryCount()),
                   what + ", number " + std::to_string(number) + ", period " + std::to_string(period));
   }
 };
@@ -179,49 +179,49 @@ class SelectionScreens : public ScreenOpsTest {
 // ---- Every number and period follows the drawing rules ----
 
 TEST_F(SelectionScreens, ConjunctionEveryNumberAndPeriodFollowsTheDrawingRules) {
-  Program().TestedNumber = 12;
+  Program().tested_number = 12;
   LotteryWindow& screen = Open(kOpenConjunction);
   EXPECT_EQ(screen.DescribeFrame(), kConjunctionFrame);
-  EXPECT_EQ(Program().ScreenState, 3);
-  EXPECT_EQ(Program().TimePeriod, 1);
-  EXPECT_EQ(Program().TestedNumber, 12) << "the tested number carries over";
+  EXPECT_EQ(Program().screen_state, 3);
+  EXPECT_EQ(Program().time_period, 1);
+  EXPECT_EQ(Program().tested_number, 12) << "the tested number carries over";
   for (int period = 1; period <= 5; ++period) {
     for (int number = 1; number <= 40; ++number) {
-      Program().TimePeriod = period;
-      Program().TestedNumber = number;
+      Program().time_period = period;
+      Program().tested_number = number;
       ExpectConjunction(screen, "shipped history");
     }
   }
 }
 
 TEST_F(SelectionScreens, PatternsEveryNumberFollowsTheDrawingRules) {
-  Program().TestedNumber = 12;
+  Program().tested_number = 12;
   LotteryWindow& screen = Open(kOpenPatterns);
   EXPECT_EQ(screen.DescribeFrame(), kPatternsFrame);
-  EXPECT_EQ(Program().ScreenState, 6);
-  EXPECT_EQ(Program().TimePeriod, 1);
-  EXPECT_EQ(Program().TestedNumber, 12);
+  EXPECT_EQ(Program().screen_state, 6);
+  EXPECT_EQ(Program().time_period, 1);
+  EXPECT_EQ(Program().tested_number, 12);
   for (int number = 1; number <= 40; ++number) {
-    Program().TestedNumber = number;
+    Program().tested_number = number;
     ExpectPatterns(screen, "shipped history");
   }
 }
 
 TEST_F(SelectionScreens, SkippingEveryNumberAndPeriodFollowsTheDrawingRules) {
-  Program().TestedNumber = 12;
+  Program().tested_number = 12;
   LotteryWindow& screen = Open(kOpenSkipping);
   const std::string frame = screen.DescribeFrame();
   ASSERT_TRUE(StartsWith(frame, kSkippingFrameStart)) << frame;
   EXPECT_TRUE(HasLine(frame, "menu \"Time Period\" 106 \"Since September 14, 1985\" enabled"));
   EXPECT_TRUE(HasLine(frame, "menu \"Number to Test\" \" 36  37  38  39  40\" 640 \"40\" enabled"));
   EXPECT_TRUE(HasLine(frame, "menu \"Help\" 117 \"Skipping Habit Table Help\" enabled"));
-  EXPECT_EQ(Program().ScreenState, 9);
-  EXPECT_EQ(Program().TimePeriod, 1);
-  EXPECT_EQ(Program().TestedNumber, 12);
+  EXPECT_EQ(Program().screen_state, 9);
+  EXPECT_EQ(Program().time_period, 1);
+  EXPECT_EQ(Program().tested_number, 12);
   for (int period = 1; period <= 6; ++period) {
     for (int number = 1; number <= 40; ++number) {
-      Program().TimePeriod = period;
-      Program().TestedNumber = number;
+      Program().time_period = period;
+      Program().tested_number = number;
       ExpectSkipping(screen, "shipped history");
     }
   }
@@ -230,7 +230,7 @@ TEST_F(SelectionScreens, SkippingEveryNumberAndPeriodFollowsTheDrawingRules) {
 // ---- The worked examples of the shipped history ----
 
 TEST_F(SelectionScreens, ConjunctionOfNumberOneOverTwoYears) {
-  Program().TestedNumber = 1;
+  Program().tested_number = 1;
   const std::string ops = PaintOps(Open(kOpenConjunction));
   for (const char* line : {"text 230 5 Maroon \"Past 2 Years - 208 Draws\"", "text 480 5 Yellow \" 1\"",
                            "text 558 5 Yellow \" 30\"", "text 590 5 Purple \"Times\"", "text 8 348 Purple \"  0\"",
@@ -261,20 +261,20 @@ TEST_F(SelectionScreens, SkippingWorkedExamples) {
     }
     return total;
   };
-  Program().TestedNumber = 1;
-  Program().TimePeriod = 1;
+  Program().tested_number = 1;
+  Program().time_period = 1;
   std::string ops = PaintOps(screen);
   EXPECT_EQ(purple_counts(ops), 31);
   EXPECT_TRUE(HasLine(ops, "text 610 7 Yellow \" 1\""));
   EXPECT_TRUE(HasLine(ops, "text 240 7 Blue \"  Past 2 Years - 208 draws             \""));
 
-  Program().TestedNumber = 30;
-  Program().TimePeriod = 5;
+  Program().tested_number = 30;
+  Program().time_period = 5;
   ops = PaintOps(screen);
   EXPECT_EQ(purple_counts(ops), 1);
   EXPECT_TRUE(HasLine(ops, "text 347 160 Purple \"  1\"")) << "the open skip of 35";
 
-  Program().TimePeriod = 6;
+  Program().time_period = 6;
   ops = PaintOps(screen);
   EXPECT_TRUE(HasLine(ops, "text 200 7 Yellow \"955\""));
   EXPECT_TRUE(HasLine(ops, "text 240 7 Blue \"  Draws since September 14, 1985\""));
@@ -284,7 +284,7 @@ TEST_F(SelectionScreens, SkippingWorkedExamples) {
 
 TEST_F(SelectionScreens, ConjunctionOfANumberNeverDrawnAndOfOneDrawnOnce) {
   LoadDraws(SparseDraws());
-  Program().TestedNumber = 40;
+  Program().tested_number = 40;
   LotteryWindow& screen = Open(kOpenConjunction);
   ExpectConjunction(screen, "sparse history");
   std::string ops = PaintOps(screen);
@@ -297,7 +297,7 @@ TEST_F(SelectionScreens, ConjunctionOfANumberNeverDrawnAndOfOneDrawnOnce) {
   EXPECT_EQ(CountLines(ops, IsStub), 39);
   EXPECT_EQ(CountLines(ops, [](const std::string& l) { return l.ends_with("dot 1 Magenta"); }), 0);
 
-  Program().History.StoreRow(200, Draw{40, 2, 3, 4, 5, 6});
+  Program().history.StoreRow(200, Draw{40, 2, 3, 4, 5, 6});
   ExpectConjunction(screen, "drawn once");
   ops = PaintOps(screen);
   EXPECT_TRUE(HasLine(ops, "text 558 5 Yellow \"  1\""));
@@ -306,7 +306,7 @@ TEST_F(SelectionScreens, ConjunctionOfANumberNeverDrawnAndOfOneDrawnOnce) {
 
 TEST_F(SelectionScreens, PatternsOfANumberNeverDrawnShowsItWithoutYellowMarks) {
   LoadDraws(SparseDraws());
-  Program().TestedNumber = 40;
+  Program().tested_number = 40;
   LotteryWindow& screen = Open(kOpenPatterns);
   ExpectPatterns(screen, "sparse history");
   const std::string ops = PaintOps(screen);
@@ -318,18 +318,18 @@ TEST_F(SelectionScreens, SkippingOfTheSparseHistoryFollowsTheDrawingRules) {
   LoadDraws(SparseDraws());
   LotteryWindow& screen = Open(kOpenSkipping);
   for (int period = 1; period <= 6; ++period) {
-    Program().TimePeriod = period;
+    Program().time_period = period;
     for (int number : {1, 2, 40}) {
-      Program().TestedNumber = number;
+      Program().tested_number = number;
       ExpectSkipping(screen, "sparse history");
     }
   }
   // Number 40, never drawn: one open skip of all 208 draws, in cell 99.
-  Program().TestedNumber = 40;
+  Program().tested_number = 40;
   EXPECT_TRUE(HasLine(PaintOps(screen), "text 507 340 Purple \"  1\""));
   // Number 1, drawn in each of the latest twelve: eleven skips of 0 and its first skip.
-  Program().TestedNumber = 1;
-  Program().TimePeriod = 5;
+  Program().tested_number = 1;
+  Program().time_period = 5;
   const std::string ops = PaintOps(screen);
   EXPECT_TRUE(HasLine(ops, "text 147 70 Purple \" 11\""));
   EXPECT_TRUE(HasLine(ops, "text 507 340 Purple \"  1\""));
@@ -339,7 +339,7 @@ TEST_F(SelectionScreens, SkippingOfTheSparseHistoryFollowsTheDrawingRules) {
 // ---- Clicks ----
 
 TEST_F(SelectionScreens, ConjunctionClickSelectsTheColumnsNumberAtTheNextPaint) {
-  Program().TestedNumber = 5;
+  Program().tested_number = 5;
   LotteryWindow& screen = OpenPainted(kOpenConjunction);
   auto& conjunction = static_cast<ConjunctionAnalyzerWindow&>(screen);
   EXPECT_EQ(conjunction.ConjunctionClickX(), 1000);
@@ -360,7 +360,7 @@ TEST_F(SelectionScreens, ConjunctionClickSelectsTheColumnsNumberAtTheNextPaint) 
     EXPECT_EQ(conjunction.ConjunctionClickX(), test.click_x) << what;
     Settle();
     screen.ClientArea()->repaint();
-    EXPECT_EQ(Program().TestedNumber, test.number) << what;
+    EXPECT_EQ(Program().tested_number, test.number) << what;
     EXPECT_TRUE(screen.BackingImage() == FreshPicture(screen)) << what << ": the window shows an older picture";
     if (test.click_x == 1000) {
       EXPECT_TRUE(screen.BackingImage() == before) << what << ": repainted";
@@ -374,31 +374,31 @@ TEST_F(SelectionScreens, ConjunctionKeepsTheClickedNumberForLaterPaintsAndScreen
   Press(screen, 279, 200);
   Settle();
   screen.ClientArea()->repaint();
-  ASSERT_EQ(Program().TestedNumber, 17);
+  ASSERT_EQ(Program().tested_number, 17);
 
   // The click stays until the next press: a paint after a period button selects 17 again.
-  Program().TestedNumber = 3;
+  Program().tested_number = 3;
   Click(screen, 719);
   screen.ClientArea()->repaint();
-  EXPECT_EQ(Program().TimePeriod, 3);
-  EXPECT_EQ(Program().TestedNumber, 17);
+  EXPECT_EQ(Program().time_period, 3);
+  EXPECT_EQ(Program().tested_number, 17);
 
   // A press outside forgets the click; the selection stays as it is.
   Press(screen, 20, 200);
   Click(screen, 721);
   screen.ClientArea()->repaint();
-  EXPECT_EQ(Program().TimePeriod, 5);
-  EXPECT_EQ(Program().TestedNumber, 17);
+  EXPECT_EQ(Program().time_period, 5);
+  EXPECT_EQ(Program().tested_number, 17);
   EXPECT_TRUE(HasLine(PaintOps(screen), "text 230 5 Maroon \"Past 6 Weeks - 12 Draws\""));
 
   Click(screen, kExit);
-  EXPECT_EQ(Program().ScreenState, 0);
+  EXPECT_EQ(Program().screen_state, 0);
   LotteryWindow& regression = Open(kOpenRegression);
   EXPECT_TRUE(HasLine(PaintOps(regression), "text 610 3 Yellow \"17\""));
 }
 
 TEST_F(SelectionScreens, PatternsClickSelectsAtOnceThroughItsRefresh) {
-  Program().TestedNumber = 5;
+  Program().tested_number = 5;
   LotteryWindow& screen = OpenPainted(kOpenPatterns);
   auto& patterns = static_cast<PatternsWindow&>(screen);
   const struct {
@@ -412,10 +412,10 @@ TEST_F(SelectionScreens, PatternsClickSelectsAtOnceThroughItsRefresh) {
   for (const auto& test : cases) {
     const std::string what = std::to_string(test.x) + "," + std::to_string(test.y);
     const QImage before = screen.BackingImage();
-    const bool changes = test.number != Program().TestedNumber;
+    const bool changes = test.number != Program().tested_number;
     Press(screen, test.x, test.y);
     // Drawn before any paint could run.
-    EXPECT_EQ(Program().TestedNumber, test.number) << what;
+    EXPECT_EQ(Program().tested_number, test.number) << what;
     EXPECT_EQ(patterns.PatternsClickY(), -1) << what;
     EXPECT_TRUE(screen.BackingImage() == FreshPicture(screen)) << what << ": the strip was not redrawn at once";
     EXPECT_EQ(screen.BackingImage() == before, !changes) << what;
@@ -425,13 +425,13 @@ TEST_F(SelectionScreens, PatternsClickSelectsAtOnceThroughItsRefresh) {
   Press(screen, 300, 30);
   screen.RepaintWhole();
   screen.ClientArea()->repaint();
-  EXPECT_EQ(Program().TestedNumber, 21);
+  EXPECT_EQ(Program().tested_number, 21);
 }
 
 // ---- The Skipping Habit Table redraws at once ----
 
 TEST_F(SelectionScreens, SkippingRedrawsAtOnceOnEveryChangeWithoutLeftovers) {
-  Program().TestedNumber = 10;
+  Program().tested_number = 10;
   LotteryWindow& screen = OpenPainted(kOpenSkipping);
   const struct {
     const char* what;
@@ -460,8 +460,8 @@ TEST_F(SelectionScreens, SkippingRedrawsAtOnceOnEveryChangeWithoutLeftovers) {
     } else {
       Dispatch(*LotteryWindow::TopWindow(), step.command);
     }
-    EXPECT_EQ(Program().TestedNumber, step.number) << step.what;
-    EXPECT_EQ(Program().TimePeriod, step.period) << step.what;
+    EXPECT_EQ(Program().tested_number, step.number) << step.what;
+    EXPECT_EQ(Program().time_period, step.period) << step.what;
     EXPECT_TRUE(screen.BackingImage() == FreshPicture(screen)) << step.what << ": not redrawn at once, or leftovers";
     Settle();
   }

@@ -63,7 +63,7 @@ TEST(ClosingTheMainWindow, EndsTheMessageLoopWhateverScreenIsOpen) {
 
     QTimer::singleShot(0, main.get(), [&] {
       OpenAsAUserWould(*main, state);
-      ASSERT_EQ(Program().ScreenState, state);
+      ASSERT_EQ(Program().screen_state, state);
       // A close from the window system, as the window manager's close button sends it.
       main->windowHandle()->close();
     });
@@ -95,7 +95,7 @@ TEST(ClosingTheMainWindow, AScreenStillRefusesACloseOfItsOwn) {
   screen->windowHandle()->close();
   Settle();
   EXPECT_TRUE(screen->isVisible());
-  EXPECT_EQ(Program().ScreenState, 1);
+  EXPECT_EQ(Program().screen_state, 1);
   EXPECT_EQ(LotteryWindow::TopWindow(), screen);
   main.reset();
   Settle();

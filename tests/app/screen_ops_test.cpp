@@ -172,21 +172,21 @@ const char* const kOverdueFrame =
 class ScreenOps : public ScreenOpsTest {
  protected:
   static void ExpectFrequencyPeriod(LotteryWindow& screen, int period, const std::string& what) {
-    Program().TimePeriod = period;
-    const FrequencyStats stats = ComputeFrequencyStats(Program().History.RecentDraws(), period);
+    Program().time_period = period;
+    const FrequencyStats stats = ComputeFrequencyStats(Program().history.RecentDraws(), period);
     ExpectSameOps(PaintOps(screen), ExpectedFrequencyPaint(stats, period),
                   what + ", period " + std::to_string(period));
   }
   static void ExpectRegressionNumber(LotteryWindow& screen, int number, const std::string& what) {
-    Program().TestedNumber = number;
-    const RecentDrawRows& recent = Program().History.RecentDraws();
+    Program().tested_number = number;
+    const RecentDrawRows& recent = Program().history.RecentDraws();
     ExpectSameOps(PaintOps(screen),
                   ExpectedRegressionPaint(recent, number, ComputeRegressionStats(recent, number)),
                   what + ", number " + std::to_string(number));
   }
   static void ExpectOverdue(LotteryWindow& screen, const std::string& what) {
     ExpectSameOps(PaintOps(screen),
-                  ExpectedOverduePaint(ComputeOverdueStats(Program().History.RecentDraws())), what);
+                  ExpectedOverduePaint(ComputeOverdueStats(Program().history.RecentDraws())), what);
   }
 
 };
@@ -195,7 +195,7 @@ class ScreenOps : public ScreenOpsTest {
 
 TEST_F(ScreenOps, FrequencyTwoYearsMatchesItsFileWithTwentyTicksFromNineteen) {
   LotteryWindow& screen = Open(kOpenFrequency);
-  Program().TimePeriod = 1;
+  Program().time_period = 1;
   const std::string ops = FullOps(screen);
   ExpectSameOps(ops, ReadTextFile(GOLDFINCH_TEST_DATA_DIR "/frequency-period1.ops"), "frequency-period1.ops");
 
@@ -231,7 +231,7 @@ TEST_F(ScreenOps, FrequencyTwoYearsMatchesItsFileWithTwentyTicksFromNineteen) {
 
 TEST_F(ScreenOps, RegressionTwentySixMatchesItsFileWithItsFiveFits) {
   LotteryWindow& screen = Open(kOpenRegression);
-  Program().TestedNumber = 26;
+  Program().tested_number = 26;
   const std::string ops = FullOps(screen);
   ExpectSameOps(ops, ReadTextFile(GOLDFINCH_TEST_DATA_DIR "/regression-number26.ops"),
                 "regression-number26.ops");
@@ -267,7 +267,7 @@ TEST_F(ScreenOps, RegressionTwentySixMatchesItsFileWithItsFiveFits) {
 
 TEST_F(ScreenOps, RegressionOneHasAFallingFirstLine) {
   LotteryWindow& screen = Open(kOpenRegression);
-  Program().TestedNumber = 1;
+  Program().tested_number = 1;
   const std::string ops = PaintOps(screen);
   for (const char* line :
        {"text 205 18 Blue \"  -0.14\"", "text 310 18 Blue \" -0.0246\"", "text 370 18 Blue \"{ 0.061%}\"",
@@ -369,7 +369,7 @@ TEST_F(ScreenOps, FrequencyOfANumberNeverDrawnIsAStubWithoutGuide) {
   }
   // In the latest twelve, number 1 (12 drawings) is the highest of a span of 12: 27
   // pixels a count, 324 pixels high.
-  Program().TimePeriod = 5;
+  Program().time_period = 5;
   const std::string ops = PaintOps(screen);
   EXPECT_TRUE(HasLine(ops, "line 63 355 63 31 solid 3 Purple"));
   EXPECT_TRUE(HasLine(ops, "line 41 31 63 31 dot 1 Magenta"));
@@ -384,7 +384,7 @@ void StoreEveryNumberOnceInTheLatestTwelve() {
     for (std::uint8_t& entry : draw) {
       if (next <= 40) entry = static_cast<std::uint8_t>(next++);
     }
-    Program().History.StoreRow(row, draw);
+    Program().history.StoreRow(row, draw);
   }
 }
 
@@ -404,7 +404,7 @@ TEST_F(ScreenOps, FrequencyWithFortyEqualCountsDrawsStubsAndOneTick) {
 }
 
 TEST_F(ScreenOps, OverdueWithEveryRowEmptyGivesFortyEqualFullBars) {
-  for (int row = 1; row <= 208; ++row) Program().History.StoreRow(row, Draw{});
+  for (int row = 1; row <= 208; ++row) Program().history.StoreRow(row, Draw{});
   LotteryWindow& screen = Open(kOpenOverdue);
   ExpectOverdue(screen, "every row empty");
   // Every number scores 2.25, unshifted: scale 147 and bars of 4 * Trunc(82.69) = 328.

@@ -107,7 +107,7 @@ class TextLayout : public WindowTest {
 
     LotteryWindow& frequency = Open(1000);
     for (int period = 1; period <= 5; ++period) {
-      Program().TimePeriod = period;
+      Program().time_period = period;
       ExpectNoTextsOverlap(PaintOps(frequency), history + ", frequency period " + std::to_string(period));
     }
     Dispatch(frequency, 1013);
@@ -115,7 +115,7 @@ class TextLayout : public WindowTest {
 
     LotteryWindow& regression = Open(1001);
     for (int number = 1; number <= 40; ++number) {
-      Program().TestedNumber = number;
+      Program().tested_number = number;
       ExpectNoTextsOverlap(PaintOps(regression), history + ", regression number " + std::to_string(number));
     }
     Dispatch(regression, 1013);
@@ -129,8 +129,8 @@ class TextLayout : public WindowTest {
     LotteryWindow& conjunction = Open(1002);
     for (int period = 1; period <= 5; ++period) {
       for (int number = 1; number <= 40; ++number) {
-        Program().TimePeriod = period;
-        Program().TestedNumber = number;
+        Program().time_period = period;
+        Program().tested_number = number;
         ExpectNoTextsOverlap(PaintOps(conjunction), history + ", conjunction period " + std::to_string(period) +
                                                         ", number " + std::to_string(number));
       }
@@ -140,7 +140,7 @@ class TextLayout : public WindowTest {
 
     LotteryWindow& patterns = Open(1005);
     for (int number : {1, 7, 17, 40}) {
-      Program().TestedNumber = number;
+      Program().tested_number = number;
       ExpectNoTextsOverlap(PaintOps(patterns), history + ", patterns number " + std::to_string(number));
     }
     Dispatch(patterns, 1013);
@@ -149,8 +149,8 @@ class TextLayout : public WindowTest {
     LotteryWindow& skipping = Open(1008);
     for (int period = 1; period <= 6; ++period) {
       for (int number = 1; number <= 40; ++number) {
-        Program().TimePeriod = period;
-        Program().TestedNumber = number;
+        Program().time_period = period;
+        Program().tested_number = number;
         ExpectNoTextsOverlap(PaintOps(skipping), history + ", skipping period " + std::to_string(period) +
                                                      ", number " + std::to_string(number));
       }
@@ -166,7 +166,7 @@ TEST_F(TextLayout, NoTextsOverlapOnTheShippedHistory) { ExpectEveryScreenLaidOut
 // frequency is the cut "100.00" and its correlation the placeholder; number 40 is never
 // drawn. The other places are taken by 2..39 in turn.
 TEST_F(TextLayout, NoTextsOverlapWithTheWidestTexts) {
-  Program().History.LoadHistory(BlockFromDraws(SparseDraws()));
+  Program().history.LoadHistory(BlockFromDraws(SparseDraws()));
   ExpectEveryScreenLaidOut("sparse history");
 }
 

@@ -219,8 +219,8 @@ class DataEntry : public WindowTest {
 TEST_F(DataEntry, OpensOnRow208WithTheNewestDrawSelected) {
   DateScreenWindow& date_screen = OpenEntryDate();
   DataEntryWindow& entry = EnterData(date_screen);
-  EXPECT_EQ(Program().ScreenState, 13);
-  EXPECT_EQ(Program().EntryNumbers, kNewest);
+  EXPECT_EQ(Program().screen_state, 13);
+  EXPECT_EQ(Program().entry_numbers, kNewest);
   ExpectSameOps(entry.DescribeFrame(),
                 "window 13 \"Enter New Data\"\n"
                 "button 1000 353 140 279 80 \"Save New Data and Exit\"\n"
@@ -237,7 +237,7 @@ TEST_F(DataEntry, OpensOnRow209EmptyWithTheDateAfterTheNewest) {
   DateScreenWindow& date_screen = OpenEntryDate();
   Click(date_screen, kOneAhead);
   DataEntryWindow& entry = EnterData(date_screen);
-  EXPECT_EQ(Program().EntryNumbers, Draw{});
+  EXPECT_EQ(Program().entry_numbers, Draw{});
   const std::string ops = PaintOps(entry);
   ExpectSameOps(ops, ExpectedEntryPaint(955, Draw{}), "row 209");
   EXPECT_TRUE(HasLine(ops, "text 80 33 Yellow \"Saturday March  1, 1997\""));
@@ -246,11 +246,11 @@ TEST_F(DataEntry, OpensOnRow209EmptyWithTheDateAfterTheNewest) {
 
 TEST_F(DataEntry, OpensOnRow1InStoredOrder) {
   DateScreenWindow& date_screen = OpenEntryDate();
-  Program().EntryRow = 1;
-  Program().SelectedDraw = 747;
+  Program().entry_row = 1;
+  Program().selected_draw = 747;
   DataEntryWindow& entry = EnterData(date_screen);
-  EXPECT_EQ(Program().EntryNumbers, (Draw{10, 16, 19, 28, 30, 33}));
-  ExpectSameOps(PaintOps(entry), ExpectedEntryPaint(747, Program().EntryNumbers), "row 1");
+  EXPECT_EQ(Program().entry_numbers, (Draw{10, 16, 19, 28, 30, 33}));
+  ExpectSameOps(PaintOps(entry), ExpectedEntryPaint(747, Program().entry_numbers), "row 1");
 }
 
 TEST_F(DataEntry, ClicksToggleRefreshAtOnceAndLaterPaintsShowThem) {
@@ -258,32 +258,32 @@ TEST_F(DataEntry, ClicksToggleRefreshAtOnceAndLaterPaintsShowThem) {
   DataEntryWindow& entry = EnterData(date_screen);
 
   Press(entry, CellCentre(21));
-  EXPECT_EQ(Program().EntryNumbers, (Draw{0, 6, 12, 20, 25, 33}));
+  EXPECT_EQ(Program().entry_numbers, (Draw{0, 6, 12, 20, 25, 33}));
   ExpectShowsThePresentState(entry, "21 deselected");  // its red frame erased
-  ExpectSameOps(PaintOps(entry), ExpectedEntryPaint(954, Program().EntryNumbers), "after 21");
+  ExpectSameOps(PaintOps(entry), ExpectedEntryPaint(954, Program().entry_numbers), "after 21");
 
   Press(entry, CellCentre(40));
-  EXPECT_EQ(Program().EntryNumbers, (Draw{6, 12, 20, 25, 33, 40}));
+  EXPECT_EQ(Program().entry_numbers, (Draw{6, 12, 20, 25, 33, 40}));
   ExpectShowsThePresentState(entry, "40 selected");
   Press(entry, CellCentre(1));  // a seventh number
-  EXPECT_EQ(Program().EntryNumbers, (Draw{6, 12, 20, 25, 33, 40}));
+  EXPECT_EQ(Program().entry_numbers, (Draw{6, 12, 20, 25, 33, 40}));
   Press(entry, QPoint(62, 200));  // outside the grid
   Press(entry, QPoint(320, 200));  // column 6
   Press(entry, QPoint(280, 380));  // an empty cell of column 5
-  EXPECT_EQ(Program().EntryNumbers, (Draw{6, 12, 20, 25, 33, 40}));
+  EXPECT_EQ(Program().entry_numbers, (Draw{6, 12, 20, 25, 33, 40}));
   ExpectShowsThePresentState(entry, "presses that change nothing");
 
   // A paint redraws the entry as it is and toggles nothing.
   entry.RepaintWhole();
   entry.ClientArea()->repaint();
-  EXPECT_EQ(Program().EntryNumbers, (Draw{6, 12, 20, 25, 33, 40}));
-  ExpectSameOps(PaintOps(entry), ExpectedEntryPaint(954, Program().EntryNumbers), "after the clicks");
+  EXPECT_EQ(Program().entry_numbers, (Draw{6, 12, 20, 25, 33, 40}));
+  ExpectSameOps(PaintOps(entry), ExpectedEntryPaint(954, Program().entry_numbers), "after the clicks");
 }
 
 TEST_F(DataEntry, TheDateScreenIsInertUnderItsSubScreenAndExitReturnsToIt) {
   DateScreenWindow& date_screen = OpenEntryDate();
   Click(date_screen, kOneBack);
-  ASSERT_EQ(Program().EntryRow, 207);
+  ASSERT_EQ(Program().entry_row, 207);
   DataEntryWindow& entry = EnterData(date_screen);
   EXPECT_FALSE(date_screen.IsCommandEnabled(1151));
   EXPECT_FALSE(main_->IsCommandEnabled(12));
@@ -291,27 +291,27 @@ TEST_F(DataEntry, TheDateScreenIsInertUnderItsSubScreenAndExitReturnsToIt) {
   // The date screen's buttons do nothing while the data entry is open.
   for (int command : {kOneBack, kOneAhead, 1023, 1024, 1026, kExit, kEnterData}) {
     Click(date_screen, command);
-    EXPECT_EQ(Program().ScreenState, 13) << command;
+    EXPECT_EQ(Program().screen_state, 13) << command;
     EXPECT_EQ(LotteryWindow::TopWindow(), &entry) << command;
   }
-  EXPECT_EQ(Program().EntryRow, 207);
-  EXPECT_EQ(Program().SelectedDraw, 953);
+  EXPECT_EQ(Program().entry_row, 207);
+  EXPECT_EQ(Program().selected_draw, 953);
 
   Press(entry, CellCentre(1));  // row 207 holds 1: its place is empty now
-  ASSERT_EQ(Program().EntryNumbers, (Draw{0, 17, 19, 20, 26, 32}));
+  ASSERT_EQ(Program().entry_numbers, (Draw{0, 17, 19, 20, 26, 32}));
   Click(entry, kExitWithoutSaving);
-  EXPECT_EQ(Program().ScreenState, 7);
+  EXPECT_EQ(Program().screen_state, 7);
   EXPECT_EQ(LotteryWindow::TopWindow(), &date_screen);
   EXPECT_TRUE(date_screen.IsCommandEnabled(1151));
   EXPECT_FALSE(main_->IsCommandEnabled(12)) << "the main menu stays as it was";
-  EXPECT_EQ(Program().EntryRow, 207);
-  EXPECT_EQ(Program().SelectedDraw, 953);
-  EXPECT_EQ(Program().History.RecentRow(207), (Draw{1, 17, 19, 20, 26, 32}));
+  EXPECT_EQ(Program().entry_row, 207);
+  EXPECT_EQ(Program().selected_draw, 953);
+  EXPECT_EQ(Program().history.RecentRow(207), (Draw{1, 17, 19, 20, 26, 32}));
   date_screen.ClientArea()->repaint();
   ExpectShowsThePresentState(date_screen, "date screen after Exit without Saving");
 
   Click(date_screen, kExit);
-  EXPECT_EQ(Program().ScreenState, 0);
+  EXPECT_EQ(Program().screen_state, 0);
   EXPECT_TRUE(main_->IsCommandEnabled(12));
 }
 
@@ -321,8 +321,8 @@ TEST_F(DataEntry, AnIncompleteEntryCannotBeSaved) {
   DataEntryWindow& entry = EnterData(date_screen);
   for (int n : {3, 9, 17, 22, 30}) Press(entry, CellCentre(n));
   Click(entry, kSave);
-  EXPECT_EQ(Program().ScreenState, 13);
-  EXPECT_EQ(Program().History.HistoryCount(), 955);
+  EXPECT_EQ(Program().screen_state, 13);
+  EXPECT_EQ(Program().history.HistoryCount(), 955);
   EXPECT_FALSE(QFile::exists(SavedHistoryPath()));
   EXPECT_TRUE(HasLine(PaintOps(entry), "text 65 114 Red \"Data is INVALID and CAN'T be Saved\""));
 }
@@ -330,15 +330,15 @@ TEST_F(DataEntry, AnIncompleteEntryCannotBeSaved) {
 TEST_F(DataEntry, ANewDrawIsAppendedShownEverywhereAndKeptForTheNextRun) {
   DateScreenWindow& date_screen = OpenEntryDate();
   Click(date_screen, kOneAhead);
-  ASSERT_EQ(Program().EntryRow, 209);
+  ASSERT_EQ(Program().entry_row, 209);
   DataEntryWindow& entry = EnterData(date_screen);
   for (int n : {38, 3, 22, 9, 30, 17}) Press(entry, CellCentre(n));
   const Draw entered{3, 9, 17, 22, 30, 38};
-  ASSERT_EQ(Program().EntryNumbers, entered);
+  ASSERT_EQ(Program().entry_numbers, entered);
   Click(entry, kSave);
 
-  const HistoryStore& history = Program().History;
-  EXPECT_EQ(Program().ScreenState, 7);
+  const HistoryStore& history = Program().history;
+  EXPECT_EQ(Program().screen_state, 7);
   EXPECT_EQ(LotteryWindow::TopWindow(), &date_screen);
   EXPECT_EQ(history.HistoryCount(), 956);
   EXPECT_EQ(history.DrawAt(955), entered);
@@ -347,9 +347,9 @@ TEST_F(DataEntry, ANewDrawIsAppendedShownEverywhereAndKeptForTheNextRun) {
   EXPECT_EQ(history.RingSlot(124), entered);
 
   // The Entry date screen follows the grown history: it shows the draw just saved.
-  EXPECT_EQ(Program().EntryRow, 208);
-  EXPECT_EQ(Program().EntryHistoryCount, 956);
-  EXPECT_EQ(Program().SelectedDraw, 955);
+  EXPECT_EQ(Program().entry_row, 208);
+  EXPECT_EQ(Program().entry_history_count, 956);
+  EXPECT_EQ(Program().selected_draw, 955);
   date_screen.ClientArea()->repaint();
   const std::string ops = PaintOps(date_screen);
   EXPECT_NE(ops.find("Saturday March  1, 1997"), std::string::npos);
@@ -357,14 +357,14 @@ TEST_F(DataEntry, ANewDrawIsAppendedShownEverywhereAndKeptForTheNextRun) {
   EXPECT_TRUE(HasLine(ops, "text 582 168 Blue \" 38 \""));
   ExpectShowsThePresentState(date_screen, "date screen after the save");
   Click(date_screen, kOneAhead);
-  EXPECT_EQ(Program().EntryRow, 209);
-  EXPECT_EQ(Program().SelectedDraw, 956);
+  EXPECT_EQ(Program().entry_row, 209);
+  EXPECT_EQ(Program().selected_draw, 956);
   EXPECT_NE(PaintOps(date_screen).find("Wednesday March  5, 1997"), std::string::npos);
   Click(date_screen, kExit);
 
   // Another screen opened afterwards reads the new draw.
   LotteryWindow& chart_date = Open(kOpenChartDate);
-  EXPECT_EQ(Program().SelectedDraw, 955);
+  EXPECT_EQ(Program().selected_draw, 955);
   EXPECT_TRUE(HasLine(PaintOps(chart_date), "text 582 168 Blue \" 38 \""));
   Click(chart_date, kExit);
 
@@ -379,24 +379,24 @@ TEST_F(DataEntry, ANewDrawIsAppendedShownEverywhereAndKeptForTheNextRun) {
 TEST_F(DataEntry, ACorrectionReplacesExactlyThatDrawAndIsKept) {
   DateScreenWindow& date_screen = OpenEntryDate();
   for (int i = 0; i < 26; ++i) Click(date_screen, 1023);
-  ASSERT_EQ(Program().EntryRow, 1);
-  const std::vector<Draw> before = Program().History.AllDraws();
+  ASSERT_EQ(Program().entry_row, 1);
+  const std::vector<Draw> before = Program().history.AllDraws();
   DataEntryWindow& entry = EnterData(date_screen);
   Press(entry, CellCentre(33));
   Press(entry, CellCentre(40));
   Click(entry, kSave);
 
   const Draw corrected{10, 16, 19, 28, 30, 40};
-  const HistoryStore& history = Program().History;
-  EXPECT_EQ(Program().ScreenState, 7);
+  const HistoryStore& history = Program().history;
+  EXPECT_EQ(Program().screen_state, 7);
   EXPECT_EQ(history.HistoryCount(), 955);
   EXPECT_EQ(history.RecentRow(1), corrected);
   EXPECT_EQ(history.RingSlot(124), corrected);
   std::vector<Draw> expected = before;
   expected[747] = corrected;
   EXPECT_EQ(history.AllDraws(), expected);
-  EXPECT_EQ(Program().EntryRow, 1);
-  EXPECT_EQ(Program().SelectedDraw, 747);
+  EXPECT_EQ(Program().entry_row, 1);
+  EXPECT_EQ(Program().selected_draw, 747);
 
   const Outcome run = RunGoldfinch({"render", "entry-date", "--row", "1"}, data_.path());
   ASSERT_EQ(run.exit_code, 0) << run.err.toStdString();
@@ -416,40 +416,40 @@ TEST_F(DataEntry, AFailedDiskSaveTellsTheUserAndKeepsTheDrawForTheRun) {
   MessageBoxAnswer answer;
   Click(entry, kSave);
   EXPECT_TRUE(answer.text().contains("could not be saved")) << answer.text().toStdString();
-  EXPECT_EQ(Program().ScreenState, 7);
-  EXPECT_EQ(Program().History.HistoryCount(), 956);
-  EXPECT_EQ(Program().History.RecentRow(208), (Draw{1, 2, 3, 4, 5, 6}));
-  EXPECT_EQ(Program().EntryRow, 208);
+  EXPECT_EQ(Program().screen_state, 7);
+  EXPECT_EQ(Program().history.HistoryCount(), 956);
+  EXPECT_EQ(Program().history.RecentRow(208), (Draw{1, 2, 3, 4, 5, 6}));
+  EXPECT_EQ(Program().entry_row, 208);
 }
 
 TEST_F(DataEntry, AtCapacityNoNewDrawCanBeEnteredOrSaved) {
-  Program().History.LoadHistory(BlockFromDraws(std::vector<Draw>(kMaxHistoryCount - 1, kNewest)));
+  Program().history.LoadHistory(BlockFromDraws(std::vector<Draw>(kMaxHistoryCount - 1, kNewest)));
   DateScreenWindow& date_screen = OpenEntryDate();
   Click(date_screen, kOneAhead);
-  ASSERT_EQ(Program().EntryRow, 209);  // one row left for a new draw
+  ASSERT_EQ(Program().entry_row, 209);  // one row left for a new draw
   DataEntryWindow& entry = EnterData(date_screen);
   for (int n : {1, 2, 3, 4, 5, 6}) Press(entry, CellCentre(n));
 
   // The history reaches its capacity in some other way before the save.
-  Program().History.StoreRow(209, Draw{7, 8, 9, 10, 11, 12});
-  const std::vector<std::uint8_t> full = Program().History.ToBlock();
+  Program().history.StoreRow(209, Draw{7, 8, 9, 10, 11, 12});
+  const std::vector<std::uint8_t> full = Program().history.ToBlock();
   MessageBoxAnswer answer;
   Click(entry, kSave);
   EXPECT_TRUE(answer.text().contains("full")) << answer.text().toStdString();
-  EXPECT_EQ(Program().History.ToBlock(), full);
-  EXPECT_EQ(Program().ScreenState, 13) << "the refused entry stays open";
+  EXPECT_EQ(Program().history.ToBlock(), full);
+  EXPECT_EQ(Program().screen_state, 13) << "the refused entry stays open";
   EXPECT_FALSE(QFile::exists(SavedHistoryPath()));
   Click(entry, kExitWithoutSaving);
-  EXPECT_EQ(Program().ScreenState, 7);
+  EXPECT_EQ(Program().screen_state, 7);
 
   // A full history's Entry screen stops at its newest row.
   Click(date_screen, kExit);
   DateScreenWindow& full_screen = OpenEntryDate();
-  EXPECT_EQ(Program().EntryHistoryCount, kMaxHistoryCount);
+  EXPECT_EQ(Program().entry_history_count, kMaxHistoryCount);
   Click(full_screen, kOneAhead);
   Click(full_screen, 1024);
-  EXPECT_EQ(Program().EntryRow, 208);
-  EXPECT_EQ(Program().SelectedDraw, kMaxDrawIndex);
+  EXPECT_EQ(Program().entry_row, 208);
+  EXPECT_EQ(Program().selected_draw, kMaxDrawIndex);
   EXPECT_NE(PaintOps(full_screen).find("Saturday January 13, 2080"), std::string::npos);
 }
 
@@ -474,8 +474,8 @@ TEST_F(DataEntry, RenderDrawsTheEntryAsTheScreenDoes) {
     EXPECT_EQ(run.exit_code, 0) << what << ": " << run.err.toStdString();
 
     DateScreenWindow& date_screen = OpenEntryDate();
-    Program().EntryRow = test.row;
-    Program().SelectedDraw = 955 - 209 + test.row;
+    Program().entry_row = test.row;
+    Program().selected_draw = 955 - 209 + test.row;
     DataEntryWindow& entry = EnterData(date_screen);
     for (const QPoint& click : test.clicks) Press(entry, click);
     ExpectSameOps(run.out.toStdString(), entry.DescribeFrame() + PaintOps(entry), what);

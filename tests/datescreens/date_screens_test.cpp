@@ -63,15 +63,15 @@ DateSelection EntryAt(int row, int history_count = 955) {
 
 TEST(DateSelectionRules, EachKindStartsWhereItsScreenOpens) {
   const DateSelection chart = InitialDateSelection(Kind::Chart, 955);
-  EXPECT_EQ(chart.SelectedDraw, 954);
-  EXPECT_EQ(chart.SelectionLimit, 955);
+  EXPECT_EQ(chart.selected_draw, 954);
+  EXPECT_EQ(chart.selection_limit, 955);
   const DateSelection graph = InitialDateSelection(Kind::Graph, 955);
-  EXPECT_EQ(graph.SelectedDraw, 0);
-  EXPECT_EQ(graph.SelectionLimit, 955);
+  EXPECT_EQ(graph.selected_draw, 0);
+  EXPECT_EQ(graph.selection_limit, 955);
   const DateSelection entry = InitialDateSelection(Kind::Entry, 955);
-  EXPECT_EQ(entry.EntryRow, 208);
-  EXPECT_EQ(entry.EntryHistoryCount, 955);
-  EXPECT_EQ(entry.SelectedDraw, 954);
+  EXPECT_EQ(entry.entry_row, 208);
+  EXPECT_EQ(entry.entry_history_count, 955);
+  EXPECT_EQ(entry.selected_draw, 954);
 }
 
 TEST(DateSelectionRules, ChartAndGraphStepAndClampAtBothEnds) {
@@ -91,14 +91,14 @@ TEST(DateSelectionRules, ChartAndGraphStepAndClampAtBothEnds) {
   };
   for (Kind kind : {Kind::Chart, Kind::Graph}) {
     for (const auto& test : cases) {
-      EXPECT_EQ(MoveDateSelection(kind, ChartAt(test.from), test.command).SelectedDraw, test.to)
+      EXPECT_EQ(MoveDateSelection(kind, ChartAt(test.from), test.command).selected_draw, test.to)
           << "from " << test.from << " by " << test.command;
     }
   }
   // Go Forward 1000 in a longer history moves the whole step.
-  EXPECT_EQ(MoveDateSelection(Kind::Graph, ChartAt(0, 2000), 404).SelectedDraw, 1000);
-  EXPECT_EQ(MoveDateSelection(Kind::Graph, ChartAt(999, 2000), 404).SelectedDraw, 1999);
-  EXPECT_EQ(MoveDateSelection(Kind::Graph, ChartAt(1000, 2000), 404).SelectedDraw, 1999);
+  EXPECT_EQ(MoveDateSelection(Kind::Graph, ChartAt(0, 2000), 404).selected_draw, 1000);
+  EXPECT_EQ(MoveDateSelection(Kind::Graph, ChartAt(999, 2000), 404).selected_draw, 1999);
+  EXPECT_EQ(MoveDateSelection(Kind::Graph, ChartAt(1000, 2000), 404).selected_draw, 1999);
 }
 
 TEST(DateSelectionRules, EntryMovesRowAndDrawTogether) {
@@ -116,12 +116,12 @@ TEST(DateSelectionRules, EntryMovesRowAndDrawTogether) {
   };
   for (const auto& test : cases) {
     const DateSelection moved = MoveDateSelection(Kind::Entry, EntryAt(test.from_row), test.command);
-    EXPECT_EQ(moved.EntryRow, test.to_row) << "from row " << test.from_row << " by " << test.command;
-    EXPECT_EQ(moved.SelectedDraw, 955 - 209 + test.to_row) << "from row " << test.from_row;
-    EXPECT_EQ(moved.EntryHistoryCount, 955);
+    EXPECT_EQ(moved.entry_row, test.to_row) << "from row " << test.from_row << " by " << test.command;
+    EXPECT_EQ(moved.selected_draw, 955 - 209 + test.to_row) << "from row " << test.from_row;
+    EXPECT_EQ(moved.entry_history_count, 955);
   }
-  EXPECT_EQ(MoveDateSelection(Kind::Entry, EntryAt(8), kEightBack).SelectedDraw, 747);
-  EXPECT_EQ(MoveDateSelection(Kind::Entry, EntryAt(208), kOneAhead).SelectedDraw, 955);
+  EXPECT_EQ(MoveDateSelection(Kind::Entry, EntryAt(8), kEightBack).selected_draw, 747);
+  EXPECT_EQ(MoveDateSelection(Kind::Entry, EntryAt(208), kOneAhead).selected_draw, 955);
 }
 
 TEST(DateSelectionRules, AtCapacityTheEntryScreenHasNoRowForANewDraw) {
@@ -138,31 +138,31 @@ TEST(DateSelectionRules, AtCapacityTheEntryScreenHasNoRowForANewDraw) {
   for (const auto& test : cases) {
     const DateSelection moved =
         MoveDateSelection(Kind::Entry, EntryAt(test.from_row, kMaxHistoryCount), test.command);
-    EXPECT_EQ(moved.EntryRow, test.to_row) << "from row " << test.from_row << " by " << test.command;
-    EXPECT_EQ(moved.SelectedDraw, kMaxHistoryCount - 209 + test.to_row);
-    EXPECT_LE(moved.SelectedDraw, kMaxDrawIndex) << "every selectable draw has a date";
+    EXPECT_EQ(moved.entry_row, test.to_row) << "from row " << test.from_row << " by " << test.command;
+    EXPECT_EQ(moved.selected_draw, kMaxHistoryCount - 209 + test.to_row);
+    EXPECT_LE(moved.selected_draw, kMaxDrawIndex) << "every selectable draw has a date";
   }
 }
 
 TEST(DateSelectionRules, EntryFollowsAHistoryThatHasGrown) {
   // The draw just appended from row 209 is row 208 of the grown history.
   const DateSelection appended = FollowEntryHistory(EntryAt(209, 955), 956);
-  EXPECT_EQ(appended.EntryRow, 208);
-  EXPECT_EQ(appended.EntryHistoryCount, 956);
-  EXPECT_EQ(appended.SelectedDraw, 955);
+  EXPECT_EQ(appended.entry_row, 208);
+  EXPECT_EQ(appended.entry_history_count, 956);
+  EXPECT_EQ(appended.selected_draw, 955);
   // Then 1 Draw Ahead reaches the next row for a new draw.
   const DateSelection ahead = MoveDateSelection(Kind::Entry, appended, kOneAhead);
-  EXPECT_EQ(ahead.EntryRow, 209);
-  EXPECT_EQ(ahead.SelectedDraw, 956);
+  EXPECT_EQ(ahead.entry_row, 209);
+  EXPECT_EQ(ahead.selected_draw, 956);
   // An unchanged history leaves the selection as it was.
   const DateSelection same = FollowEntryHistory(EntryAt(37), 955);
-  EXPECT_EQ(same.EntryRow, 37);
-  EXPECT_EQ(same.SelectedDraw, 955 - 209 + 37);
+  EXPECT_EQ(same.entry_row, 37);
+  EXPECT_EQ(same.selected_draw, 955 - 209 + 37);
   // Reaching the capacity: the draw appended is row 208, and there is no row beyond.
   const DateSelection full = FollowEntryHistory(EntryAt(209, kMaxHistoryCount - 1), kMaxHistoryCount);
-  EXPECT_EQ(full.EntryRow, 208);
-  EXPECT_EQ(full.SelectedDraw, kMaxDrawIndex);
-  EXPECT_EQ(MoveDateSelection(Kind::Entry, full, kOneAhead).EntryRow, 208);
+  EXPECT_EQ(full.entry_row, 208);
+  EXPECT_EQ(full.selected_draw, kMaxDrawIndex);
+  EXPECT_EQ(MoveDateSelection(Kind::Entry, full, kOneAhead).entry_row, 208);
 }
 
 // ---- What the calendar shows ----
@@ -320,14 +320,14 @@ class DateScreens : public WindowTest {
   }
 
   static void LoadDraws(const std::vector<Draw>& draws) {
-    Program().History.LoadHistory(BlockFromDraws(draws));
+    Program().history.LoadHistory(BlockFromDraws(draws));
   }
 
   static std::string ExpectedPaintNow(Kind kind) {
     const ProgramState& program = Program();
-    const Draw& numbers = kind == Kind::Entry ? program.History.RecentRow(program.EntryRow)
-                                              : program.History.DrawAt(program.SelectedDraw);
-    return ExpectedDatePaint(kind, program.SelectedDraw, numbers);
+    const Draw& numbers = kind == Kind::Entry ? program.history.RecentRow(program.entry_row)
+                                              : program.history.DrawAt(program.selected_draw);
+    return ExpectedDatePaint(kind, program.selected_draw, numbers);
   }
 
   // The window shows, with nothing left of earlier selections, what a whole paint of the
@@ -377,15 +377,15 @@ TEST_F(DateScreens, EachScreenHasItsButtonsInOrderAndItsMenus) {
     LotteryWindow& screen = OpenDateScreen(test.open);
     ExpectSameOps(screen.DescribeFrame(), test.frame, "frame of " + std::to_string(test.open));
     Click(screen, kExit);
-    EXPECT_EQ(Program().ScreenState, 0);
+    EXPECT_EQ(Program().screen_state, 0);
   }
 }
 
 TEST_F(DateScreens, ChartOpensOnTheNewestDrawAndGraphOnTheFirst) {
   DateScreenWindow& chart = OpenDateScreen(kOpenChartDate);
-  EXPECT_EQ(Program().ScreenState, 5);
-  EXPECT_EQ(Program().SelectedDraw, 954);
-  EXPECT_EQ(Program().SelectionLimit, 955);
+  EXPECT_EQ(Program().screen_state, 5);
+  EXPECT_EQ(Program().selected_draw, 954);
+  EXPECT_EQ(Program().selection_limit, 955);
   const std::string chart_ops = PaintOps(chart);
   ExpectSameOps(chart_ops, ExpectedPaintNow(Kind::Chart), "chart on 954");
   EXPECT_TRUE(HasLine(chart_ops, "text 82 24 Black \"        February  1997        \""));
@@ -398,8 +398,8 @@ TEST_F(DateScreens, ChartOpensOnTheNewestDrawAndGraphOnTheFirst) {
   Click(chart, kExit);
 
   DateScreenWindow& graph = OpenDateScreen(kOpenGraphDate);
-  EXPECT_EQ(Program().ScreenState, 8);
-  EXPECT_EQ(Program().SelectedDraw, 0);
+  EXPECT_EQ(Program().screen_state, 8);
+  EXPECT_EQ(Program().selected_draw, 0);
   const std::string graph_ops = PaintOps(graph);
   ExpectSameOps(graph_ops, ExpectedPaintNow(Kind::Graph), "graph on 0");
   // September 1, 1985 was a Sunday, the first column; the 14th is week 2, Saturday.
@@ -413,46 +413,46 @@ TEST_F(DateScreens, PaintFollowsTheTablesForDrawsAcrossTheWholeHistory) {
   for (Kind kind : {Kind::Chart, Kind::Graph}) {
     DateScreenWindow& screen = OpenDateScreen(kind == Kind::Chart ? kOpenChartDate : kOpenGraphDate);
     for (int draw = 0; draw < 955; draw += 17) {
-      Program().SelectedDraw = draw;
+      Program().selected_draw = draw;
       ExpectSameOps(PaintOps(screen), ExpectedPaintNow(kind), "draw " + std::to_string(draw));
     }
     for (int draw : {241, 242, 433, 522, 954}) {
-      Program().SelectedDraw = draw;
+      Program().selected_draw = draw;
       ExpectSameOps(PaintOps(screen), ExpectedPaintNow(kind), "draw " + std::to_string(draw));
     }
     Click(screen, kExit);
   }
   DateScreenWindow& entry = OpenDateScreen(kOpenEntryDate);
   for (int row : {1, 2, 85, 86, 100, 150, 207, 208, 209}) {
-    Program().EntryRow = row;
-    Program().SelectedDraw = 955 - 209 + row;
+    Program().entry_row = row;
+    Program().selected_draw = 955 - 209 + row;
     ExpectSameOps(PaintOps(entry), ExpectedPaintNow(Kind::Entry), "row " + std::to_string(row));
   }
 }
 
 TEST_F(DateScreens, EntryScreenRowsOfTheShippedHistory) {
   DateScreenWindow& entry = OpenDateScreen(kOpenEntryDate);
-  EXPECT_EQ(Program().ScreenState, 7);
-  EXPECT_EQ(Program().EntryRow, 208);
-  EXPECT_EQ(Program().SelectedDraw, 954);
+  EXPECT_EQ(Program().screen_state, 7);
+  EXPECT_EQ(Program().entry_row, 208);
+  EXPECT_EQ(Program().selected_draw, 954);
   EXPECT_TRUE(HasLine(PaintOps(entry), "text 534 168 Blue \" 25 \""));
 
   Click(entry, kOneAhead);
-  EXPECT_EQ(Program().EntryRow, 209);
-  EXPECT_EQ(Program().SelectedDraw, 955);
+  EXPECT_EQ(Program().entry_row, 209);
+  EXPECT_EQ(Program().selected_draw, 955);
   const std::string new_row = PaintOps(entry);
   EXPECT_NE(new_row.find("Saturday March  1, 1997"), std::string::npos);
   EXPECT_EQ(CountLines(new_row, [](const std::string& l) { return l.ends_with("168 Blue \"  0 \""); }), 6);
   Click(entry, kOneAhead);
-  EXPECT_EQ(Program().EntryRow, 209);
+  EXPECT_EQ(Program().entry_row, 209);
 
   Click(entry, kLast);
-  EXPECT_EQ(Program().EntryRow, 208);
-  EXPECT_EQ(Program().SelectedDraw, 954);
+  EXPECT_EQ(Program().entry_row, 208);
+  EXPECT_EQ(Program().selected_draw, 954);
 
   for (int i = 0; i < 26; ++i) Click(entry, kEightBack);
-  EXPECT_EQ(Program().EntryRow, 1);
-  EXPECT_EQ(Program().SelectedDraw, 747);
+  EXPECT_EQ(Program().entry_row, 1);
+  EXPECT_EQ(Program().selected_draw, 747);
   const std::string first_row = PaintOps(entry);
   EXPECT_NE(first_row.find("Saturday March  4, 1995"), std::string::npos);
   EXPECT_TRUE(HasLine(first_row, "text 342 168 Blue \" 10 \""));
@@ -468,15 +468,15 @@ TEST_F(DateScreens, ButtonsRedrawTheCalendarAtOnceAcrossMonthBoundaries) {
   for (int command : commands) {
     Click(chart, command);
     ExpectShowsThePresentSelection(chart, "after " + std::to_string(command) + " to draw " +
-                                              std::to_string(Program().SelectedDraw));
+                                              std::to_string(Program().selected_draw));
   }
-  EXPECT_EQ(Program().SelectedDraw, 938);
+  EXPECT_EQ(Program().selected_draw, 938);
 }
 
 TEST_F(DateScreens, ASixWeekMonthAndTheMonthAfterItRedrawWithoutLeftovers) {
   LoadDraws(PlainDraws(1200));
   DateScreenWindow& graph = OpenDateScreen(kOpenGraphDate);
-  Program().SelectedDraw = DrawOn(1998, 8, 26);  // a Wednesday
+  Program().selected_draw = DrawOn(1998, 8, 26);  // a Wednesday
   graph.ClientArea()->repaint();
   Click(graph, kOneAhead);
   const std::string ops = PaintOps(graph);
@@ -491,18 +491,18 @@ TEST_F(DateScreens, ASixWeekMonthAndTheMonthAfterItRedrawWithoutLeftovers) {
 TEST_F(DateScreens, GoMenusStepTheChartAndGraphSelection) {
   for (int open : {kOpenChartDate, kOpenGraphDate}) {
     DateScreenWindow& screen = OpenDateScreen(open);
-    Program().SelectedDraw = 954;
+    Program().selected_draw = 954;
     QAction* back100 = MenuItem(screen, "Go Back", "  100 Draws");
     QAction* forward1000 = MenuItem(screen, "Go Forward", "1000 Draws");
     QAction* back1000 = MenuItem(screen, "Go Back", "1000 Draws");
     ASSERT_TRUE(back100 && forward1000 && back1000);
     back100->trigger();
-    EXPECT_EQ(Program().SelectedDraw, 854);
+    EXPECT_EQ(Program().selected_draw, 854);
     ExpectShowsThePresentSelection(screen, "Go Back 100");
     forward1000->trigger();
-    EXPECT_EQ(Program().SelectedDraw, 954);
+    EXPECT_EQ(Program().selected_draw, 954);
     back1000->trigger();
-    EXPECT_EQ(Program().SelectedDraw, 0);
+    EXPECT_EQ(Program().selected_draw, 0);
     ExpectShowsThePresentSelection(screen, "Go Back 1000");
     Click(screen, kExit);
   }
@@ -516,29 +516,29 @@ TEST_F(DateScreens, ViewButtonsOpenWhatTheTableOfWindowsHolds) {
   } cases[] = {{kOpenChartDate, 11, 1131}, {kOpenGraphDate, 12, 1161}};
   for (const auto& test : cases) {
     DateScreenWindow& screen = OpenDateScreen(test.open);
-    const int date_state = Program().ScreenState;
-    Program().SelectedDraw = 500;
+    const int date_state = Program().screen_state;
+    Program().selected_draw = 500;
     Click(screen, kViewSubScreen);
     if (ScreenByState(test.sub_state)->create == nullptr) {
       // Not built: the button does nothing.
-      EXPECT_EQ(Program().ScreenState, date_state);
+      EXPECT_EQ(Program().screen_state, date_state);
       EXPECT_EQ(LotteryWindow::TopWindow(), &screen);
       EXPECT_TRUE(screen.IsCommandEnabled(test.help_item));
     } else {
-      EXPECT_EQ(Program().ScreenState, test.sub_state);
+      EXPECT_EQ(Program().screen_state, test.sub_state);
       LotteryWindow* sub = LotteryWindow::TopWindow();
       EXPECT_FALSE(screen.IsCommandEnabled(test.help_item));
       for (int item : {301, 302, 303, 304, 401, 402, 403, 404}) EXPECT_FALSE(screen.IsCommandEnabled(item));
       Click(screen, kOneAhead);  // inert under its sub-screen
-      EXPECT_EQ(Program().SelectedDraw, 500);
+      EXPECT_EQ(Program().selected_draw, 500);
       Click(*sub, 1017);
-      EXPECT_EQ(Program().ScreenState, date_state);
+      EXPECT_EQ(Program().screen_state, date_state);
       EXPECT_TRUE(screen.IsCommandEnabled(test.help_item));
       for (int item : {301, 302, 303, 304, 401, 402, 403, 404}) EXPECT_TRUE(screen.IsCommandEnabled(item));
-      EXPECT_EQ(Program().SelectedDraw, 500);
+      EXPECT_EQ(Program().selected_draw, 500);
     }
     Click(screen, kExit);
-    EXPECT_EQ(Program().ScreenState, 0);
+    EXPECT_EQ(Program().screen_state, 0);
   }
 }
 
@@ -552,10 +552,10 @@ class RenderDateScreens : public DateScreens {
     Settle();
     main_ = std::make_unique<MainWindow>(Program(), BuiltInHistory());
     DateScreenWindow& screen = OpenDateScreen(open);
-    if (draw >= 0) Program().SelectedDraw = draw;
+    if (draw >= 0) Program().selected_draw = draw;
     if (row >= 0) {
-      Program().EntryRow = row;
-      Program().SelectedDraw = 955 - 209 + row;
+      Program().entry_row = row;
+      Program().selected_draw = 955 - 209 + row;
     }
     std::string ops = screen.DescribeFrame() + PaintOps(screen);
     Click(screen, kExit);
@@ -613,11 +613,11 @@ TEST_F(RenderDateScreens, RenderDrawsTheSubScreensAsTheirDateScreensOpenThem) {
     Settle();
     main_ = std::make_unique<MainWindow>(Program(), BuiltInHistory());
     DateScreenWindow& screen = OpenDateScreen(test.open);
-    if (test.draw >= 0) Program().SelectedDraw = test.draw;
+    if (test.draw >= 0) Program().selected_draw = test.draw;
     Click(screen, 1020);
     LotteryWindow* sub = LotteryWindow::TopWindow();
     ASSERT_NE(sub, &screen) << what;
-    Program().TestedNumber = test.number;
+    Program().tested_number = test.number;
     ExpectSameOps(run.out.toStdString(), sub->DescribeFrame() + PaintOps(*sub), what);
     Click(*sub, 1017);
     Click(screen, kExit);

@@ -102,9 +102,9 @@ class DateSubScreens : public WindowTest {
     date_screen_ = new LotteryWindow(main_.get(), chart ? "Frequency Chart - Select Date"
                                                         : "Archives - Trend Graph Select Date",
                                      chart ? "menu5" : "menu8", date_state);
-    Program().ScreenState = date_state;
-    Program().SelectionLimit = Program().History.HistoryCount();
-    Program().SelectedDraw = selected_draw;
+    Program().screen_state = date_state;
+    Program().selection_limit = Program().history.HistoryCount();
+    Program().selected_draw = selected_draw;
     date_screen_->ShowOver(main_.get());
     Settle();
 
@@ -122,21 +122,21 @@ class DateSubScreens : public WindowTest {
   static void LoadDraws(const std::vector<Draw>& draws) {
     const std::vector<std::uint8_t> block = BlockFromDraws(draws);
     ASSERT_FALSE(block.empty());
-    Program().History.LoadHistory(block);
+    Program().history.LoadHistory(block);
   }
 
   static void ExpectChartOf(LotteryWindow& screen, int end_draw) {
-    Program().SelectedDraw = end_draw;
+    Program().selected_draw = end_draw;
     ExpectSameOps(PaintOps(screen),
-                  ExpectedChartPaint(FrequencyChartOf(end_draw, Program().History.AllDraws()), end_draw),
+                  ExpectedChartPaint(FrequencyChartOf(end_draw, Program().history.AllDraws()), end_draw),
                   "chart of draw " + std::to_string(end_draw));
   }
 
   static void ExpectGraphOf(LotteryWindow& screen, int start_draw, int number) {
-    Program().SelectedDraw = start_draw;
-    Program().TestedNumber = number;
+    Program().selected_draw = start_draw;
+    Program().tested_number = number;
     const TrendGraph graph =
-        TrendGraphOf(start_draw, Program().SelectionLimit, number, Program().History.AllDraws());
+        TrendGraphOf(start_draw, Program().selection_limit, number, Program().history.AllDraws());
     ExpectSameOps(PaintOps(screen), ExpectedGraphPaint(graph, start_draw, number),
                   "graph from draw " + std::to_string(start_draw) + ", number " + std::to_string(number));
   }
@@ -160,7 +160,7 @@ class DateSubScreens : public WindowTest {
 
 TEST_F(DateSubScreens, ChartFrameHasExitAndItsHelpItem) {
   LotteryWindow& chart = OpenSubScreen(kChartDateState, 954);
-  EXPECT_EQ(Program().ScreenState, kChartState);
+  EXPECT_EQ(Program().screen_state, kChartState);
   const std::string frame = chart.DescribeFrame();
   EXPECT_EQ(frame,
             "window 11 \"Frequency Chart\"\n"
@@ -229,8 +229,8 @@ TEST_F(DateSubScreens, ChartWithFortyEqualCountsDrawsStubsAndOneTick) {
 TEST_F(DateSubScreens, ChartExitReturnsToTheChartDateScreenWithItsSelection) {
   LotteryWindow& chart = OpenSubScreen(kChartDateState, 700);
   Click(chart, kExitSubScreen);
-  EXPECT_EQ(Program().ScreenState, kChartDateState);
-  EXPECT_EQ(Program().SelectedDraw, 700);
+  EXPECT_EQ(Program().screen_state, kChartDateState);
+  EXPECT_EQ(Program().selected_draw, 700);
   EXPECT_EQ(LotteryWindow::TopWindow(), date_screen_);
 }
 
@@ -238,7 +238,7 @@ TEST_F(DateSubScreens, ChartExitReturnsToTheChartDateScreenWithItsSelection) {
 
 TEST_F(DateSubScreens, GraphFrameHasItsThreeButtonsNumberToTestAndHelp) {
   LotteryWindow& graph = OpenSubScreen(kGraphDateState, 0);
-  EXPECT_EQ(Program().ScreenState, kGraphState);
+  EXPECT_EQ(Program().screen_state, kGraphState);
   const std::string frame = graph.DescribeFrame();
   ExpectFrame(frame,
               "window 12 \"Trend Graph\"\n"
@@ -279,14 +279,14 @@ TEST_F(DateSubScreens, GraphFollowsTheDrawingRulesForEveryNumber) {
 
 TEST_F(DateSubScreens, GraphOfShortSpans) {
   LotteryWindow& graph = OpenSubScreen(kGraphDateState, 900);
-  Program().TestedNumber = 11;
+  Program().tested_number = 11;
   std::string ops = PaintOps(graph);
   EXPECT_TRUE(HasLine(ops, "text 10 5 Purple \"55  Draws\""));
   EXPECT_TRUE(HasLine(ops, "text 140 20 Purple \"Wednesday  February 26, 1997\""));
   EXPECT_TRUE(Lines(ops).back().ends_with(" 62 194 solid 4 Red")) << Lines(ops).back();
 
-  Program().SelectedDraw = 954;
-  Program().TestedNumber = 6;
+  Program().selected_draw = 954;
+  Program().tested_number = 6;
   ops = PaintOps(graph);
   EXPECT_TRUE(HasLine(ops, "text 10 5 Purple \"1 Draw\""));
   EXPECT_TRUE(HasLine(ops, "text 140 5 Purple \"Wednesday February 26, 1997\""));
@@ -297,7 +297,7 @@ TEST_F(DateSubScreens, GraphOfShortSpans) {
 // and of the window: it is drawn as it is, and cut off at the window's edge.
 TEST_F(DateSubScreens, GraphLineRunsOffTheBoxAndIsCutAtTheWindowEdge) {
   LotteryWindow& graph = OpenSubScreen(kGraphDateState, 0);
-  Program().TestedNumber = 39;
+  Program().tested_number = 39;
   const std::string ops = PaintOps(graph);
   EXPECT_EQ(CountLines(ops, [](const std::string& l) { return l.ends_with(" 452 solid 4 Red"); }), 1);
 
@@ -313,7 +313,7 @@ TEST_F(DateSubScreens, GraphLineRunsOffTheBoxAndIsCutAtTheWindowEdge) {
 // A walk that ran off the box leaves nothing behind when the number changes: the whole
 // client area is drawn again, not only the chart area.
 TEST_F(DateSubScreens, GraphChangeOfNumberLeavesNothingOfTheOldWalk) {
-  Program().TestedNumber = 39;
+  Program().tested_number = 39;
   LotteryWindow& graph = OpenSubScreen(kGraphDateState, 0);
   graph.ClientArea()->repaint();
   Settle();
@@ -327,7 +327,7 @@ TEST_F(DateSubScreens, GraphChangeOfNumberLeavesNothingOfTheOldWalk) {
 }
 
 TEST_F(DateSubScreens, GraphNumberButtonsAndMenuChangeTheNumberAndRepaint) {
-  Program().TestedNumber = 17;  // as chosen last on another screen
+  Program().tested_number = 17;  // as chosen last on another screen
   LotteryWindow& graph = OpenSubScreen(kGraphDateState, 0);
   graph.ClientArea()->repaint();
   EXPECT_TRUE(HasLine(PaintOps(graph), "text 610 5 Blue \"17\""));
@@ -347,22 +347,22 @@ TEST_F(DateSubScreens, GraphNumberButtonsAndMenuChangeTheNumberAndRepaint) {
       item->trigger();
       Settle();
     }
-    EXPECT_EQ(Program().TestedNumber, step.number);
+    EXPECT_EQ(Program().tested_number, step.number);
     EXPECT_TRUE(HasLine(PaintOps(graph), "text 610 5 Blue \"" + Right(step.number, 2) + "\""));
     ExpectChartAreaShowsThePresentState(graph, "number " + std::to_string(step.number));
     EXPECT_FALSE(graph.BackingImage() == before) << step.number;
   }
-  EXPECT_EQ(Program().SelectedDraw, 0);
-  EXPECT_EQ(Program().ScreenState, kGraphState);
+  EXPECT_EQ(Program().selected_draw, 0);
+  EXPECT_EQ(Program().screen_state, kGraphState);
 }
 
 TEST_F(DateSubScreens, GraphExitReturnsToTheGraphDateScreenWithItsSelection) {
   LotteryWindow& graph = OpenSubScreen(kGraphDateState, 355);
   Click(graph, 1016);
   Click(graph, kExitSubScreen);
-  EXPECT_EQ(Program().ScreenState, kGraphDateState);
-  EXPECT_EQ(Program().SelectedDraw, 355);
-  EXPECT_EQ(Program().SelectionLimit, 955);
+  EXPECT_EQ(Program().screen_state, kGraphDateState);
+  EXPECT_EQ(Program().selected_draw, 355);
+  EXPECT_EQ(Program().selection_limit, 955);
   EXPECT_EQ(LotteryWindow::TopWindow(), date_screen_);
 }
 

@@ -143,7 +143,7 @@ class RandomGeneratorScreen : public WindowTest {
 
 TEST_F(RandomGeneratorScreen, FrameHasItsTwoButtonsAndItsHelpMenu) {
   LotteryWindow& screen = OpenGenerator();
-  EXPECT_EQ(Program().ScreenState, 10);
+  EXPECT_EQ(Program().screen_state, 10);
   ExpectSameOps(screen.DescribeFrame(),
                 "window 10 \"Random Numbers Generator\"\n"
                 "button 1019 7 386 410 50 \"Generate New Random Numbers\"\n"
@@ -161,10 +161,10 @@ TEST_F(RandomGeneratorScreen, PaintSortsTheSetAndDrawsItsBoxes) {
       {35, 36, 37, 38, 39, 40}, {7, 40, 10, 1, 20, 39}, {11, 22, 33, 14, 25, 36},
   };
   for (const RandomSet& set : sets) {
-    Program().RandomNumbers = set;
+    Program().random_numbers = set;
     const std::string what = "set " + std::to_string(set[0]) + "," + std::to_string(set[1]) + ",...";
     ExpectSameOps(PaintOps(screen), ExpectedPaint(Sorted(set)), what);
-    EXPECT_EQ(Program().RandomNumbers, Sorted(set)) << what << ": not sorted in place";
+    EXPECT_EQ(Program().random_numbers, Sorted(set)) << what << ": not sorted in place";
     // Sorted once, the set paints the same again.
     ExpectSameOps(PaintOps(screen), ExpectedPaint(Sorted(set)), what + ", second paint");
   }
@@ -172,24 +172,24 @@ TEST_F(RandomGeneratorScreen, PaintSortsTheSetAndDrawsItsBoxes) {
 }
 
 TEST_F(RandomGeneratorScreen, GenerateButtonDrawsANewSetAndShowsIt) {
-  Program().RandomNumbers = {1, 2, 3, 4, 5, 6};
+  Program().random_numbers = {1, 2, 3, 4, 5, 6};
   LotteryWindow& screen = OpenGenerator();
   ExpectShowsThePresentState(screen, "opened");
   const QImage before = screen.BackingImage();
 
   Click(screen, command::kGenerateRandom);
-  EXPECT_TRUE(IsCompleteDraw(Program().RandomNumbers));
+  EXPECT_TRUE(IsCompleteDraw(Program().random_numbers));
   ExpectShowsThePresentState(screen, "after Generate New Random Numbers");
   EXPECT_FALSE(screen.BackingImage() == before) << "the window still shows the old set";
-  EXPECT_TRUE(std::is_sorted(Program().RandomNumbers.begin(), Program().RandomNumbers.end()));
+  EXPECT_TRUE(std::is_sorted(Program().random_numbers.begin(), Program().random_numbers.end()));
 }
 
 TEST_F(RandomGeneratorScreen, SetLastsAcrossClosingAndReopening) {
   LotteryWindow& first = OpenGenerator();
-  Program().RandomNumbers = {12, 3, 40, 7, 25, 18};
+  Program().random_numbers = {12, 3, 40, 7, 25, 18};
   PaintOps(first);
   Click(first, command::kExit);
-  EXPECT_EQ(Program().ScreenState, 0);
+  EXPECT_EQ(Program().screen_state, 0);
   for (int command : {12, 109, 118}) EXPECT_TRUE(main_->IsCommandEnabled(command)) << command;
 
   LotteryWindow& again = OpenGenerator();
@@ -205,7 +205,7 @@ TEST_F(RandomGeneratorScreen, RenderDrawsTheGivenSetAsTheScreenDoes) {
   ASSERT_EQ(run.exit_code, 0) << run.err.toStdString();
 
   LotteryWindow& screen = OpenGenerator();
-  Program().RandomNumbers = {7, 40, 10, 1, 20, 39};
+  Program().random_numbers = {7, 40, 10, 1, 20, 39};
   ExpectSameOps(run.out.toStdString(), screen.DescribeFrame() + PaintOps(screen), "render random");
   Click(screen, command::kExit);
 }

@@ -223,7 +223,7 @@ TEST_F(HelpDialogs, EachHelpItemOpensItsDialogOwnedByItsWindow) {
     QAction* action = MenuItem(*window, item.item_text);
     ASSERT_NE(action, nullptr) << what;
     ASSERT_TRUE(action->isEnabled()) << what;
-    const int state = Program().ScreenState;
+    const int state = Program().screen_state;
 
     const bool opened = WithDialog([&] { action->trigger(); }, [&](HelpDialog& dialog) {
       EXPECT_EQ(dialog.windowTitle().toStdString(), item.caption) << what;
@@ -241,7 +241,7 @@ TEST_F(HelpDialogs, EachHelpItemOpensItsDialogOwnedByItsWindow) {
       EXPECT_FALSE(dialog.isVisible()) << what << ": OK did not close it";
     });
     EXPECT_TRUE(opened) << what << ": no dialog opened";
-    EXPECT_EQ(Program().ScreenState, state) << what << ": closing a dialog changed the screen state";
+    EXPECT_EQ(Program().screen_state, state) << what << ": closing a dialog changed the screen state";
     EXPECT_EQ(LotteryWindow::TopWindow(), window) << what;
     Leave(window);
   }
@@ -274,7 +274,7 @@ TEST_F(HelpDialogs, WindowsUnderTheDialogTakeNoInput) {
       QTest::mouseClick(window, Qt::LeftButton, {}, centre);
       QCoreApplication::processEvents();
     }
-    EXPECT_EQ(Program().ScreenState, 0);
+    EXPECT_EQ(Program().screen_state, 0);
     EXPECT_EQ(LotteryWindow::TopWindow(), main_.get());
     EXPECT_TRUE(main_->isVisible());
   }));
@@ -282,7 +282,7 @@ TEST_F(HelpDialogs, WindowsUnderTheDialogTakeNoInput) {
   QPushButton* button = main_->Button(1000);
   QTest::mouseClick(main_->windowHandle(), Qt::LeftButton, {}, button->mapTo(main_.get(), button->rect().center()));
   Settle();
-  EXPECT_EQ(Program().ScreenState, 1);
+  EXPECT_EQ(Program().screen_state, 1);
   Click(*LotteryWindow::TopWindow(), command::kExit);
 }
 

@@ -25,7 +25,7 @@ class HistorySaving : public ::testing::Test {
     ASSERT_TRUE(data_.isValid());
     previous_dir_ = qgetenv("GOLDFINCH_DATA_DIR");
     qputenv("GOLDFINCH_DATA_DIR", data_.path().toLocal8Bit());
-    Program().History.LoadHistory(BuiltInHistory());
+    Program().history.LoadHistory(BuiltInHistory());
   }
   void TearDown() override { qputenv("GOLDFINCH_DATA_DIR", previous_dir_); }
 
@@ -42,17 +42,17 @@ class HistorySaving : public ::testing::Test {
 };
 
 TEST_F(HistorySaving, ANewDrawIsSavedAtOnce) {
-  const StoreOutcome outcome = StoreDrawAndSave(Program().History, kNewDrawRow, kNewDraw);
+  const StoreOutcome outcome = StoreDrawAndSave(Program().history, kNewDrawRow, kNewDraw);
   EXPECT_TRUE(outcome.stored);
   EXPECT_FALSE(outcome.message.has_value());
   const HistoryStore saved = Reloaded();
   EXPECT_EQ(saved.HistoryCount(), 956);
   EXPECT_EQ(saved.RecentRow(208), kNewDraw);
-  EXPECT_EQ(saved.ToBlock(), Program().History.ToBlock());
+  EXPECT_EQ(saved.ToBlock(), Program().history.ToBlock());
 }
 
 TEST_F(HistorySaving, AChangedOldDrawIsSavedAtOnce) {
-  ASSERT_TRUE(StoreDrawAndSave(Program().History, 1, kNewDraw).stored);
+  ASSERT_TRUE(StoreDrawAndSave(Program().history, 1, kNewDraw).stored);
   const HistoryStore saved = Reloaded();
   EXPECT_EQ(saved.HistoryCount(), 955);
   EXPECT_EQ(saved.DrawAt(747), kNewDraw);
@@ -65,47 +65,47 @@ TEST_F(HistorySaving, AFailedSaveKeepsTheDrawForTheRunAndSaysWhy) {
   blocker.close();
   qputenv("GOLDFINCH_DATA_DIR", data_.filePath("blocker/data").toLocal8Bit());
 
-  const StoreOutcome outcome = StoreDrawAndSave(Program().History, kNewDrawRow, kNewDraw);
+  const StoreOutcome outcome = StoreDrawAndSave(Program().history, kNewDrawRow, kNewDraw);
   EXPECT_TRUE(outcome.stored);
   ASSERT_TRUE(outcome.message.has_value());
   EXPECT_TRUE(outcome.message->contains("could not be saved"));
-  EXPECT_EQ(Program().History.HistoryCount(), 956);
-  EXPECT_EQ(Program().History.RecentRow(208), kNewDraw);
+  EXPECT_EQ(Program().history.HistoryCount(), 956);
+  EXPECT_EQ(Program().history.RecentRow(208), kNewDraw);
 }
 
 TEST_F(HistorySaving, AFullDiskKeepsTheSavedHistoryAndSaysSo) {
-  ASSERT_TRUE(StoreDrawAndSave(Program().History, kNewDrawRow, kNewDraw).stored);
-  const std::vector<std::uint8_t> saved_before = Program().History.ToBlock();
+  ASSERT_TRUE(StoreDrawAndSave(Program().history, kNewDrawRow, kNewDraw).stored);
+  const std::vector<std::uint8_t> saved_before = Program().history.ToBlock();
 
   StoreOutcome outcome;
   {
     const DiskFull disk_full;
     ASSERT_TRUE(disk_full.active());
-    outcome = StoreDrawAndSave(Program().History, kNewDrawRow, Draw{1, 2, 3, 4, 5, 6});
+    outcome = StoreDrawAndSave(Program().history, kNewDrawRow, Draw{1, 2, 3, 4, 5, 6});
   }
   EXPECT_TRUE(outcome.stored);
   ASSERT_TRUE(outcome.message.has_value());
   EXPECT_TRUE(outcome.message->contains("could not be saved")) << outcome.message->toStdString();
   EXPECT_TRUE(outcome.message->contains(SavedHistoryPath())) << outcome.message->toStdString();
-  EXPECT_EQ(Program().History.HistoryCount(), 957);
+  EXPECT_EQ(Program().history.HistoryCount(), 957);
   EXPECT_EQ(Reloaded().ToBlock(), saved_before);
   EXPECT_EQ(QDir(data_.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"history.dat"});
 
   // With room again, the next save writes both draws.
-  ASSERT_TRUE(StoreDrawAndSave(Program().History, 1, kNewDraw).stored);
-  EXPECT_EQ(Reloaded().ToBlock(), Program().History.ToBlock());
+  ASSERT_TRUE(StoreDrawAndSave(Program().history, 1, kNewDraw).stored);
+  EXPECT_EQ(Reloaded().ToBlock(), Program().history.ToBlock());
 }
 
 TEST_F(HistorySaving, AFullHistoryRefusesANewDrawAndSavesNothing) {
   std::vector<Draw> draws(kMaxHistoryCount, Draw{1, 2, 3, 4, 5, 6});
-  Program().History.LoadHistory(BlockFromDraws(draws));
-  const std::vector<std::uint8_t> before = Program().History.ToBlock();
+  Program().history.LoadHistory(BlockFromDraws(draws));
+  const std::vector<std::uint8_t> before = Program().history.ToBlock();
 
-  const StoreOutcome outcome = StoreDrawAndSave(Program().History, kNewDrawRow, kNewDraw);
+  const StoreOutcome outcome = StoreDrawAndSave(Program().history, kNewDrawRow, kNewDraw);
   EXPECT_FALSE(outcome.stored);
   ASSERT_TRUE(outcome.message.has_value());
   EXPECT_TRUE(outcome.message->contains("full"));
-  EXPECT_EQ(Program().History.ToBlock(), before);
+  EXPECT_EQ(Program().history.ToBlock(), before);
   EXPECT_FALSE(QFile::exists(SavedHistoryPath()));
 }
 

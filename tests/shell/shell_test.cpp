@@ -32,11 +32,11 @@ class Shell : public WindowTest {
 
 TEST_F(Shell, StartUpValues) {
   const ProgramState& program = Program();
-  EXPECT_EQ(program.ScreenState, 0);
-  EXPECT_EQ(program.TestedNumber, 1);
-  EXPECT_TRUE(IsCompleteDraw(program.RandomNumbers));
-  EXPECT_EQ(program.History.RecentRow(209), Draw{});
-  EXPECT_EQ(program.History.HistoryCount(), 955);
+  EXPECT_EQ(program.screen_state, 0);
+  EXPECT_EQ(program.tested_number, 1);
+  EXPECT_TRUE(IsCompleteDraw(program.random_numbers));
+  EXPECT_EQ(program.history.RecentRow(209), Draw{});
+  EXPECT_EQ(program.history.HistoryCount(), 955);
   EXPECT_EQ(LotteryWindow::TopWindow(), main_.get());
   EXPECT_TRUE(MainMenuEnabled(true));
 }
@@ -50,13 +50,13 @@ TEST_F(Shell, OpeningAScreenGraysTheMainMenuAndExitRestoresIt) {
   Click(*main_, 1000);
   LotteryWindow* screen = LotteryWindow::TopWindow();
   ASSERT_NE(screen, main_.get());
-  EXPECT_EQ(Program().ScreenState, 1);
-  EXPECT_EQ(Program().TimePeriod, 1);
+  EXPECT_EQ(Program().screen_state, 1);
+  EXPECT_EQ(Program().time_period, 1);
   EXPECT_EQ(screen->windowTitle(), "Frequency Analyzer");
   EXPECT_TRUE(MainMenuEnabled(false));
 
   Click(*screen, command::kExit);
-  EXPECT_EQ(Program().ScreenState, 0);
+  EXPECT_EQ(Program().screen_state, 0);
   EXPECT_EQ(LotteryWindow::TopWindow(), main_.get());
   EXPECT_TRUE(MainMenuEnabled(true));
 }
@@ -68,7 +68,7 @@ TEST_F(Shell, MainButtonsActOnlyInStateZero) {
   Click(*main_, 1000);
   Click(*main_, 1001);
   EXPECT_EQ(LotteryWindow::TopWindow(), first);
-  EXPECT_EQ(Program().ScreenState, 1);
+  EXPECT_EQ(Program().screen_state, 1);
   Click(*main_, command::kExitProgram);
   EXPECT_TRUE(main_->isVisible());
   Click(*first, command::kExit);
@@ -83,14 +83,14 @@ TEST_F(Shell, AScreenRefusesToBeClosedByTheWindowManager) {
   Click(*main_, 1000);
   LotteryWindow* screen = LotteryWindow::TopWindow();
   EXPECT_FALSE(screen->close());
-  EXPECT_EQ(Program().ScreenState, 1);
+  EXPECT_EQ(Program().screen_state, 1);
   EXPECT_EQ(LotteryWindow::TopWindow(), screen);
 }
 
 TEST_F(Shell, NumberDownAndUpWrapThroughTheCommandTable) {
   Click(*main_, 1001);
   LotteryWindow* screen = LotteryWindow::TopWindow();
-  ASSERT_EQ(Program().ScreenState, 2);
+  ASSERT_EQ(Program().screen_state, 2);
   const struct {
     int start;
     int command;
@@ -100,12 +100,12 @@ TEST_F(Shell, NumberDownAndUpWrapThroughTheCommandTable) {
       {2, command::kNumberDown, 1},  {39, command::kNumberUp, 40},
   };
   for (const auto& test : cases) {
-    Program().TestedNumber = test.start;
+    Program().tested_number = test.start;
     Click(*screen, test.command);
-    EXPECT_EQ(Program().TestedNumber, test.expected) << test.start;
+    EXPECT_EQ(Program().tested_number, test.expected) << test.start;
   }
   Dispatch(*screen, 617);
-  EXPECT_EQ(Program().TestedNumber, 17);
+  EXPECT_EQ(Program().tested_number, 17);
 }
 
 TEST_F(Shell, TestedNumberCarriesOverAndTimePeriodStartsAtOne) {
@@ -114,12 +114,12 @@ TEST_F(Shell, TestedNumberCarriesOverAndTimePeriodStartsAtOne) {
   Click(*LotteryWindow::TopWindow(), command::kExit);
   Click(*main_, 1000);
   Click(*LotteryWindow::TopWindow(), 721);
-  EXPECT_EQ(Program().TimePeriod, 5);
-  EXPECT_EQ(Program().TestedNumber, 17);
+  EXPECT_EQ(Program().time_period, 5);
+  EXPECT_EQ(Program().tested_number, 17);
   Click(*LotteryWindow::TopWindow(), command::kExit);
   Click(*main_, 1000);
-  EXPECT_EQ(Program().TimePeriod, 1);
-  EXPECT_EQ(Program().TestedNumber, 17);
+  EXPECT_EQ(Program().time_period, 1);
+  EXPECT_EQ(Program().tested_number, 17);
 }
 
 // A window that counts its paints and draws a box over its whole client area.
@@ -209,15 +209,15 @@ TEST_F(Shell, DrawNavigationOnAWindowWithoutASelectedDrawDoesNothing) {
   window->ShowOver(main_.get());
   Settle();
   // A selection in the middle, so that any move of it would show.
-  Program().SelectedDraw = 500;
-  Program().SelectionLimit = 954;
-  Program().EntryRow = 100;
+  Program().selected_draw = 500;
+  Program().selection_limit = 954;
+  Program().entry_row = 100;
   for (int command : {command::kMoveDrawFirst, command::kMoveDrawLast, command::kGoBackFirst,
                       command::kGoBackLast, command::kGoForwardFirst, command::kGoForwardLast}) {
     Dispatch(*window, command);
-    EXPECT_EQ(Program().SelectedDraw, 500) << "command " << command;
-    EXPECT_EQ(Program().SelectionLimit, 954) << "command " << command;
-    EXPECT_EQ(Program().EntryRow, 100) << "command " << command;
+    EXPECT_EQ(Program().selected_draw, 500) << "command " << command;
+    EXPECT_EQ(Program().selection_limit, 954) << "command " << command;
+    EXPECT_EQ(Program().entry_row, 100) << "command " << command;
     EXPECT_EQ(window->refreshes, 0) << "command " << command;
   }
   delete window;

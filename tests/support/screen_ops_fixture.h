@@ -42,7 +42,7 @@ class ScreenOpsTest : public WindowTest {
   static void LoadDraws(const std::vector<Draw>& draws) {
     const std::vector<std::uint8_t> block = BlockFromDraws(draws);
     ASSERT_FALSE(ProblemWithBlock(block).has_value()) << *ProblemWithBlock(block);
-    Program().History.LoadHistory(block);
+    Program().history.LoadHistory(block);
   }
 
   // SparseDraws() as a CSV history file in `folder`.
@@ -66,8 +66,8 @@ class ScreenOpsTest : public WindowTest {
     main_ = std::make_unique<MainWindow>(Program(), BuiltInHistory());
     if (test.sparse) LoadDraws(SparseDraws());
     LotteryWindow& screen = Open(test.open);
-    Program().TestedNumber = test.number;
-    Program().TimePeriod = test.period;
+    Program().tested_number = test.number;
+    Program().time_period = test.period;
     for (auto [x, y] : test.clicks) {
       screen.MousePress(x, y);
       screen.PaintPending();

@@ -123,7 +123,7 @@ class MonkeyTest : public WindowTest, public testing::WithParamInterface<unsigne
 
   // After Exit Program: the history the next start loads is the one this run ended with.
   void StartAgain() {
-    const std::vector<std::uint8_t> history_at_exit = Program().History.ToBlock();
+    const std::vector<std::uint8_t> history_at_exit = Program().history.ToBlock();
     main_.reset();
     Settle();
     const SavedHistoryLoad loaded = LoadSavedHistory();
@@ -139,22 +139,22 @@ class MonkeyTest : public WindowTest, public testing::WithParamInterface<unsigne
     const ProgramState& program = Program();
     LotteryWindow* top = LotteryWindow::TopWindow();
     if (top == nullptr) return "no window is open";
-    if (program.ScreenState != top->ScreenStateOfWindow()) {
-      return "ScreenState is " + std::to_string(program.ScreenState) + " but screen " +
+    if (program.screen_state != top->ScreenStateOfWindow()) {
+      return "ScreenState is " + std::to_string(program.screen_state) + " but screen " +
              std::to_string(top->ScreenStateOfWindow()) + " is on top";
     }
-    if (program.TestedNumber < 1 || program.TestedNumber > 40) {
-      return "TestedNumber is " + std::to_string(program.TestedNumber);
+    if (program.tested_number < 1 || program.tested_number > 40) {
+      return "TestedNumber is " + std::to_string(program.tested_number);
     }
     // TimePeriod has no value until the first screen that reads it has opened.
-    if (program.TimePeriod != 0) time_period_set_ = true;
-    if (time_period_set_ && (program.TimePeriod < 1 || program.TimePeriod > 6)) {
-      return "TimePeriod is " + std::to_string(program.TimePeriod);
+    if (program.time_period != 0) time_period_set_ = true;
+    if (time_period_set_ && (program.time_period < 1 || program.time_period > 6)) {
+      return "TimePeriod is " + std::to_string(program.time_period);
     }
-    if (const std::optional<std::string> problem = ProblemWithBlock(program.History.ToBlock())) {
+    if (const std::optional<std::string> problem = ProblemWithBlock(program.history.ToBlock())) {
       return "the history is not valid: " + *problem;
     }
-    const bool main_on_top = program.ScreenState == 0;
+    const bool main_on_top = program.screen_state == 0;
     if (main_->IsCommandEnabled(command::kAbout) != main_on_top) return "About is not grayed exactly while a screen is open";
     for (int help = command::kMainHelpFirst; help <= command::kMainHelpLast; ++help) {
       if (main_->IsCommandEnabled(help) != main_on_top) {
@@ -187,7 +187,7 @@ TEST_P(MonkeyTest, RandomActionsKeepTheProgramSound) {
                                  << problem;
   }
   RecordProperty("starts", starts);
-  RecordProperty("draws_at_end", Program().History.HistoryCount());
+  RecordProperty("draws_at_end", Program().history.HistoryCount());
   RecordProperty("history_saved", QFile::exists(SavedHistoryPath()) ? "yes" : "no");
 }
 

@@ -355,7 +355,7 @@ class XServerSession : public WindowTest {
   // From the newest draw's row to the row after it, where a new draw is entered.
   void PressOneDrawAhead() {
     PressOnFrontScreen(kOneDrawAhead);
-    EXPECT_EQ(Program().EntryRow, 209) << "not on the row of a new draw";
+    EXPECT_EQ(Program().entry_row, 209) << "not on the row of a new draw";
   }
 
   void PressEnterChangeData() { PressOnFrontScreen(command::kOpenSubScreen); }
@@ -435,7 +435,7 @@ TEST_F(XServerSession, AUserOpensAScreenLeavesItAndEndsTheProgram) {
 }
 
 TEST_F(XServerSession, AUserEntersANewDrawSavesItAndFindsItAfterARestart) {
-  const std::vector<Draw> shipped = Program().History.AllDraws();
+  const std::vector<Draw> shipped = Program().history.AllDraws();
   const Draw entered{1, 7, 13, 22, 36, 40};
   StartProgram();
   ExpectMainWindow();
@@ -450,7 +450,7 @@ TEST_F(XServerSession, AUserEntersANewDrawSavesItAndFindsItAfterARestart) {
     ExpectFrontScreen("the entry after a click on " + std::to_string(n));
   }
   // The last picture compared was the reference's complete entry, with its valid message.
-  ASSERT_EQ(Program().EntryNumbers, entered);
+  ASSERT_EQ(Program().entry_numbers, entered);
   PressSaveNewDataAndExit();
   ExpectFrontScreen("the Entry date screen on the draw just saved");
   PressOnFrontScreen(command::kExit);
