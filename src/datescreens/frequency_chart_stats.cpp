@@ -15,7 +15,7 @@ constexpr int kMinStart = 32000;  // above any count a history can reach
 
 FrequencyChart FrequencyChartOf(int end_draw, std::span<const Draw> all_draws) {
   FrequencyChart chart;
-  chart.EndDraw = end_draw;
+  chart.end_draw = end_draw;
 
   const int counted = std::clamp(end_draw + 1, 0, static_cast<int>(all_draws.size()));
   for (const Draw& draw : all_draws.first(static_cast<std::size_t>(counted))) {

@@ -25,7 +25,7 @@ struct ChartTick {
 };
 
 struct FrequencyChart {
-  int EndDraw = 0;                // the last draw counted; draws 0..EndDraw are counted
+  int end_draw = 0;               // the last draw counted; draws 0..end_draw are counted
   ByNumber<int> ChartCounts{};    // how often each number was drawn in those draws
   int Max = 1;                    // the highest count, at least 1
   int Min = 0;                    // the lowest count; the base line stands for it

@@ -31,12 +31,12 @@ std::string DateTextWideOf(int draw_index) {
 TrendGraph TrendGraphOf(int start_draw, int selection_limit, int tested_number,
                         std::span<const Draw> all_draws) {
   TrendGraph graph;
-  graph.Span = selection_limit - start_draw;
-  graph.SpanText = SpanTextOf(graph.Span);
-  graph.StartDraw = start_draw;
-  graph.EndDraw = graph.Span > kTrendMaxDraws ? start_draw + kTrendMaxDraws - 1 : selection_limit - 1;
-  graph.FromText = DateTextOf(start_draw);
-  graph.ToText = DateTextWideOf(graph.EndDraw);
+  graph.span = selection_limit - start_draw;
+  graph.span_text = SpanTextOf(graph.span);
+  graph.start_draw = start_draw;
+  graph.end_draw = graph.span > kTrendMaxDraws ? start_draw + kTrendMaxDraws - 1 : selection_limit - 1;
+  graph.from_text = DateTextOf(start_draw);
+  graph.to_text = DateTextWideOf(graph.end_draw);
 
   const int limit = std::min(selection_limit, static_cast<int>(all_draws.size()));
   double y = kTrendStartY;
@@ -45,7 +45,7 @@ TrendGraph TrendGraphOf(int start_draw, int selection_limit, int tested_number,
     ++x;
     y += DrawHolds(all_draws[static_cast<std::size_t>(i)], tested_number) ? kTrendStepDrawn
                                                                           : kTrendStepNotDrawn;
-    graph.Points.push_back({x, static_cast<int>(y)});
+    graph.points.push_back({x, static_cast<int>(y)});
   }
   return graph;
 }

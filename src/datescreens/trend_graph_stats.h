@@ -24,13 +24,13 @@ struct TrendPoint {
 };
 
 struct TrendGraph {
-  int Span = 0;            // draws from the start draw to the newest, inclusive
-  std::string SpanText;    // "600  Draws", "55  Draws", "1 Draw"
-  int StartDraw = 0;
-  int EndDraw = 0;         // the last draw plotted
-  std::string FromText;    // the date of the start draw
-  std::string ToText;      // the date of the end draw, two blanks after the weekday
-  std::vector<TrendPoint> Points;  // joined by lines from (7, 220), one per draw plotted
+  int span = 0;                    // draws from the start draw to the newest, inclusive
+  std::string span_text;           // "600  Draws", "55  Draws", "1 Draw"
+  int start_draw = 0;
+  int end_draw = 0;                // the last draw plotted
+  std::string from_text;           // the date of the start draw
+  std::string to_text;             // the date of the end draw, two blanks after the weekday
+  std::vector<TrendPoint> points;  // joined by lines from (7, 220), one per draw plotted
 };
 
 // The graph of `tested_number` from draw `start_draw` in a history whose draws 0 to

@@ -45,9 +45,9 @@ void TrendGraphWindow::Paint(Canvas& canvas) {
   TextAt(canvas, 94, 5, "From:");
   TextAt(canvas, 111, 20, "To:");
   canvas.SetTextColour(Colour::Purple);
-  TextAt(canvas, 10, 5, graph.SpanText);
-  TextAt(canvas, 140, 5, graph.FromText);
-  TextAt(canvas, 140, 20, graph.ToText);
+  TextAt(canvas, 10, 5, graph.span_text);
+  TextAt(canvas, 140, 5, graph.from_text);
+  TextAt(canvas, 140, 20, graph.to_text);
   canvas.SetTextColour(Colour::Blue);
   canvas.TextAt(610, 5, RightAligned(tested_number, 2), 2);
 
@@ -64,7 +64,7 @@ void TrendGraphWindow::Paint(Canvas& canvas) {
 
   const Pen previous = canvas.SelectPen({PenStyle::Solid, 4, Colour::Red});
   canvas.MoveTo(kTrendStartX, static_cast<int>(kTrendStartY));
-  for (const TrendPoint& point : graph.Points) canvas.LineTo(point.x, point.y);
+  for (const TrendPoint& point : graph.points) canvas.LineTo(point.x, point.y);
   canvas.RestorePen(previous);
 }
 

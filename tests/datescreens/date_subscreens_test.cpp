@@ -70,9 +70,9 @@ std::string ExpectedGraphPaint(const TrendGraph& graph, int start_draw, int test
   ops.Text(500, 5, "Navy", "Tested Number:");
   ops.Text(94, 5, "Navy", "From:");
   ops.Text(111, 20, "Navy", "To:");
-  ops.Text(10, 5, "Purple", graph.SpanText);
+  ops.Text(10, 5, "Purple", graph.span_text);
   ops.Text(140, 5, "Purple", DateText(*DrawDateOf(start_draw)));
-  ops.Text(140, 20, "Purple", DateTextWide(*DrawDateOf(graph.EndDraw)));
+  ops.Text(140, 20, "Purple", DateTextWide(*DrawDateOf(graph.end_draw)));
   ops.Text(610, 5, "Blue", Right(tested_number, 2));
   ops.Line(10, 220, 610, 220, "solid", 1, "Blue");
   ops.Text(624, 212, "Blue", "0");
@@ -84,7 +84,7 @@ std::string ExpectedGraphPaint(const TrendGraph& graph, int start_draw, int test
   }
   int x = 7;
   int y = 220;
-  for (const TrendPoint& point : graph.Points) {
+  for (const TrendPoint& point : graph.points) {
     EXPECT_EQ(point.x, x + 1);
     ops.Line(x, y, point.x, point.y, "solid", 4, "Red");
     x = point.x;

@@ -18,7 +18,7 @@ int CountSum(const ByNumber<int>& counts) { return std::accumulate(counts.begin(
 
 TEST(FrequencyChartShipped, NewestDrawCountsAllDrawsFromNinetyThreeToOneHundredSixtyTwo) {
   const FrequencyChart chart = FrequencyChartOf(954, ShippedDraws());
-  EXPECT_EQ(chart.EndDraw, 954);
+  EXPECT_EQ(chart.end_draw, 954);
   EXPECT_EQ(CountSum(chart.ChartCounts), 955 * 6);
   EXPECT_EQ(chart.Min, 93);
   EXPECT_EQ(chart.ChartCounts[39], 93);
@@ -183,7 +183,7 @@ TEST(FrequencyChart, DrawsPastTheEndOfTheHistoryCountNowhere) {
   const std::vector<Draw> draws = CyclicDraws(3);
   const FrequencyChart chart = FrequencyChartOf(100, draws);
   EXPECT_EQ(CountSum(chart.ChartCounts), 18);
-  EXPECT_EQ(chart.EndDraw, 100);
+  EXPECT_EQ(chart.end_draw, 100);
   EXPECT_EQ(chart.BarTops[1], 24);
   EXPECT_EQ(chart.BarTops[40], 356);
 }

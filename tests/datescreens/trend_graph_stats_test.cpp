@@ -18,39 +18,39 @@ std::string WideDateOf(int draw_index) { return DateTextWide(*DrawDateOf(draw_in
 // The walk again, one draw at a time, from the draws themselves.
 void ExpectWalkOf(const TrendGraph& graph, const std::vector<Draw>& draws, int tested_number) {
   double y = 220.0;
-  for (std::size_t k = 0; k < graph.Points.size(); ++k) {
-    const Draw& draw = draws[static_cast<std::size_t>(graph.StartDraw) + k];
+  for (std::size_t k = 0; k < graph.points.size(); ++k) {
+    const Draw& draw = draws[static_cast<std::size_t>(graph.start_draw) + k];
     y += std::find(draw.begin(), draw.end(), tested_number) != draw.end() ? -5.67 : 1.0;
-    ASSERT_EQ(graph.Points[k].x, 8 + static_cast<int>(k));
-    ASSERT_EQ(graph.Points[k].y, static_cast<int>(y)) << "point " << k;
+    ASSERT_EQ(graph.points[k].x, 8 + static_cast<int>(k));
+    ASSERT_EQ(graph.points[k].y, static_cast<int>(y)) << "point " << k;
   }
 }
 
 TEST(TrendGraphShipped, FromTheFirstDrawNumberOneOverSixHundredDraws) {
   const std::vector<Draw> draws = ShippedDraws();
   const TrendGraph graph = TrendGraphOf(0, 955, 1, draws);
-  EXPECT_EQ(graph.Span, 955);
-  EXPECT_EQ(graph.SpanText, "600  Draws");
-  EXPECT_EQ(graph.EndDraw, 599);
-  EXPECT_EQ(graph.FromText, "Saturday September 14, 1985");
-  EXPECT_EQ(graph.ToText, WideDateOf(599));
-  ASSERT_EQ(graph.Points.size(), 600u);
-  EXPECT_EQ(graph.Points[0].x, 8);
-  EXPECT_EQ(graph.Points[0].y, 221);
-  EXPECT_EQ(graph.Points[1].x, 9);
-  EXPECT_EQ(graph.Points[1].y, 222);
-  EXPECT_EQ(graph.Points[2].x, 10);
-  EXPECT_EQ(graph.Points[2].y, 216);  // number 1 is drawn in the third draw
-  EXPECT_EQ(graph.Points.back().x, 607);
-  EXPECT_EQ(graph.Points.back().y, 199);
+  EXPECT_EQ(graph.span, 955);
+  EXPECT_EQ(graph.span_text, "600  Draws");
+  EXPECT_EQ(graph.end_draw, 599);
+  EXPECT_EQ(graph.from_text, "Saturday September 14, 1985");
+  EXPECT_EQ(graph.to_text, WideDateOf(599));
+  ASSERT_EQ(graph.points.size(), 600u);
+  EXPECT_EQ(graph.points[0].x, 8);
+  EXPECT_EQ(graph.points[0].y, 221);
+  EXPECT_EQ(graph.points[1].x, 9);
+  EXPECT_EQ(graph.points[1].y, 222);
+  EXPECT_EQ(graph.points[2].x, 10);
+  EXPECT_EQ(graph.points[2].y, 216);  // number 1 is drawn in the third draw
+  EXPECT_EQ(graph.points.back().x, 607);
+  EXPECT_EQ(graph.points.back().y, 199);
   ExpectWalkOf(graph, draws, 1);
 }
 
 TEST(TrendGraphShipped, NumberThirtyNineFallsBelowTheBox) {
   const TrendGraph graph = TrendGraphOf(0, 955, 39, ShippedDraws());
-  ASSERT_EQ(graph.Points.size(), 600u);
+  ASSERT_EQ(graph.points.size(), 600u);
   int lowest = 0;
-  for (const TrendPoint& point : graph.Points) lowest = std::max(lowest, point.y);
+  for (const TrendPoint& point : graph.points) lowest = std::max(lowest, point.y);
   EXPECT_EQ(lowest, 452);
 }
 
@@ -70,14 +70,14 @@ TEST(TrendGraphShipped, StartDrawsNearTheEnd) {
   };
   for (const auto& test : cases) {
     const TrendGraph graph = TrendGraphOf(test.start, 955, test.number, draws);
-    EXPECT_EQ(graph.Span, 955 - test.start) << test.start;
-    EXPECT_EQ(graph.SpanText, test.span_text) << test.start;
-    EXPECT_EQ(graph.EndDraw, 954) << test.start;
-    EXPECT_EQ(graph.ToText, "Wednesday  February 26, 1997") << test.start;
-    ASSERT_EQ(static_cast<int>(graph.Points.size()), test.points) << test.start;
-    EXPECT_EQ(graph.Points.back().x, 7 + test.points) << test.start;
+    EXPECT_EQ(graph.span, 955 - test.start) << test.start;
+    EXPECT_EQ(graph.span_text, test.span_text) << test.start;
+    EXPECT_EQ(graph.end_draw, 954) << test.start;
+    EXPECT_EQ(graph.to_text, "Wednesday  February 26, 1997") << test.start;
+    ASSERT_EQ(static_cast<int>(graph.points.size()), test.points) << test.start;
+    EXPECT_EQ(graph.points.back().x, 7 + test.points) << test.start;
     if (test.last_y >= 0) {
-      EXPECT_EQ(graph.Points.back().y, test.last_y) << test.start;
+      EXPECT_EQ(graph.points.back().y, test.last_y) << test.start;
     }
     ExpectWalkOf(graph, draws, test.number);
   }
@@ -96,9 +96,9 @@ TEST(TrendGraph, SpanTexts) {
   };
   for (const auto& test : cases) {
     const TrendGraph graph = TrendGraphOf(test.start, 700, 1, draws);
-    EXPECT_EQ(graph.SpanText, test.text) << test.start;
-    EXPECT_EQ(graph.EndDraw, test.end_draw) << test.start;
-    EXPECT_EQ(static_cast<int>(graph.Points.size()), test.end_draw - test.start + 1) << test.start;
+    EXPECT_EQ(graph.span_text, test.text) << test.start;
+    EXPECT_EQ(graph.end_draw, test.end_draw) << test.start;
+    EXPECT_EQ(static_cast<int>(graph.points.size()), test.end_draw - test.start + 1) << test.start;
   }
 }
 
@@ -107,18 +107,18 @@ TEST(TrendGraph, ANumberStoredOutOfOrderIsFoundAsInASortedDraw) {
   ASSERT_EQ(draws[522], (Draw{1, 14, 4, 33, 34, 40}));
   for (const int number : {4, 14, 40, 2}) {
     const TrendGraph as_stored = TrendGraphOf(522, 523, number, draws);
-    ASSERT_EQ(as_stored.Points.size(), 1u);
-    EXPECT_EQ(as_stored.Points[0].y, number == 2 ? 221 : 214) << number;
+    ASSERT_EQ(as_stored.points.size(), 1u);
+    EXPECT_EQ(as_stored.points[0].y, number == 2 ? 221 : 214) << number;
   }
 }
 
 // The walk reads no draw past the limit or past the end of the history it is given.
 TEST(TrendGraph, DrawsPastTheLimitOrTheHistoryAreNotPlotted) {
   const std::vector<Draw> draws = CyclicDraws(30);
-  EXPECT_EQ(TrendGraphOf(10, 20, 1, draws).Points.size(), 10u);
+  EXPECT_EQ(TrendGraphOf(10, 20, 1, draws).points.size(), 10u);
   const TrendGraph past_end = TrendGraphOf(10, 50, 1, draws);
-  EXPECT_EQ(past_end.SpanText, "40  Draws");
-  EXPECT_EQ(past_end.Points.size(), 20u);
+  EXPECT_EQ(past_end.span_text, "40  Draws");
+  EXPECT_EQ(past_end.points.size(), 20u);
 }
 
 }  // namespace
