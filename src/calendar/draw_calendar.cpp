@@ -21,11 +21,11 @@ int MonthLength(int month, int february_days) {
 std::string DayText(int day) { return (day < 10 ? " " : "") + std::to_string(day); }
 
 std::string DateTextWithGap(const DrawDate& date, std::string_view gap) {
-  std::string text(date.WeekdayName);
+  std::string text(date.weekday_name);
   text += gap;
-  text += kMonthNames[date.Month];
+  text += kMonthNames[date.month];
   text += ' ';
-  text += DayText(date.Day) + ", " + std::to_string(date.Year);
+  text += DayText(date.day) + ", " + std::to_string(date.year);
   return text;
 }
 
@@ -37,40 +37,40 @@ std::optional<DrawDate> DrawDateOf(int draw_index) {
   int days = 0;
   if (draw_index < kFirstTwiceWeeklyDraw) {
     days = 7 * draw_index + 14;
-    date.Month = 9;
-    date.Year = 1985;
-    date.WeekdayName = "Saturday";
+    date.month = 9;
+    date.year = 1985;
+    date.weekday_name = "Saturday";
   } else {
     const int offset = draw_index - kFirstTwiceWeeklyDraw;
     days = 7 * (offset / 2) + 2;
-    date.Month = 5;
-    date.Year = 1990;
-    date.WeekdayName = offset % 2 == 1 ? "Saturday" : "Wednesday";
+    date.month = 5;
+    date.year = 1990;
+    date.weekday_name = offset % 2 == 1 ? "Saturday" : "Wednesday";
     if (offset % 2 == 1) days += 3;
   }
   while (days > kDaysInEightYears) {
     days -= kDaysInEightYears;
-    date.Year += 8;
+    date.year += 8;
   }
   while (days > kDaysInFourYears) {
     days -= kDaysInFourYears;
-    date.Year += 4;
+    date.year += 4;
   }
   // The walk's own February rule: every fourth year from 1984, which is the Gregorian
   // rule for 1901..2099.
   int february_days = 28;
   do {
-    february_days = (date.Year - 1984) % 4 == 0 ? 29 : 28;
-    if (days > MonthLength(date.Month, february_days)) {
-      days -= MonthLength(date.Month, february_days);
-      ++date.Month;
+    february_days = (date.year - 1984) % 4 == 0 ? 29 : 28;
+    if (days > MonthLength(date.month, february_days)) {
+      days -= MonthLength(date.month, february_days);
+      ++date.month;
     }
-    if (date.Month > 12) {
-      date.Month = 1;
-      ++date.Year;
+    if (date.month > 12) {
+      date.month = 1;
+      ++date.year;
     }
-  } while (days > MonthLength(date.Month, february_days));
-  date.Day = days;
+  } while (days > MonthLength(date.month, february_days));
+  date.day = days;
   return date;
 }
 

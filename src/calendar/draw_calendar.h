@@ -17,10 +17,10 @@ namespace goldfinch {
 inline constexpr int kMaxDrawIndex = 9603;
 
 struct DrawDate {
-  std::string_view WeekdayName;  // "Wednesday" or "Saturday"
-  int Day = 1;                   // 1..31
-  int Month = 1;                 // 1 = January
-  int Year = 1985;
+  std::string_view weekday_name;  // "Wednesday" or "Saturday"
+  int day = 1;                    // 1..31
+  int month = 1;                  // 1 = January
+  int year = 1985;
 };
 
 inline constexpr std::array<std::string_view, 7> kWeekdayNames{

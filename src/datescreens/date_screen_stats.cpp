@@ -103,9 +103,9 @@ DateScreenView DateScreenViewOf(int selected_draw, const Draw& numbers) {
   const DrawDate date = DrawDateOf(selected_draw).value();
   DateScreenView view;
   view.date_line = CentredText(DateText(date), 50);
-  view.month_title = MonthTitle(date.Year, date.Month);
-  const MonthGridCells grid = MonthGrid(date.Year, date.Month);
-  const std::string day = RightAligned(date.Day, 2);
+  view.month_title = MonthTitle(date.year, date.month);
+  const MonthGridCells grid = MonthGrid(date.year, date.month);
+  const std::string day = RightAligned(date.day, 2);
   for (std::size_t week = 0; week < grid.size(); ++week) {
     for (std::size_t column = 0; column < grid[week].size(); ++column) {
       const std::string& cell = grid[week][column];

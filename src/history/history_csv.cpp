@@ -125,7 +125,7 @@ std::string IsoDateOfDraw(int draw_index) {
   const std::optional<DrawDate> date = DrawDateOf(draw_index);
   if (!date) return {};
   char text[16];
-  std::snprintf(text, sizeof text, "%04d-%02d-%02d", date->Year, date->Month, date->Day);
+  std::snprintf(text, sizeof text, "%04d-%02d-%02d", date->year, date->month, date->day);
   return text;
 }
 

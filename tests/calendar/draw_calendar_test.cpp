@@ -24,10 +24,10 @@ TEST(DrawDateOf, FollowsTheScheduleForEveryIndexTheCalendarCovers) {
     const year_month_day expected = ScheduledDate(index);
     const std::optional<DrawDate> date = DrawDateOf(index);
     ASSERT_TRUE(date.has_value()) << index;
-    ASSERT_EQ(date->Year, static_cast<int>(expected.year())) << index;
-    ASSERT_EQ(date->Month, static_cast<int>(static_cast<unsigned>(expected.month()))) << index;
-    ASSERT_EQ(date->Day, static_cast<int>(static_cast<unsigned>(expected.day()))) << index;
-    ASSERT_EQ(date->WeekdayName, kWeekdayNames[weekday{sys_days{expected}}.c_encoding()]) << index;
+    ASSERT_EQ(date->year, static_cast<int>(expected.year())) << index;
+    ASSERT_EQ(date->month, static_cast<int>(static_cast<unsigned>(expected.month()))) << index;
+    ASSERT_EQ(date->day, static_cast<int>(static_cast<unsigned>(expected.day()))) << index;
+    ASSERT_EQ(date->weekday_name, kWeekdayNames[weekday{sys_days{expected}}.c_encoding()]) << index;
   }
 }
 

@@ -49,7 +49,7 @@ std::vector<Draw> PlainDraws(int count) { return std::vector<Draw>(count, Draw{1
 int DrawOn(int year, int month, int day) {
   for (int i = 0; i <= kMaxDrawIndex; ++i) {
     const DrawDate date = DrawDateOf(i).value();
-    if (date.Year == year && date.Month == month && date.Day == day) return i;
+    if (date.year == year && date.month == month && date.day == day) return i;
   }
   return -1;
 }
@@ -236,12 +236,12 @@ KindPlace PlaceOf(Kind kind) {
 void ExpectedRefresh(ExpectedOps& ops, int draw, const Draw& numbers) {
   const DrawDate date = DrawDateOf(draw).value();
   ops.Text(320, 96, "Yellow", CentredText(DateText(date), 50));
-  ops.Text(82, 24, "Black", MonthTitle(date.Year, date.Month));
-  const MonthGridCells grid = MonthGrid(date.Year, date.Month);
+  ops.Text(82, 24, "Black", MonthTitle(date.year, date.month));
+  const MonthGridCells grid = MonthGrid(date.year, date.month);
   for (int w = 1; w <= 6; ++w) {
     for (int c = 1; c <= 7; ++c) {
       const std::string& cell = grid[w - 1][c - 1];
-      const bool is_day = cell == Right(date.Day, 2);
+      const bool is_day = cell == Right(date.day, 2);
       ops.Frame(40 * c - 15, 36 * w + 55, 40 * c + 14, 36 * w + 80, 3, is_day ? "Red" : "LightGray");
       ops.Text(40 * c - 12, 36 * w + 60, "Black", cell == "  " ? "     " : " " + cell + " ");
     }
