@@ -19,28 +19,28 @@ inline constexpr double kChartTickLoopLimit = 350.0; // ticks are walked below t
 inline constexpr int kChartTickDrawLimit = 335;   // and drawn below this one
 
 struct ChartTick {
-  int value = 0;          // the count this tick stands for: Min + 1, Min + 2, ...
+  int value = 0;          // the count this tick stands for: min + 1, min + 2, ...
   int height = 0;         // pixels above the base line, from the running sum of the scale
-  bool labelled = false;  // value is a multiple of ChartLabelStep: a long tick with its count
+  bool labelled = false;  // value is a multiple of label_every: a long tick with its count
 };
 
 struct FrequencyChart {
-  int end_draw = 0;               // the last draw counted; draws 0..end_draw are counted
-  ByNumber<int> ChartCounts{};    // how often each number was drawn in those draws
-  int Max = 1;                    // the highest count, at least 1
-  int Min = 0;                    // the lowest count; the base line stands for it
-  double ChartScale = 0.0;        // pixels per count, at least kChartMinimumScale
-  int ChartLabelStep = 1;         // counts that are multiples of it get a label
-  std::vector<ChartTick> Ticks;   // the ticks to draw, rising
-  ByNumber<int> BarHeights{};     // Trunc((count - Min) * ChartScale), pixels
-  ByNumber<int> BarTops{};        // 355 - height, or the stub's 356 for a bar of height 0
-  ByNumber<bool> HasGuide{};      // the count is above Min: a dotted guide to the axis
+  int end_draw = 0;              // the last draw counted; draws 0..end_draw are counted
+  ByNumber<int> counts{};        // how often each number was drawn in those draws
+  int max = 1;                   // the highest count, at least 1
+  int min = 0;                   // the lowest count; the base line stands for it
+  double scale = 0.0;            // pixels per count, at least kChartMinimumScale
+  int label_every = 1;           // counts that are multiples of it get a label
+  std::vector<ChartTick> ticks;  // the ticks to draw, rising
+  ByNumber<int> bar_heights{};   // Trunc((count - min) * scale), pixels
+  ByNumber<int> bar_tops{};      // 355 - height, or the stub's 356 for a bar of height 0
+  ByNumber<bool> has_guide{};    // the count is above min: a dotted guide to the axis
 };
 
 // The chart of draws 0..end_draw of `all_draws` (draws past its end count nowhere, and
 // entries outside 1..40 count for no number). When all forty counts are equal there is
 // no span to scale: the chart is then scaled as for a span of one count, so every bar is
-// a stub at the base line and the axis shows Min and one tick, Min + 1, at the top.
+// a stub at the base line and the axis shows min and one tick, min + 1, at the top.
 FrequencyChart FrequencyChartOf(int end_draw, std::span<const Draw> all_draws);
 
 }  // namespace goldfinch

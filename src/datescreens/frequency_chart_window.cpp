@@ -46,7 +46,7 @@ void FrequencyChartWindow::Paint(Canvas& canvas) {
 
   const FrequencyChart chart = FrequencyChartOf(end_draw, State().history.AllDraws());
   canvas.SetTextColour(Colour::Purple);
-  for (const ChartTick& tick : chart.Ticks) {
+  for (const ChartTick& tick : chart.ticks) {
     const int y = kBarBaseY - tick.height;
     if (tick.labelled) {
       canvas.TextAt(3, 347 - tick.height, RightAligned(tick.value, 4), 4);
@@ -55,9 +55,9 @@ void FrequencyChartWindow::Paint(Canvas& canvas) {
       canvas.DrawLine(37, y, 39, y, PenStyle::Solid, 1, Colour::Purple);
     }
   }
-  canvas.TextAt(3, kBarBaseY, RightAligned(chart.Min, 4), 4);
+  canvas.TextAt(3, kBarBaseY, RightAligned(chart.min, 4), 4);
 
-  DrawNumberBars(canvas, chart.BarTops, chart.HasGuide, Colour::Purple, 41, 0);
+  DrawNumberBars(canvas, chart.bar_tops, chart.has_guide, Colour::Purple, 41, 0);
 }
 
 LotteryWindow* CreateFrequencyChartWindow(LotteryWindow* parent, const QString& title) {

@@ -43,7 +43,7 @@ std::string ExpectedChartPaint(const FrequencyChart& chart, int end_draw) {
   ops.Text(51, 395, "Blue", "Saturday September 14, 1985");
   ops.Text(51, 415, "Blue", CountedDateText(end_draw));
   CountAxis(ops);
-  for (const ChartTick& tick : chart.Ticks) {
+  for (const ChartTick& tick : chart.ticks) {
     const int y = 355 - tick.height;
     if (tick.labelled) {
       ops.Text(3, 347 - tick.height, "Purple", Right(tick.value, 4));
@@ -52,13 +52,13 @@ std::string ExpectedChartPaint(const FrequencyChart& chart, int end_draw) {
       ops.Line(37, y, 39, y, "solid", 1, "Purple");
     }
   }
-  ops.Text(3, 355, "Purple", Right(chart.Min, 4));
+  ops.Text(3, 355, "Purple", Right(chart.min, 4));
   for (int n = 40; n >= 1; --n) {
     const int x = 14 * n + 49;
-    const int height = static_cast<int>((chart.ChartCounts[n] - chart.Min) * chart.ChartScale);
+    const int height = static_cast<int>((chart.counts[n] - chart.min) * chart.scale);
     const int top = height == 0 ? 356 : 355 - height;
     ops.Line(x, 355, x, top, "solid", 3, "Purple");
-    if (chart.ChartCounts[n] != chart.Min) ops.Line(41, top, x, top, "dot", 1, "Magenta");
+    if (chart.counts[n] != chart.min) ops.Line(41, top, x, top, "dot", 1, "Magenta");
   }
   return ops.str();
 }

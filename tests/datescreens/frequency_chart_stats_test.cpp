@@ -19,20 +19,20 @@ int CountSum(const ByNumber<int>& counts) { return std::accumulate(counts.begin(
 TEST(FrequencyChartShipped, NewestDrawCountsAllDrawsFromNinetyThreeToOneHundredSixtyTwo) {
   const FrequencyChart chart = FrequencyChartOf(954, ShippedDraws());
   EXPECT_EQ(chart.end_draw, 954);
-  EXPECT_EQ(CountSum(chart.ChartCounts), 955 * 6);
-  EXPECT_EQ(chart.Min, 93);
-  EXPECT_EQ(chart.ChartCounts[39], 93);
-  EXPECT_EQ(chart.Max, 162);
-  EXPECT_EQ(chart.ChartCounts[11], 162);
-  EXPECT_EQ(chart.ChartCounts[31], 162);
-  EXPECT_DOUBLE_EQ(chart.ChartScale, 331.0 / 69.0);
-  EXPECT_EQ(chart.ChartLabelStep, 4);
+  EXPECT_EQ(CountSum(chart.counts), 955 * 6);
+  EXPECT_EQ(chart.min, 93);
+  EXPECT_EQ(chart.counts[39], 93);
+  EXPECT_EQ(chart.max, 162);
+  EXPECT_EQ(chart.counts[11], 162);
+  EXPECT_EQ(chart.counts[31], 162);
+  EXPECT_DOUBLE_EQ(chart.scale, 331.0 / 69.0);
+  EXPECT_EQ(chart.label_every, 4);
 
   // One tick for each count 94..162; the labelled ones are 96, 100, ..., 160.
-  ASSERT_EQ(chart.Ticks.size(), 69u);
+  ASSERT_EQ(chart.ticks.size(), 69u);
   std::vector<int> labelled_heights;
-  for (std::size_t k = 0; k < chart.Ticks.size(); ++k) {
-    const ChartTick& tick = chart.Ticks[k];
+  for (std::size_t k = 0; k < chart.ticks.size(); ++k) {
+    const ChartTick& tick = chart.ticks[k];
     EXPECT_EQ(tick.value, 94 + static_cast<int>(k));
     EXPECT_EQ(tick.labelled, tick.value % 4 == 0) << tick.value;
     if (tick.labelled) labelled_heights.push_back(tick.height);
@@ -42,33 +42,33 @@ TEST(FrequencyChartShipped, NewestDrawCountsAllDrawsFromNinetyThreeToOneHundredS
   EXPECT_EQ(labelled_heights[1], 33);
   EXPECT_EQ(labelled_heights[2], 52);
   EXPECT_EQ(labelled_heights.back(), 321);
-  EXPECT_EQ(chart.Ticks.back().value, 162);
-  EXPECT_EQ(chart.Ticks.back().height, 331);
+  EXPECT_EQ(chart.ticks.back().value, 162);
+  EXPECT_EQ(chart.ticks.back().height, 331);
 
-  EXPECT_EQ(chart.BarTops[39], 356);
-  EXPECT_FALSE(chart.HasGuide[39]);
+  EXPECT_EQ(chart.bar_tops[39], 356);
+  EXPECT_FALSE(chart.has_guide[39]);
   for (int n : {11, 31}) {
-    EXPECT_EQ(chart.BarHeights[n], 331) << n;
-    EXPECT_EQ(chart.BarTops[n], 24) << n;
-    EXPECT_TRUE(chart.HasGuide[n]) << n;
+    EXPECT_EQ(chart.bar_heights[n], 331) << n;
+    EXPECT_EQ(chart.bar_tops[n], 24) << n;
+    EXPECT_TRUE(chart.has_guide[n]) << n;
   }
 }
 
 TEST(FrequencyChartShipped, FirstDrawAloneGivesSixFullBarsAndOneTick) {
   const FrequencyChart chart = FrequencyChartOf(0, ShippedDraws());
-  EXPECT_EQ(chart.Max, 1);
-  EXPECT_EQ(chart.Min, 0);
-  EXPECT_DOUBLE_EQ(chart.ChartScale, 331.0);
-  EXPECT_EQ(chart.ChartLabelStep, 1);
-  ASSERT_EQ(chart.Ticks.size(), 1u);
-  EXPECT_EQ(chart.Ticks[0].value, 1);
-  EXPECT_EQ(chart.Ticks[0].height, 331);
-  EXPECT_TRUE(chart.Ticks[0].labelled);
+  EXPECT_EQ(chart.max, 1);
+  EXPECT_EQ(chart.min, 0);
+  EXPECT_DOUBLE_EQ(chart.scale, 331.0);
+  EXPECT_EQ(chart.label_every, 1);
+  ASSERT_EQ(chart.ticks.size(), 1u);
+  EXPECT_EQ(chart.ticks[0].value, 1);
+  EXPECT_EQ(chart.ticks[0].height, 331);
+  EXPECT_TRUE(chart.ticks[0].labelled);
   for (int n = 1; n <= 40; ++n) {
     const bool drawn = n == 4 || n == 5 || n == 6 || n == 15 || n == 20 || n == 24;
-    EXPECT_EQ(chart.ChartCounts[n], drawn ? 1 : 0) << n;
-    EXPECT_EQ(chart.BarTops[n], drawn ? 24 : 356) << n;
-    EXPECT_EQ(chart.HasGuide[n], drawn) << n;
+    EXPECT_EQ(chart.counts[n], drawn ? 1 : 0) << n;
+    EXPECT_EQ(chart.bar_tops[n], drawn ? 24 : 356) << n;
+    EXPECT_EQ(chart.has_guide[n], drawn) << n;
   }
 }
 
@@ -79,23 +79,23 @@ TEST(FrequencyChartShipped, EveryDrawFitsTheChart) {
   const std::vector<Draw> draws = ShippedDraws();
   for (int end = 0; end < static_cast<int>(draws.size()); ++end) {
     const FrequencyChart chart = FrequencyChartOf(end, draws);
-    ASSERT_EQ(CountSum(chart.ChartCounts), 6 * (end + 1)) << end;
-    ASSERT_GT(chart.Max, chart.Min) << end;
+    ASSERT_EQ(CountSum(chart.counts), 6 * (end + 1)) << end;
+    ASSERT_GT(chart.max, chart.min) << end;
     int highest = 0;
     for (int n = 1; n <= 40; ++n) {
-      highest = std::max(highest, chart.BarHeights[n]);
-      ASSERT_EQ(chart.BarHeights[n],
-                static_cast<int>((chart.ChartCounts[n] - chart.Min) * chart.ChartScale))
+      highest = std::max(highest, chart.bar_heights[n]);
+      ASSERT_EQ(chart.bar_heights[n],
+                static_cast<int>((chart.counts[n] - chart.min) * chart.scale))
           << end << " " << n;
     }
     EXPECT_GE(highest, 330) << end;
     EXPECT_LE(highest, 331) << end;
-    EXPECT_EQ(chart.ChartLabelStep, static_cast<int>(16.0 / chart.ChartScale) + 1) << end;
+    EXPECT_EQ(chart.label_every, static_cast<int>(16.0 / chart.scale) + 1) << end;
     int previous = 0;
-    for (const ChartTick& tick : chart.Ticks) {
+    for (const ChartTick& tick : chart.ticks) {
       ASSERT_GE(tick.height, previous) << end;
       ASSERT_LT(tick.height, 335) << end;
-      ASSERT_EQ(tick.labelled, tick.value % chart.ChartLabelStep == 0) << end;
+      ASSERT_EQ(tick.labelled, tick.value % chart.label_every == 0) << end;
       previous = tick.height;
     }
   }
@@ -106,10 +106,10 @@ TEST(FrequencyChartShipped, EveryDrawFitsTheChart) {
 TEST(FrequencyChartShipped, TickHeightsAreTheRunningSumOfTheScale) {
   const FrequencyChart chart = FrequencyChartOf(954, ShippedDraws());
   double sum = 0.0;
-  for (const ChartTick& tick : chart.Ticks) {
-    sum += chart.ChartScale;
+  for (const ChartTick& tick : chart.ticks) {
+    sum += chart.scale;
     EXPECT_EQ(tick.height, static_cast<int>(sum)) << tick.value;
-    const int product = static_cast<int>((tick.value - chart.Min) * chart.ChartScale);
+    const int product = static_cast<int>((tick.value - chart.min) * chart.scale);
     EXPECT_LE(std::abs(tick.height - product), 1) << tick.value;
   }
 }
@@ -120,8 +120,8 @@ TEST(FrequencyChart, ANumberStoredOutOfOrderCountsAsSorted) {
   ASSERT_EQ(draws[522], (Draw{1, 14, 4, 33, 34, 40}));
   draws[522] = Draw{1, 4, 14, 33, 34, 40};
   const FrequencyChart sorted = FrequencyChartOf(522, draws);
-  EXPECT_EQ(as_stored.ChartCounts, sorted.ChartCounts);
-  EXPECT_EQ(as_stored.BarTops, sorted.BarTops);
+  EXPECT_EQ(as_stored.counts, sorted.counts);
+  EXPECT_EQ(as_stored.bar_tops, sorted.bar_tops);
 }
 
 // Forty equal counts leave no span to divide by: scaled as a span of one count, every
@@ -131,25 +131,25 @@ TEST(FrequencyChart, FortyEqualCountsAreScaledAsASpanOfOne) {
   for (const int end : {19, 39}) {
     const FrequencyChart chart = FrequencyChartOf(end, draws);
     const int each = (end + 1) * 6 / 40;
-    EXPECT_EQ(chart.Min, each) << end;
-    EXPECT_EQ(chart.Max, each) << end;
-    EXPECT_TRUE(std::isfinite(chart.ChartScale)) << end;
-    EXPECT_DOUBLE_EQ(chart.ChartScale, 331.0) << end;
-    EXPECT_EQ(chart.ChartLabelStep, 1) << end;
-    ASSERT_EQ(chart.Ticks.size(), 1u) << end;
-    EXPECT_EQ(chart.Ticks[0].value, each + 1) << end;
-    EXPECT_EQ(chart.Ticks[0].height, 331) << end;
-    EXPECT_TRUE(chart.Ticks[0].labelled) << end;
+    EXPECT_EQ(chart.min, each) << end;
+    EXPECT_EQ(chart.max, each) << end;
+    EXPECT_TRUE(std::isfinite(chart.scale)) << end;
+    EXPECT_DOUBLE_EQ(chart.scale, 331.0) << end;
+    EXPECT_EQ(chart.label_every, 1) << end;
+    ASSERT_EQ(chart.ticks.size(), 1u) << end;
+    EXPECT_EQ(chart.ticks[0].value, each + 1) << end;
+    EXPECT_EQ(chart.ticks[0].height, 331) << end;
+    EXPECT_TRUE(chart.ticks[0].labelled) << end;
     for (int n = 1; n <= 40; ++n) {
-      EXPECT_EQ(chart.BarHeights[n], 0) << end << " " << n;
-      EXPECT_EQ(chart.BarTops[n], 356) << end << " " << n;
-      EXPECT_FALSE(chart.HasGuide[n]) << end << " " << n;
+      EXPECT_EQ(chart.bar_heights[n], 0) << end << " " << n;
+      EXPECT_EQ(chart.bar_tops[n], 356) << end << " " << n;
+      EXPECT_FALSE(chart.has_guide[n]) << end << " " << n;
     }
   }
   // One draw later the counts differ again and the chart is scaled as usual.
   const FrequencyChart after = FrequencyChartOf(20, draws);
-  EXPECT_EQ(after.Max - after.Min, 1);
-  EXPECT_EQ(after.BarTops[1], 24);
+  EXPECT_EQ(after.max - after.min, 1);
+  EXPECT_EQ(after.bar_tops[1], 24);
 }
 
 // `draws` repeats {1..6}: those six numbers reach `times`, the other 34 stay at 0.
@@ -170,22 +170,22 @@ TEST(FrequencyChart, ScaleEdges) {
   };
   for (const auto& test : cases) {
     const FrequencyChart chart = FrequencyChartOf(test.span - 1, SameDrawRepeated(test.span));
-    EXPECT_EQ(chart.Max - chart.Min, test.span);
-    EXPECT_DOUBLE_EQ(chart.ChartScale, test.scale) << test.span;
-    EXPECT_EQ(chart.ChartLabelStep, test.label_step) << test.span;
-    EXPECT_EQ(chart.BarHeights[1], test.top_bar) << test.span;
-    EXPECT_EQ(chart.BarHeights[40], 0) << test.span;
-    for (const ChartTick& tick : chart.Ticks) ASSERT_LT(tick.height, 335) << test.span;
+    EXPECT_EQ(chart.max - chart.min, test.span);
+    EXPECT_DOUBLE_EQ(chart.scale, test.scale) << test.span;
+    EXPECT_EQ(chart.label_every, test.label_step) << test.span;
+    EXPECT_EQ(chart.bar_heights[1], test.top_bar) << test.span;
+    EXPECT_EQ(chart.bar_heights[40], 0) << test.span;
+    for (const ChartTick& tick : chart.ticks) ASSERT_LT(tick.height, 335) << test.span;
   }
 }
 
 TEST(FrequencyChart, DrawsPastTheEndOfTheHistoryCountNowhere) {
   const std::vector<Draw> draws = CyclicDraws(3);
   const FrequencyChart chart = FrequencyChartOf(100, draws);
-  EXPECT_EQ(CountSum(chart.ChartCounts), 18);
+  EXPECT_EQ(CountSum(chart.counts), 18);
   EXPECT_EQ(chart.end_draw, 100);
-  EXPECT_EQ(chart.BarTops[1], 24);
-  EXPECT_EQ(chart.BarTops[40], 356);
+  EXPECT_EQ(chart.bar_tops[1], 24);
+  EXPECT_EQ(chart.bar_tops[40], 356);
 }
 
 }  // namespace
