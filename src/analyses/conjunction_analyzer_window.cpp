@@ -58,7 +58,7 @@ void ConjunctionAnalyzerWindow::Paint(Canvas& canvas) {
     canvas.TextAt(8, 347 - tick.height, RightAligned(tick.label, 3), 3);
     canvas.DrawLine(36, y, 40, y, PenStyle::Solid, 1, Colour::Purple);
   }
-  canvas.TextAt(8, 348, RightAligned(stats.min_count, 3), 3);
+  canvas.TextAt(8, 348, RightAligned(stats.min, 3), 3);
 
   DrawNumberBars(canvas, stats.has_bar, stats.bar_tops, stats.has_guide, Colour::Navy, 44, 0);
 }

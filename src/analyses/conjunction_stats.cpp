@@ -44,18 +44,18 @@ ConjunctionStats ComputeConjunctionStats(const RecentDrawRows& recent, int time_
   }
   stats.counts = counts;
 
-  stats.max_count = 1;
-  stats.min_count = 32000;
+  stats.max = 1;
+  stats.min = 32000;
   for (int n = 1; n <= kHighestNumber; ++n) {
     if (n == tested_number) continue;
-    stats.max_count = std::max(stats.max_count, counts[n]);
-    stats.min_count = std::min(stats.min_count, counts[n]);
+    stats.max = std::max(stats.max, counts[n]);
+    stats.min = std::min(stats.min, counts[n]);
   }
 
   // When the 39 counts are all equal and at least 1 there is no span; the chart is then
   // scaled as for a span of one count, so every bar stands at height 0 and the axis shows
   // one tick above the base.
-  const int span = std::max(stats.max_count - stats.min_count, 1);
+  const int span = std::max(stats.max - stats.min, 1);
   stats.scale = static_cast<int>(static_cast<double>(kConjunctionChartHeight) / span);
   if (stats.scale == 0) stats.scale = 1;
   stats.label_every = static_cast<int>(static_cast<double>(kConjunctionLabelSpacing) / stats.scale) + 1;
@@ -63,7 +63,7 @@ ConjunctionStats ComputeConjunctionStats(const RecentDrawRows& recent, int time_
   // The heights come from a running sum, as the axis has always been stepped.
   double sum = 0;
   int height = 0;
-  int label = stats.min_count;
+  int label = stats.min;
   while (height + stats.scale < kConjunctionTickLoopLimit) {
     sum += stats.scale;
     height = static_cast<int>(sum);
@@ -76,8 +76,8 @@ ConjunctionStats ComputeConjunctionStats(const RecentDrawRows& recent, int time_
   for (int n = 1; n <= kHighestNumber; ++n) {
     if (n == tested_number) continue;
     stats.has_bar[n] = true;
-    stats.bar_tops[n] = BarTopY((counts[n] - stats.min_count) * stats.scale);
-    stats.has_guide[n] = counts[n] != stats.min_count;
+    stats.bar_tops[n] = BarTopY((counts[n] - stats.min) * stats.scale);
+    stats.has_guide[n] = counts[n] != stats.min;
   }
   return stats;
 }

@@ -38,14 +38,14 @@ struct ConjunctionStats {
   std::string_view title;   // "Past 2 Years - 208 Draws" ... for periods 1..5, else empty
   int drawn = 0;            // rows of the period that hold tested_number
   ByNumber<int> counts{};   // ConjunctionCount: rows holding both n and tested_number; 0 for tested_number
-  int max_count = 1;        // the highest count of the other 39 numbers, at least 1
-  int min_count = 0;        // the lowest count of the other 39; the axis starts here
+  int max = 1;              // the highest count of the other 39 numbers, at least 1
+  int min = 0;              // the lowest count of the other 39; the axis starts here
   int scale = 1;            // whole pixels per count, at least 1
   int label_every = 1;      // only counts divisible by it get a tick and a label
   std::vector<ConjunctionTick> ticks;  // the labelled ticks to draw, in rising order
   ByNumber<bool> has_bar{};            // every number but tested_number
-  ByNumber<int> bar_tops{};            // 355 - (count - min_count) * scale, or 356 for height 0
-  ByNumber<bool> has_guide{};          // the count differs from min_count: a dotted guide
+  ByNumber<int> bar_tops{};            // 355 - (count - min) * scale, or 356 for height 0
+  ByNumber<bool> has_guide{};          // the count differs from min: a dotted guide
 };
 
 // Counting, scaling and ticks for rows PeriodFirstRow(time_period)..208. time_period 1..6

@@ -43,9 +43,9 @@ TEST(ConjunctionStatsShipped, NumberOneOverTwoYears) {
   const ConjunctionStats stats = ComputeConjunctionStats(ShippedRows(), 1, 1);
   EXPECT_EQ(stats.title, "Past 2 Years - 208 Draws");
   EXPECT_EQ(stats.drawn, 30);
-  EXPECT_EQ(stats.max_count, 8);
+  EXPECT_EQ(stats.max, 8);
   EXPECT_EQ(stats.counts[23], 8);
-  EXPECT_EQ(stats.min_count, 0);
+  EXPECT_EQ(stats.min, 0);
   EXPECT_EQ(stats.counts[35], 0);
   EXPECT_EQ(stats.scale, 39);
   EXPECT_EQ(stats.label_every, 1);
@@ -73,21 +73,21 @@ TEST(ConjunctionStatsShipped, EveryNumberAndPeriodFitsTheChart) {
       EXPECT_EQ(stats.drawn, drawn) << what;
       // Each draw of the number brings five others with it.
       EXPECT_EQ(std::accumulate(stats.counts.begin(), stats.counts.end(), 0), 5 * drawn) << what;
-      EXPECT_GE(stats.max_count, 1) << what;
-      EXPECT_LE((stats.max_count - stats.min_count) * stats.scale, 317) << what;
+      EXPECT_GE(stats.max, 1) << what;
+      EXPECT_LE((stats.max - stats.min) * stats.scale, 317) << what;
       EXPECT_EQ(stats.label_every, 16 / stats.scale + 1) << what;
       for (const ConjunctionTick& tick : stats.ticks) {
         EXPECT_EQ(tick.label % stats.label_every, 0) << what;
-        EXPECT_EQ(tick.height, (tick.label - stats.min_count) * stats.scale) << what;
+        EXPECT_EQ(tick.height, (tick.label - stats.min) * stats.scale) << what;
         EXPECT_LT(tick.height, 340) << what;
       }
       for (int n = 1; n <= 40; ++n) {
         EXPECT_EQ(stats.has_bar[n], n != number) << what;
         if (n == number) continue;
-        EXPECT_GE(stats.counts[n], stats.min_count) << what;
-        const int height = (stats.counts[n] - stats.min_count) * stats.scale;
+        EXPECT_GE(stats.counts[n], stats.min) << what;
+        const int height = (stats.counts[n] - stats.min) * stats.scale;
         EXPECT_EQ(stats.bar_tops[n], height == 0 ? 356 : 355 - height) << what << ", bar " << n;
-        EXPECT_EQ(stats.has_guide[n], stats.counts[n] != stats.min_count) << what << ", bar " << n;
+        EXPECT_EQ(stats.has_guide[n], stats.counts[n] != stats.min) << what << ", bar " << n;
       }
     }
   }
@@ -112,8 +112,8 @@ TEST(ConjunctionStatsEdges, NumberNeverDrawnHasOneTickAndStubs) {
   for (const auto& test : cases) {
     const ConjunctionStats stats = ComputeConjunctionStats(RowsOf(test.draws), test.period, test.number);
     EXPECT_EQ(stats.drawn, 0);
-    EXPECT_EQ(stats.max_count, 1);
-    EXPECT_EQ(stats.min_count, 0);
+    EXPECT_EQ(stats.max, 1);
+    EXPECT_EQ(stats.min, 0);
     EXPECT_EQ(stats.scale, 317);
     EXPECT_EQ(stats.label_every, 1);
     ASSERT_EQ(stats.ticks.size(), 1u);
@@ -132,8 +132,8 @@ TEST(ConjunctionStatsEdges, EqualCountsOfTheOtherNumbersAreScaledAsASpanOfOne) {
   for (int period : {1, 2, 3}) {
     const ConjunctionStats stats = ComputeConjunctionStats(rows, period, 40);
     EXPECT_EQ(stats.drawn, 39) << period;
-    EXPECT_EQ(stats.max_count, 5) << period;
-    EXPECT_EQ(stats.min_count, 5) << period;
+    EXPECT_EQ(stats.max, 5) << period;
+    EXPECT_EQ(stats.min, 5) << period;
     EXPECT_EQ(stats.scale, 317) << period;
     EXPECT_EQ(stats.label_every, 1) << period;
     ASSERT_EQ(stats.ticks.size(), 1u) << period;
@@ -148,7 +148,7 @@ TEST(ConjunctionStatsEdges, EqualCountsOfTheOtherNumbersAreScaledAsASpanOfOne) {
   // Over the latest 26 draws the counts differ again (26 draws of 40, 130 places).
   const ConjunctionStats six_months = ComputeConjunctionStats(rows, 4, 40);
   EXPECT_EQ(six_months.drawn, 26);
-  EXPECT_LT(six_months.min_count, six_months.max_count);
+  EXPECT_LT(six_months.min, six_months.max);
 }
 
 TEST(ConjunctionStatsEdges, AWideSpanGetsOnePixelACountAndALabelEverySeventeenth) {
@@ -161,8 +161,8 @@ TEST(ConjunctionStatsEdges, AWideSpanGetsOnePixelACountAndALabelEverySeventeenth
   }
   const ConjunctionStats stats = ComputeConjunctionStats(RowsOf(draws), 1, 1);
   EXPECT_EQ(stats.drawn, 208);
-  EXPECT_EQ(stats.max_count, 208);
-  EXPECT_EQ(stats.min_count, 0);
+  EXPECT_EQ(stats.max, 208);
+  EXPECT_EQ(stats.min, 0);
   EXPECT_EQ(stats.scale, 1);
   EXPECT_EQ(stats.label_every, 17);
   ASSERT_FALSE(stats.ticks.empty());

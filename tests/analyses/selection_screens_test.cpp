@@ -71,14 +71,14 @@ std::string ExpectedConjunctionPaint(const ConjunctionStats& stats, int number, 
     ops.Text(8, 347 - tick.height, "Purple", Right(tick.label, 3));
     ops.Line(36, 355 - tick.height, 40, 355 - tick.height, "solid", 1, "Purple");
   }
-  ops.Text(8, 348, "Purple", Right(stats.min_count, 3));
+  ops.Text(8, 348, "Purple", Right(stats.min, 3));
   for (int n = 40; n >= 1; --n) {
     if (n == number) continue;
     const int x = 14 * n + 49;
-    int top = 355 - (stats.counts[n] - stats.min_count) * stats.scale;
+    int top = 355 - (stats.counts[n] - stats.min) * stats.scale;
     if (top == 355) top = 356;
     ops.Line(x, 355, x, top, "solid", 3, "Navy");
-    if (stats.counts[n] != stats.min_count) ops.Line(44, top, x, top, "dot", 1, "Magenta");
+    if (stats.counts[n] != stats.min) ops.Line(44, top, x, top, "dot", 1, "Magenta");
   }
   return ops.str();
 }
