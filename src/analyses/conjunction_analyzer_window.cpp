@@ -53,9 +53,9 @@ void ConjunctionAnalyzerWindow::Paint(Canvas& canvas) {
   TextAt(canvas, 510, 5, "Drawn:");
   TextAt(canvas, 590, 5, stats.drawn == 1 ? "Time" : "Times");
 
-  for (const ConjunctionTick& tick : stats.ticks) {
+  for (const CountTick& tick : stats.ticks) {
     const int y = kBarBaseY - tick.height;
-    canvas.TextAt(8, 347 - tick.height, RightAligned(tick.label, 3), 3);
+    canvas.TextAt(8, 347 - tick.height, RightAligned(tick.value, 3), 3);
     canvas.DrawLine(36, y, 40, y, PenStyle::Solid, 1, Colour::Purple);
   }
   canvas.TextAt(8, 348, RightAligned(stats.min, 3), 3);

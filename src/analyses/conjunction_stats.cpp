@@ -55,28 +55,17 @@ ConjunctionStats ComputeConjunctionStats(const RecentDrawRows& recent, int time_
   // When the 39 counts are all equal and at least 1 there is no span; the chart is then
   // scaled as for a span of one count, so every bar stands at height 0 and the axis shows
   // one tick above the base.
-  const int span = std::max(stats.max - stats.min, 1);
-  stats.scale = static_cast<int>(static_cast<double>(kConjunctionChartHeight) / span);
-  if (stats.scale == 0) stats.scale = 1;
-  stats.label_every = static_cast<int>(static_cast<double>(kConjunctionLabelSpacing) / stats.scale) + 1;
-
-  // The heights come from a running sum, as the axis has always been stepped.
-  double sum = 0;
-  int height = 0;
-  int label = stats.min;
-  while (height + stats.scale < kConjunctionTickLoopLimit) {
-    sum += stats.scale;
-    height = static_cast<int>(sum);
-    ++label;
-    if (label % stats.label_every == 0 && height < kConjunctionTickDrawLimit) {
-      stats.ticks.push_back({label, height});
-    }
+  stats.scale = WholePixelScale(kConjunctionChartHeight, stats.max - stats.min);
+  stats.label_every = LabelEvery(kAxisLabelSpacing, stats.scale);
+  for (const CountTick& tick : CountTicks(stats.min, stats.scale, stats.label_every,
+                                          kConjunctionTickLoopLimit, kConjunctionTickDrawLimit)) {
+    if (tick.labelled) stats.ticks.push_back(tick);
   }
 
   for (int n = 1; n <= kHighestNumber; ++n) {
     if (n == tested_number) continue;
     stats.has_bar[n] = true;
-    stats.bar_tops[n] = BarTopY((counts[n] - stats.min) * stats.scale);
+    stats.bar_tops[n] = BarTopY(CountHeight(counts[n], stats.min, stats.scale));
     stats.has_guide[n] = counts[n] != stats.min;
   }
   return stats;

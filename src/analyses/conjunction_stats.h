@@ -9,12 +9,12 @@
 #include <vector>
 
 #include "analyses/bar_geometry.h"
+#include "analyses/count_axis.h"
 #include "analyses/periods.h"
 
 namespace goldfinch {
 
 inline constexpr int kConjunctionChartHeight = 317;    // pixels the span of counts may fill
-inline constexpr int kConjunctionLabelSpacing = 16;    // pixels between labels, at least
 inline constexpr int kConjunctionTickLoopLimit = 360;  // ticks are computed below this height
 inline constexpr int kConjunctionTickDrawLimit = 340;  // and drawn below this one
 
@@ -27,11 +27,6 @@ inline constexpr int kConjunctionClickBottom = 392;
 inline constexpr int kConjunctionNoClick = 1000;
 inline constexpr int kConjunctionClickLimit = 650;
 
-struct ConjunctionTick {
-  int label = 0;   // the count the tick stands for, a multiple of label_every
-  int height = 0;  // pixels above the base line, below 340
-};
-
 struct ConjunctionStats {
   int time_period = 1;
   int tested_number = 1;
@@ -42,7 +37,7 @@ struct ConjunctionStats {
   int min = 0;              // the lowest count of the other 39; the axis starts here
   int scale = 1;            // whole pixels per count, at least 1
   int label_every = 1;      // only counts divisible by it get a tick and a label
-  std::vector<ConjunctionTick> ticks;  // the labelled ticks to draw, in rising order
+  std::vector<CountTick> ticks;        // the labelled ticks to draw, in rising order
   ByNumber<bool> has_bar{};            // every number but tested_number
   ByNumber<int> bar_tops{};            // 355 - (count - min) * scale, or 356 for height 0
   ByNumber<bool> has_guide{};          // the count differs from min: a dotted guide

@@ -27,7 +27,7 @@ void FrequencyAnalyzerWindow::Paint(Canvas& canvas) {
   canvas.TextAt(450, 5, stats.title, static_cast<int>(stats.title.size()));
 
   canvas.SetTextColour(Colour::Navy);
-  for (const FrequencyTick& tick : stats.ticks) {
+  for (const CountTick& tick : stats.ticks) {
     const int y = 355 - tick.height;
     if (tick.labelled) {
       canvas.TextAt(8, 347 - tick.height, RightAligned(tick.value, 3), 3);

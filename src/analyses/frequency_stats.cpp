@@ -28,20 +28,13 @@ FrequencyStats FrequencyStatsFromCounts(int time_period, const ByNumber<int>& co
 
   // Forty equal counts leave no span; the chart is then scaled as for a span of one count,
   // so every bar stands at height 0 and the axis shows one tick above the base.
-  const int span = std::max(stats.max - stats.min, 1);
-  stats.scale = static_cast<int>(static_cast<double>(kFrequencyChartHeight) / span);
-  if (stats.scale == 0) stats.scale = 1;
-  stats.label_every = static_cast<int>(static_cast<double>(kFrequencyLabelSpacing) / stats.scale) + 1;
-
-  for (int k = 1; k * stats.scale < kFrequencyTickLoopLimit; ++k) {
-    const int height = k * stats.scale;
-    if (height >= kFrequencyTickDrawLimit) continue;
-    const int value = stats.min + k;
-    stats.ticks.push_back({value, height, value % stats.label_every == 0});
-  }
+  stats.scale = WholePixelScale(kCountSpanHeight, stats.max - stats.min);
+  stats.label_every = LabelEvery(kAxisLabelSpacing, stats.scale);
+  stats.ticks = CountTicks(stats.min, stats.scale, stats.label_every, kFrequencyTickLoopLimit,
+                           kFrequencyTickDrawLimit);
 
   for (int n = 1; n <= kHighestNumber; ++n) {
-    const int height = (counts[n] - stats.min) * stats.scale;
+    const int height = CountHeight(counts[n], stats.min, stats.scale);
     stats.bar_heights[n] = height;
     stats.bar_tops[n] = BarTopY(height);
     stats.has_guide[n] = counts[n] != stats.min;

@@ -7,20 +7,13 @@
 #include <vector>
 
 #include "analyses/bar_geometry.h"
+#include "analyses/count_axis.h"
 #include "analyses/periods.h"
 
 namespace goldfinch {
 
-inline constexpr int kFrequencyChartHeight = 331;   // pixels the span of counts may fill
-inline constexpr int kFrequencyLabelSpacing = 16;   // pixels between labels, at least
 inline constexpr int kFrequencyTickLoopLimit = 350; // ticks are computed below this height
 inline constexpr int kFrequencyTickDrawLimit = 335; // and drawn below this one
-
-struct FrequencyTick {
-  int value = 0;          // Min + k
-  int height = 0;         // k * scale, pixels above the base line
-  bool labelled = false;  // value divisible by label_every: a long tick with its label
-};
 
 struct FrequencyStats {
   int time_period = 1;
@@ -30,8 +23,8 @@ struct FrequencyStats {
   int max = 1;             // the highest count, at least 1
   int scale = 1;           // whole pixels per count, at least 1
   int label_every = 1;     // only tick values divisible by it are labelled
-  std::vector<FrequencyTick> ticks;  // the ticks to draw, in rising order
-  ByNumber<int> bar_heights{};       // (count - min) * scale, 0..331
+  std::vector<CountTick> ticks;      // the ticks to draw, in rising order; height k * scale
+  ByNumber<int> bar_heights{};       // (count - min) * scale, 0..kCountSpanHeight
   ByNumber<int> bar_tops{};          // 355 - height, or 356 for a bar of height 0
   ByNumber<bool> has_guide{};        // the count differs from min: a dotted guide to the axis
 };

@@ -40,11 +40,8 @@ OverdueStats OverdueStatsFromRawScores(const ByNumber<double>& raw_scores) {
   stats.min = min;
 
   // With no span (forty equal scores: all 0 after the shift, or all 0 unshifted) every
-  // bar is 0 whatever the scale; it is taken as for a span of one unit, 331.
-  const double span = max - min;
-  stats.scale = span < kOverdueSpanTolerance ? static_cast<int>(kOverdueChartHeight)
-                                             : static_cast<int>(kOverdueChartHeight / span);
-  if (stats.scale == 0) stats.scale = 1;
+  // bar is 0 whatever the scale; it is taken as for a span of one unit, kCountSpanHeight.
+  stats.scale = WholePixelScale(kCountSpanHeight, max - min);
 
   const double step_scale = stats.scale * 0.25;
   for (int n = 1; n <= kHighestNumber; ++n) {

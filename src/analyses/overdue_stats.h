@@ -7,6 +7,7 @@
 #include <array>
 
 #include "analyses/bar_geometry.h"
+#include "analyses/count_axis.h"
 #include "analyses/periods.h"
 
 namespace goldfinch {
@@ -16,12 +17,10 @@ inline constexpr int kOverdueWindowCount = 5;
 // Window k runs from PeriodFirstRow(k) to the row before PeriodFirstRow(k + 1), and its
 // count is divided by this, not always its number of draws (14 and 12 rows in windows 4, 5).
 inline constexpr std::array<int, kOverdueWindowCount + 1> kOverdueDivisors{0, 104, 52, 26, 13, 6};
-inline constexpr double kOverdueChartHeight = 331.0;
 inline constexpr int kOverdueBarStep = 4;
 inline constexpr int kOverduePixelsPerRating = 33;
-// Spans narrower than this are rounding noise between equal scores (real spans are at
-// least 1/312) and are scaled as no span at all.
-inline constexpr double kOverdueSpanTolerance = 1e-9;
+// Spans of scores narrower than kNarrowestSpan are rounding noise between equal scores
+// (real spans are at least 1/312) and are scaled as a span of one.
 
 struct OverdueStats {
   ByNumber<double> scores{};   // OverdueScore after the shift: the lowest is 0 if any was negative

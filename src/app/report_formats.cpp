@@ -11,6 +11,8 @@
 #include <cstdio>
 #include <string_view>
 
+#include "analyses/bar_geometry.h"
+#include "analyses/count_axis.h"
 #include "analyses/number_bar_chart.h"
 #include "analyses/text_format.h"
 #include "calendar/draw_calendar.h"
@@ -20,10 +22,6 @@
 namespace goldfinch {
 
 namespace {
-
-constexpr int kChartBaseY = 355;
-constexpr int kChartHeight = 331;  // pixels the highest count fills
-constexpr int kLabelSpacing = 16;  // pixels between axis labels, at least
 
 std::string Formatted(const char* format, double value) {
   char text[64];
@@ -204,27 +202,27 @@ QByteArray PeriodChartPng(const PeriodReport& period) {
     DrawBarChartFrame(canvas);
     int highest = 1;
     for (int n = 1; n <= kHighestNumber; ++n) highest = std::max(highest, period.counts[n]);
-    const double scale = static_cast<double>(kChartHeight) / highest;
+    // The axis starts at 0, so that the highest count fills kCountSpanHeight.
+    const double scale = PixelScale(kCountSpanHeight, highest, 0.0);
     // Labels at a round step that keeps them apart.
     int step = 1;
     for (int candidate : {1, 2, 5, 10, 20, 50, 100, 200, 500, 1000, 2000, 5000}) {
       step = candidate;
-      if (candidate * scale >= kLabelSpacing) break;
+      if (candidate * scale >= kAxisLabelSpacing) break;
     }
     canvas.SetTextColour(Colour::Navy);
     for (int value = 0; value <= highest; value += step) {
-      const int y = kChartBaseY - static_cast<int>(value * scale);
+      const int y = kBarBaseY - CountHeight(value, 0, scale);
       canvas.TextAt(3, y - 8, RightAligned(value, 4), 4);
       canvas.DrawLine(35, y, 39, y, PenStyle::Solid, 1, Colour::Purple);
     }
     // The average a fair draw gives, across the chart.
-    const int expected_y = kChartBaseY - static_cast<int>(period.expected * scale);
+    const int expected_y = kBarBaseY - static_cast<int>(period.expected * scale);
     canvas.DrawLine(41, expected_y, 630, expected_y, PenStyle::Dot, 1, Colour::Blue);
     ByNumber<int> tops{};
     ByNumber<bool> guides{};
     for (int n = 1; n <= kHighestNumber; ++n) {
-      const int height = static_cast<int>(period.counts[n] * scale);
-      tops[n] = height == 0 ? kChartBaseY + 1 : kChartBaseY - height;
+      tops[n] = BarTopY(CountHeight(period.counts[n], 0, scale));
     }
     DrawNumberBars(canvas, tops, guides, Colour::Purple, 41, 0);
     canvas.SetTextColour(Colour::Maroon);

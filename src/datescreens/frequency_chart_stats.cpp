@@ -32,26 +32,15 @@ FrequencyChart FrequencyChartOf(int end_draw, std::span<const Draw> all_draws) {
   }
 
   // Forty equal counts leave no span to divide by; they are scaled as a span of one.
-  const int span = std::max(chart.max - chart.min, 1);
-  chart.scale = std::max(static_cast<double>(kChartHeight) / span, kChartMinimumScale);
-  chart.label_every = static_cast<int>(kChartLabelSpacing / chart.scale) + 1;
-
+  chart.scale = PixelScale(kCountSpanHeight, chart.max - chart.min, kChartMinimumScale);
+  chart.label_every = LabelEvery(kAxisLabelSpacing, chart.scale);
   // The tick heights come from a running sum of the scale, the bar heights below from a
   // product; the two can differ by a pixel for the same count.
-  double sum = 0.0;
-  int height = 0;
-  int value = chart.min;
-  while (height + chart.scale < kChartTickLoopLimit) {
-    sum += chart.scale;
-    height = static_cast<int>(sum);
-    ++value;
-    if (height < kChartTickDrawLimit) {
-      chart.ticks.push_back({value, height, value % chart.label_every == 0});
-    }
-  }
+  chart.ticks = CountTicks(chart.min, chart.scale, chart.label_every, kChartTickLoopLimit,
+                           kChartTickDrawLimit);
 
   for (int n = 1; n <= kHighestNumber; ++n) {
-    const int bar = static_cast<int>((chart.counts[n] - chart.min) * chart.scale);
+    const int bar = CountHeight(chart.counts[n], chart.min, chart.scale);
     chart.bar_heights[n] = bar;
     chart.bar_tops[n] = BarTopY(bar);
     chart.has_guide[n] = chart.counts[n] != chart.min;

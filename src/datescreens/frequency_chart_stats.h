@@ -7,22 +7,15 @@
 #include <span>
 #include <vector>
 
+#include "analyses/count_axis.h"
 #include "analyses/periods.h"
 #include "history/draw.h"
 
 namespace goldfinch {
 
-inline constexpr int kChartHeight = 331;          // pixels the span of counts may fill
-inline constexpr double kChartMinimumScale = 0.1; // pixels per count, at least
-inline constexpr double kChartLabelSpacing = 16.0; // pixels between labelled ticks, at least
+inline constexpr double kChartMinimumScale = 0.1;    // pixels per count, at least
 inline constexpr double kChartTickLoopLimit = 350.0; // ticks are walked below this height
-inline constexpr int kChartTickDrawLimit = 335;   // and drawn below this one
-
-struct ChartTick {
-  int value = 0;          // the count this tick stands for: min + 1, min + 2, ...
-  int height = 0;         // pixels above the base line, from the running sum of the scale
-  bool labelled = false;  // value is a multiple of label_every: a long tick with its count
-};
+inline constexpr int kChartTickDrawLimit = 335;      // and drawn below this one
 
 struct FrequencyChart {
   int end_draw = 0;              // the last draw counted; draws 0..end_draw are counted
@@ -31,7 +24,7 @@ struct FrequencyChart {
   int min = 0;                   // the lowest count; the base line stands for it
   double scale = 0.0;            // pixels per count, at least kChartMinimumScale
   int label_every = 1;           // counts that are multiples of it get a label
-  std::vector<ChartTick> ticks;  // the ticks to draw, rising
+  std::vector<CountTick> ticks;  // the ticks to draw, rising
   ByNumber<int> bar_heights{};   // Trunc((count - min) * scale), pixels
   ByNumber<int> bar_tops{};      // 355 - height, or the stub's 356 for a bar of height 0
   ByNumber<bool> has_guide{};    // the count is above min: a dotted guide to the axis

@@ -46,7 +46,7 @@ void FrequencyChartWindow::Paint(Canvas& canvas) {
 
   const FrequencyChart chart = FrequencyChartOf(end_draw, State().history.AllDraws());
   canvas.SetTextColour(Colour::Purple);
-  for (const ChartTick& tick : chart.ticks) {
+  for (const CountTick& tick : chart.ticks) {
     const int y = kBarBaseY - tick.height;
     if (tick.labelled) {
       canvas.TextAt(3, 347 - tick.height, RightAligned(tick.value, 4), 4);

@@ -51,7 +51,7 @@ TEST(ConjunctionStatsShipped, NumberOneOverTwoYears) {
   EXPECT_EQ(stats.label_every, 1);
   ASSERT_EQ(stats.ticks.size(), 8u);  // the ninth, at 351 pixels, is computed but not drawn
   for (int k = 1; k <= 8; ++k) {
-    EXPECT_EQ(stats.ticks[k - 1].label, k);
+    EXPECT_EQ(stats.ticks[k - 1].value, k);
     EXPECT_EQ(stats.ticks[k - 1].height, 39 * k);
   }
   EXPECT_EQ(stats.bar_tops[23], 355 - 312);
@@ -76,9 +76,9 @@ TEST(ConjunctionStatsShipped, EveryNumberAndPeriodFitsTheChart) {
       EXPECT_GE(stats.max, 1) << what;
       EXPECT_LE((stats.max - stats.min) * stats.scale, 317) << what;
       EXPECT_EQ(stats.label_every, 16 / stats.scale + 1) << what;
-      for (const ConjunctionTick& tick : stats.ticks) {
-        EXPECT_EQ(tick.label % stats.label_every, 0) << what;
-        EXPECT_EQ(tick.height, (tick.label - stats.min) * stats.scale) << what;
+      for (const CountTick& tick : stats.ticks) {
+        EXPECT_EQ(tick.value % stats.label_every, 0) << what;
+        EXPECT_EQ(tick.height, (tick.value - stats.min) * stats.scale) << what;
         EXPECT_LT(tick.height, 340) << what;
       }
       for (int n = 1; n <= 40; ++n) {
@@ -117,7 +117,7 @@ TEST(ConjunctionStatsEdges, NumberNeverDrawnHasOneTickAndStubs) {
     EXPECT_EQ(stats.scale, 317);
     EXPECT_EQ(stats.label_every, 1);
     ASSERT_EQ(stats.ticks.size(), 1u);
-    EXPECT_EQ(stats.ticks[0].label, 1);
+    EXPECT_EQ(stats.ticks[0].value, 1);
     EXPECT_EQ(stats.ticks[0].height, 317);
     for (int n = 1; n <= 40; ++n) {
       if (n == test.number) continue;
@@ -137,7 +137,7 @@ TEST(ConjunctionStatsEdges, EqualCountsOfTheOtherNumbersAreScaledAsASpanOfOne) {
     EXPECT_EQ(stats.scale, 317) << period;
     EXPECT_EQ(stats.label_every, 1) << period;
     ASSERT_EQ(stats.ticks.size(), 1u) << period;
-    EXPECT_EQ(stats.ticks[0].label, 6) << period;
+    EXPECT_EQ(stats.ticks[0].value, 6) << period;
     EXPECT_EQ(stats.ticks[0].height, 317) << period;
     for (int n = 1; n <= 39; ++n) {
       EXPECT_EQ(stats.counts[n], 5) << n;
@@ -166,8 +166,8 @@ TEST(ConjunctionStatsEdges, AWideSpanGetsOnePixelACountAndALabelEverySeventeenth
   EXPECT_EQ(stats.scale, 1);
   EXPECT_EQ(stats.label_every, 17);
   ASSERT_FALSE(stats.ticks.empty());
-  EXPECT_EQ(stats.ticks.front().label, 17);
-  EXPECT_EQ(stats.ticks.back().label, 323);  // the last below 340 pixels
+  EXPECT_EQ(stats.ticks.front().value, 17);
+  EXPECT_EQ(stats.ticks.back().value, 323);  // the last below 340 pixels
   EXPECT_EQ(stats.bar_tops[2], 355 - 208);
   EXPECT_EQ(stats.bar_tops[3], 355 - 52);
 }

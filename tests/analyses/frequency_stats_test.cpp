@@ -28,7 +28,7 @@ TEST(FrequencyStatsShipped, TwoYears) {
 
   ASSERT_EQ(stats.ticks.size(), 20u);  // k = 21 (height 336) is not drawn
   for (int k = 1; k <= 20; ++k) {
-    const FrequencyTick& tick = stats.ticks[k - 1];
+    const CountTick& tick = stats.ticks[k - 1];
     EXPECT_EQ(tick.value, 19 + k);
     EXPECT_EQ(tick.height, 16 * k);
     EXPECT_EQ(tick.labelled, tick.value % 2 == 0) << tick.value;
@@ -170,7 +170,7 @@ TEST(FrequencyStatsFromCounts, ScaleLabelsAndTicksFollowTheSpan) {
     EXPECT_EQ(stats.label_every, c.label_every) << c.span;
     ASSERT_EQ(static_cast<int>(stats.ticks.size()), c.ticks_drawn) << c.span;
     for (int k = 1; k <= c.ticks_drawn; ++k) {
-      const FrequencyTick& tick = stats.ticks[k - 1];
+      const CountTick& tick = stats.ticks[k - 1];
       EXPECT_EQ(tick.value, 5 + k);
       EXPECT_EQ(tick.height, k * c.scale);
       EXPECT_EQ(tick.labelled, tick.value % c.label_every == 0);

@@ -67,8 +67,8 @@ std::string ExpectedConjunctionPaint(const ConjunctionStats& stats, int number, 
   ops.Text(420, 5, "Purple", "Number:");
   ops.Text(510, 5, "Purple", "Drawn:");
   ops.Text(590, 5, "Purple", stats.drawn == 1 ? "Time" : "Times");
-  for (const ConjunctionTick& tick : stats.ticks) {
-    ops.Text(8, 347 - tick.height, "Purple", Right(tick.label, 3));
+  for (const CountTick& tick : stats.ticks) {
+    ops.Text(8, 347 - tick.height, "Purple", Right(tick.value, 3));
     ops.Line(36, 355 - tick.height, 40, 355 - tick.height, "solid", 1, "Purple");
   }
   ops.Text(8, 348, "Purple", Right(stats.min, 3));

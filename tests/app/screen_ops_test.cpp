@@ -60,7 +60,7 @@ std::string ExpectedFrequencyPaint(const FrequencyStats& stats, int period) {
   BarChartFrame(ops);
   ops.Text(450, 5, "Maroon", kFrequencyTitles[period]);
   int previous_height = 0;
-  for (const FrequencyTick& tick : stats.ticks) {
+  for (const CountTick& tick : stats.ticks) {
     EXPECT_GT(tick.height, previous_height) << "ticks rise";
     EXPECT_LT(tick.height, 335) << "a tick this high is not drawn";
     previous_height = tick.height;

@@ -43,7 +43,7 @@ std::string ExpectedChartPaint(const FrequencyChart& chart, int end_draw) {
   ops.Text(51, 395, "Blue", "Saturday September 14, 1985");
   ops.Text(51, 415, "Blue", CountedDateText(end_draw));
   CountAxis(ops);
-  for (const ChartTick& tick : chart.ticks) {
+  for (const CountTick& tick : chart.ticks) {
     const int y = 355 - tick.height;
     if (tick.labelled) {
       ops.Text(3, 347 - tick.height, "Purple", Right(tick.value, 4));

@@ -32,7 +32,7 @@ TEST(FrequencyChartShipped, NewestDrawCountsAllDrawsFromNinetyThreeToOneHundredS
   ASSERT_EQ(chart.ticks.size(), 69u);
   std::vector<int> labelled_heights;
   for (std::size_t k = 0; k < chart.ticks.size(); ++k) {
-    const ChartTick& tick = chart.ticks[k];
+    const CountTick& tick = chart.ticks[k];
     EXPECT_EQ(tick.value, 94 + static_cast<int>(k));
     EXPECT_EQ(tick.labelled, tick.value % 4 == 0) << tick.value;
     if (tick.labelled) labelled_heights.push_back(tick.height);
@@ -92,7 +92,7 @@ TEST(FrequencyChartShipped, EveryDrawFitsTheChart) {
     EXPECT_LE(highest, 331) << end;
     EXPECT_EQ(chart.label_every, static_cast<int>(16.0 / chart.scale) + 1) << end;
     int previous = 0;
-    for (const ChartTick& tick : chart.ticks) {
+    for (const CountTick& tick : chart.ticks) {
       ASSERT_GE(tick.height, previous) << end;
       ASSERT_LT(tick.height, 335) << end;
       ASSERT_EQ(tick.labelled, tick.value % chart.label_every == 0) << end;
@@ -106,7 +106,7 @@ TEST(FrequencyChartShipped, EveryDrawFitsTheChart) {
 TEST(FrequencyChartShipped, TickHeightsAreTheRunningSumOfTheScale) {
   const FrequencyChart chart = FrequencyChartOf(954, ShippedDraws());
   double sum = 0.0;
-  for (const ChartTick& tick : chart.ticks) {
+  for (const CountTick& tick : chart.ticks) {
     sum += chart.scale;
     EXPECT_EQ(tick.height, static_cast<int>(sum)) << tick.value;
     const int product = static_cast<int>((tick.value - chart.min) * chart.scale);
@@ -175,7 +175,7 @@ TEST(FrequencyChart, ScaleEdges) {
     EXPECT_EQ(chart.label_every, test.label_step) << test.span;
     EXPECT_EQ(chart.bar_heights[1], test.top_bar) << test.span;
     EXPECT_EQ(chart.bar_heights[40], 0) << test.span;
-    for (const ChartTick& tick : chart.ticks) ASSERT_LT(tick.height, 335) << test.span;
+    for (const CountTick& tick : chart.ticks) ASSERT_LT(tick.height, 335) << test.span;
   }
 }
 
