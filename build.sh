@@ -7,11 +7,11 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
-# xvfb, xdotool and imagemagick run the program on a virtual X server in the tests, and
-# libxcb1-dev lets that test send the close message a window manager would; clang and its
-# runtime build the fuzz targets.
+# libcsv-dev splits the CSV histories into fields; xvfb, xdotool and imagemagick run the
+# program on a virtual X server in the tests, and libxcb1-dev lets that test send the close
+# message a window manager would; clang and its runtime build the fuzz targets.
 packages=(build-essential cmake qt6-base-dev libgl-dev libgtest-dev libbenchmark-dev fonts-liberation2
-          libboost-math-dev xvfb xdotool imagemagick libxcb1-dev clang libclang-rt-14-dev)
+          libboost-math-dev libcsv-dev xvfb xdotool imagemagick libxcb1-dev clang libclang-rt-14-dev)
 
 install_packages() {
   local missing=()

@@ -123,7 +123,7 @@ TEST_F(HistoryCommands, RefusedFilesNameTheirLineAndChangeNothing) {
     std::string contents;
     std::string message;  // what stands after "'FILE': "
   } cases[] = {
-      {"wrong header", with_line(1, "index,date,a,b,c,d,e,f"), "line 1: the header must be index,date,n1,n2,n3,n4,n5,n6"},
+      {"wrong header", with_line(1, "index,date,a,b,c,d,e,f"), "line 1: the header names no column for number 1"},
       {"column count", with_line(12, "10,1985-11-23,1,2,3,4,5"), "line 12: the line has 7 fields, not 8"},
       {"not a whole number", with_line(12, "10,1985-11-23,1,2,3.5,4,5,6"), "line 12: n3 \"3.5\" is not a number"},
       {"number outside 1..40", with_line(12, "10,1985-11-23,1,2,3,4,5,41"), "line 12: n6 is 41, not a number from 1 to 40"},

@@ -26,10 +26,10 @@ std::string ShippedCsv() {
 TEST(HistoryFile, BlockAndCsvGiveTheSameHistory) {
   const HistoryFileResult from_block = HistoryFromFileBytes(ShippedBytes());
   const HistoryFileResult from_csv = HistoryFromFileBytes(BytesOf(ShippedCsv()));
-  ASSERT_TRUE(std::holds_alternative<Bytes>(from_block)) << std::get<std::string>(from_block);
-  ASSERT_TRUE(std::holds_alternative<Bytes>(from_csv)) << std::get<std::string>(from_csv);
-  EXPECT_EQ(std::get<Bytes>(from_block), ShippedBytes());
-  EXPECT_EQ(std::get<Bytes>(from_csv), ShippedBytes());
+  ASSERT_TRUE(std::holds_alternative<HistoryFileContent>(from_block)) << std::get<std::string>(from_block);
+  ASSERT_TRUE(std::holds_alternative<HistoryFileContent>(from_csv)) << std::get<std::string>(from_csv);
+  EXPECT_EQ(std::get<HistoryFileContent>(from_block).block, ShippedBytes());
+  EXPECT_EQ(std::get<HistoryFileContent>(from_csv).block, ShippedBytes());
 }
 
 TEST(HistoryFile, EachFormIsRefusedInItsOwnTerms) {
@@ -45,7 +45,7 @@ TEST(HistoryFile, EachFormIsRefusedInItsOwnTerms) {
     std::string also_holds;
   } cases[] = {
       // A one-line text reads as a block header of 20279 draws; it is text, so it is CSV.
-      {"a word", BytesOf("garbage\n"), "line 1: the header must be index,date,n1,n2,n3,n4,n5,n6, not \"garbage\"", ""},
+      {"a word", BytesOf("garbage\n"), "line 1: the header must name the columns of a draw", "not \"garbage\""},
       {"empty file", {}, "line 1: the file is empty", ""},
       {"text with a bad line", BytesOf("index,date,n1,n2,n3,n4,n5,n6\n0,,1,2,3\n"), "line 2: the line has 5 fields", ""},
       {"CSV with a control code", BytesOf(csv_with_control), "line 4: the index \"\\x01\" is not a number", ""},
@@ -84,8 +84,8 @@ TEST(HistoryFile, FilesThatCannotBeReadOrAreFarTooLong) {
   csv.write(QByteArray::fromStdString(ShippedCsv()));
   csv.close();
   const HistoryFileResult read = ReadHistoryFile(csv.fileName());
-  ASSERT_TRUE(std::holds_alternative<Bytes>(read));
-  EXPECT_EQ(std::get<Bytes>(read), ShippedBytes());
+  ASSERT_TRUE(std::holds_alternative<HistoryFileContent>(read));
+  EXPECT_EQ(std::get<HistoryFileContent>(read).block, ShippedBytes());
 }
 
 }  // namespace
