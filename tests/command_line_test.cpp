@@ -67,6 +67,7 @@ TEST(Render, BadOptionsWriteNothingAndExitTwo) {
       {{"render", "main", "--format", "png"}, "--output"},
       {{"render", "main", "--draw", "955"}, "--draw"},
       {{"render", "main", "--colour", "red"}, "--colour"},
+      {{"render", "main", "--date-order", "ymd"}, "--date-order"},
       {{"render", "main", "--number"}, "--number"},
       {{"render", "main", "--format", "png", "--output", output, "--number", "0"}, "--number"},
   };

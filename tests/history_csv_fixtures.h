@@ -1,10 +1,13 @@
-// Synthetic CSV histories for the tests of the CSV reader: draws that differ from line to
-// line, and their lines in the program's own form, header first, without line ends.
+// CSV histories for the tests of the CSV reader: synthetic draws that differ from line to
+// line, their lines in the program's own form (header first, without line ends), and
+// the shipped draws as a results page lists them.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "fixtures.h"
 #include "history/draw.h"
 #include "history/history_csv.h"
 
@@ -39,6 +42,36 @@ inline std::vector<std::string> SyntheticLines(int count) {
 inline std::string Joined(const std::vector<std::string>& lines, const std::string& end = "\n") {
   std::string text;
   for (const std::string& line : lines) text += line + end;
+  return text;
+}
+
+enum class DateForm { kIso, kDayFirst, kMonthFirst, kDotted };
+
+inline std::string DateIn(DateForm form, int draw_index) {
+  const std::string iso = IsoDateOfDraw(draw_index);
+  const std::string year = iso.substr(0, 4), month = iso.substr(5, 2), day = iso.substr(8, 2);
+  switch (form) {
+    case DateForm::kIso: return iso;
+    case DateForm::kDayFirst: return day + "/" + month + "/" + year;
+    case DateForm::kMonthFirst: return month + "/" + day + "/" + year;
+    case DateForm::kDotted: return day + "." + month + "." + year;
+  }
+  return iso;
+}
+
+// The shipped draws as a results page lists them: a draw number, the date, six balls, a
+// bonus number and a jackpot, newest first; `date_of` may put a row's date another way.
+inline std::string ResultsTable(char separator, DateForm form,
+                         const std::function<std::string(int)>& date_of = nullptr) {
+  const std::string s(1, separator);
+  std::string text = "Draw" + s + "Draw Date" + s + "Ball 1" + s + "Ball 2" + s + "Ball 3" + s + "Ball 4" + s +
+                     "Ball 5" + s + "Ball 6" + s + "Bonus" + s + "Jackpot\r\n";
+  const std::vector<Draw> draws = ShippedDraws();
+  for (int i = static_cast<int>(draws.size()) - 1; i >= 0; --i) {
+    text += std::to_string(i + 1) + s + (date_of ? date_of(i) : DateIn(form, i));
+    for (const std::uint8_t number : draws[static_cast<std::size_t>(i)]) text += s + std::to_string(number);
+    text += s + std::to_string(i % 40 + 1) + s + "\"1,000,000\"\r\n";
+  }
   return text;
 }
 
