@@ -73,6 +73,35 @@ std::string OffScheduleProblem(const HistoryRow& row, const CalendarDay& day) {
 
 std::string DateOfDraw(int draw_index) { return "the draw of " + IsoDateOfDraw(draw_index); }
 
+// The row holds the file's first or oldest date, and it is not the first draw's.
+std::string MissingFirstDraw(const HistoryRow& row, const std::string& which) {
+  return AtLine(row.line, DateOfDraw(0) + " is missing: a history starts at the game's first draw, and the file's " +
+                              which + " date is " + IsoDateOfDraw(row.draw_index));
+}
+
+// Why row k, which does not hold the draw `expected` where the file's order puts it,
+// breaks a file whose dates say which draw each row holds.
+std::string DateSequenceProblem(const std::vector<HistoryRow>& rows, std::size_t k, int expected, bool newest_first) {
+  const HistoryRow& row = rows[k];
+  if (k == 0) return MissingFirstDraw(row, "first");
+  const HistoryRow& previous = rows[k - 1];
+  const std::string previous_line = "line " + std::to_string(previous.line);
+  if (row.draw_index == previous.draw_index) {
+    return AtLine(row.line, DateOfDraw(row.draw_index) + " is given twice, on " + previous_line + " and on this line");
+  }
+  const std::string here = IsoDateOfDraw(row.draw_index);
+  const std::string there = previous_line + " (" + IsoDateOfDraw(previous.draw_index) + ")";
+  // A row out of place, rather than a draw missing, when the expected draw comes later.
+  const bool went_back = newest_first ? row.draw_index > expected : row.draw_index < expected;
+  const bool comes_later = std::any_of(rows.begin() + static_cast<std::ptrdiff_t>(k), rows.end(),
+                                       [&](const HistoryRow& later) { return later.draw_index == expected; });
+  if (went_back || comes_later) {
+    return AtLine(row.line, here + " comes after " + there + ", but the file runs " +
+                                (newest_first ? "newest first" : "oldest first"));
+  }
+  return AtLine(row.line, DateOfDraw(expected) + " is missing between " + there + " and this line (" + here + ")");
+}
+
 }  // namespace
 
 std::variant<HistoryRow, std::string> ReadHistoryRow(const CsvRecord& record, const HistoryColumns& columns) {
@@ -133,35 +162,15 @@ std::optional<std::string> ProblemWithRowOrder(const std::vector<HistoryRow>& ro
       return AtLine(row.line, "the index is " + std::to_string(row.draw_index) + ", but the next draw is " +
                                   std::to_string(expected));
     }
-    const std::string here = IsoDateOfDraw(row.draw_index);
-    if (k == 0) {
-      return AtLine(row.line, DateOfDraw(0) + " is missing: a history starts at the game's first draw, and the "
-                                              "file's first date is " + here);
-    }
-    const HistoryRow& previous = rows[k - 1];
-    const std::string previous_line = "line " + std::to_string(previous.line);
-    if (row.draw_index == previous.draw_index) {
-      return AtLine(row.line, DateOfDraw(row.draw_index) + " is given twice, on " + previous_line + " and on this line");
-    }
-    const std::string there = previous_line + " (" + IsoDateOfDraw(previous.draw_index) + ")";
-    const std::string order = newest_first ? "newest first" : "oldest first";
-    const auto elsewhere = std::find_if(rows.begin() + static_cast<std::ptrdiff_t>(k), rows.end(),
-                                        [&](const HistoryRow& later) { return later.draw_index == expected; });
-    if ((row.draw_index - expected) * step < 0 || elsewhere != rows.end()) {
-      return AtLine(row.line, here + " comes after " + there + ", but the file runs " + order);
-    }
-    return AtLine(row.line, DateOfDraw(expected) + " is missing between " + there + " and this line (" + here + ")");
+    return DateSequenceProblem(rows, k, expected, newest_first);
   }
   const HistoryRow& last = rows.back();
-  if (newest_first && last.draw_index != 0) {
-    if (by_index) {
-      return AtLine(last.line, "the index is " + std::to_string(last.draw_index) +
-                                   ", but a history goes down to the first draw, index 0");
-    }
-    return AtLine(last.line, DateOfDraw(0) + " is missing: a history starts at the game's first draw, and the "
-                                             "file's oldest date is " + IsoDateOfDraw(last.draw_index));
+  if (!newest_first || last.draw_index == 0) return std::nullopt;
+  if (by_index) {
+    return AtLine(last.line, "the index is " + std::to_string(last.draw_index) +
+                                 ", but a history goes down to the first draw, index 0");
   }
-  return std::nullopt;
+  return MissingFirstDraw(last, "oldest");
 }
 
 }  // namespace goldfinch
