@@ -86,7 +86,7 @@ int DrawsBeforeDay(int year, int month, int day) {
   // The draw dates rise with the index, so the count is where the day would go among them.
   const auto before = [&](int draw_index) {
     const DrawDate date = *DrawDateOf(draw_index);
-    return std::tie(date.Year, date.Month, date.Day) < std::tie(year, month, day);
+    return std::tie(date.year, date.month, date.day) < std::tie(year, month, day);
   };
   int low = 0;
   int high = kMaxDrawIndex + 1;
@@ -105,7 +105,7 @@ std::optional<int> DrawIndexOnDay(int year, int month, int day) {
   const int index = DrawsBeforeDay(year, month, day);
   if (index > kMaxDrawIndex) return std::nullopt;
   const DrawDate date = *DrawDateOf(index);
-  if (date.Year != year || date.Month != month || date.Day != day) return std::nullopt;
+  if (date.year != year || date.month != month || date.day != day) return std::nullopt;
   return index;
 }
 
