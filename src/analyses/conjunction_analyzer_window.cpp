@@ -12,6 +12,14 @@
 
 namespace goldfinch {
 
+namespace {
+
+constexpr int kAxisLabelX = 8;
+// The lowest count's label stands a little below where a tick's label would.
+constexpr int kMinLabelY = kBarBaseY - 7;
+
+}  // namespace
+
 ConjunctionAnalyzerWindow::ConjunctionAnalyzerWindow(LotteryWindow* parent, const QString& title)
     : LotteryWindow(parent, title, "menu3", screen::kConjunctionAnalyzer) {
   State().screen_state = screen::kConjunctionAnalyzer;
@@ -54,11 +62,11 @@ void ConjunctionAnalyzerWindow::Paint(Canvas& canvas) {
   TextAt(canvas, 590, 5, stats.drawn == 1 ? "Time" : "Times");
 
   for (const CountTick& tick : stats.ticks) {
-    const int y = kBarBaseY - tick.height;
-    canvas.TextAt(8, 347 - tick.height, RightAligned(tick.value, 3), 3);
+    const int y = AxisTickY(tick.height);
+    canvas.TextAt(kAxisLabelX, AxisLabelY(tick.height), RightAligned(tick.value, 3), 3);
     canvas.DrawLine(36, y, 40, y, PenStyle::Solid, 1, Colour::Purple);
   }
-  canvas.TextAt(8, 348, RightAligned(stats.min, 3), 3);
+  canvas.TextAt(kAxisLabelX, kMinLabelY, RightAligned(stats.min, 3), 3);
 
   DrawNumberBars(canvas, stats.has_bar, stats.bar_tops, stats.has_guide, Colour::Navy, 44, 0);
 }

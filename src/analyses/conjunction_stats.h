@@ -53,10 +53,10 @@ constexpr bool IsConjunctionClick(int x, int y) {
          y <= kConjunctionClickBottom;
 }
 
-// The number whose column holds x (55..614 gives 1..40): number n covers x 14n + 41 to
-// 14n + 54.
+// The number whose column holds x (55..614 gives 1..40): number n covers the kColumnWidth
+// pixels from x = 14n + 41.
 constexpr int ConjunctionNumberAt(int x) {
-  return static_cast<int>((x - kConjunctionClickLeft) / 14.0) + 1;
+  return static_cast<int>((x - kConjunctionClickLeft) / static_cast<double>(kColumnWidth)) + 1;
 }
 
 }  // namespace goldfinch

@@ -12,6 +12,14 @@
 
 namespace goldfinch {
 
+namespace {
+
+constexpr int kAxisLabelX = 8;
+// The lowest count's label stands a little below where a tick's label would.
+constexpr int kMinLabelY = kBarBaseY - 5;
+
+}  // namespace
+
 FrequencyAnalyzerWindow::FrequencyAnalyzerWindow(LotteryWindow* parent, const QString& title)
     : LotteryWindow(parent, title, "menu1", screen::kFrequencyAnalyzer) {
   State().screen_state = screen::kFrequencyAnalyzer;
@@ -27,16 +35,8 @@ void FrequencyAnalyzerWindow::Paint(Canvas& canvas) {
   canvas.TextAt(450, 5, stats.title, static_cast<int>(stats.title.size()));
 
   canvas.SetTextColour(Colour::Navy);
-  for (const CountTick& tick : stats.ticks) {
-    const int y = 355 - tick.height;
-    if (tick.labelled) {
-      canvas.TextAt(8, 347 - tick.height, RightAligned(tick.value, 3), 3);
-      canvas.DrawLine(35, y, 39, y, PenStyle::Solid, 1, Colour::Purple);
-    } else {
-      canvas.DrawLine(37, y, 39, y, PenStyle::Solid, 1, Colour::Purple);
-    }
-  }
-  canvas.TextAt(8, 350, RightAligned(stats.min, 3), 3);
+  DrawCountTicks(canvas, stats.ticks, kAxisLabelX, 3, Colour::Purple);
+  canvas.TextAt(kAxisLabelX, kMinLabelY, RightAligned(stats.min, 3), 3);
 
   DrawNumberBars(canvas, stats.bar_tops, stats.has_guide, Colour::Purple, 41, 0);
 }

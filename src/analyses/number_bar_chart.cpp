@@ -3,12 +3,16 @@
 
 #include <string>
 
-#include "analyses/bar_geometry.h"
 #include "analyses/text_format.h"
 
 namespace goldfinch {
 
 namespace {
+
+// The base line, three pixels wide, runs just below the bars' foot; the count axis comes
+// down to the stub of a bar of height 0.
+constexpr int kBaseLineY = kBarBaseY + 2;
+constexpr int kCountAxisX = 40;
 
 ByNumber<Colour> AllYellow() {
   ByNumber<Colour> yellow;
@@ -29,18 +33,33 @@ void DrawBarChartBase(Canvas& canvas) { DrawBarChartBase(canvas, AllYellow()); }
 
 void DrawBarChartBase(Canvas& canvas, const ByNumber<Colour>& label_colours) {
   canvas.DrawBox(1, 1, 637, 439, 3, Colour::Red);
-  canvas.DrawLine(38, 357, 630, 357, PenStyle::Solid, 3, Colour::Green);
+  canvas.DrawLine(38, kBaseLineY, 630, kBaseLineY, PenStyle::Solid, 3, Colour::Green);
   canvas.SetTextBackground(Colour::LightGray);
   for (int n = 1; n <= kHighestNumber; ++n) {
     canvas.SetTextColour(label_colours[n]);
     const std::string label = RightAligned(n, 2);
-    const int x = 14 * n + 45;
-    canvas.TextAt(x, 363, label.substr(0, 1), 1);
-    canvas.TextAt(x, 376, label.substr(1, 1), 1);
+    const int x = BarLabelX(n);
+    canvas.TextAt(x, kLabelTensY, label.substr(0, 1), 1);
+    canvas.TextAt(x, kLabelUnitsY, label.substr(1, 1), 1);
   }
 }
 
-void DrawCountAxis(Canvas& canvas) { canvas.DrawLine(40, 5, 40, 356, PenStyle::Solid, 3, Colour::Green); }
+void DrawCountAxis(Canvas& canvas) {
+  canvas.DrawLine(kCountAxisX, 5, kCountAxisX, kBarStubTopY, PenStyle::Solid, 3, Colour::Green);
+}
+
+void DrawCountTicks(Canvas& canvas, std::span<const CountTick> ticks, int label_x, int digits,
+                    Colour tick_colour) {
+  for (const CountTick& tick : ticks) {
+    const int y = AxisTickY(tick.height);
+    if (tick.labelled) {
+      canvas.TextAt(label_x, AxisLabelY(tick.height), RightAligned(tick.value, digits), digits);
+      canvas.DrawLine(35, y, 39, y, PenStyle::Solid, 1, tick_colour);
+    } else {
+      canvas.DrawLine(37, y, 39, y, PenStyle::Solid, 1, tick_colour);
+    }
+  }
+}
 
 void DrawNumberBars(Canvas& canvas, const ByNumber<int>& bar_tops, const ByNumber<bool>& has_guide,
                     Colour bar_colour, int guide_left, int guide_rise) {

@@ -1,17 +1,19 @@
 // The forty-number bar chart that several screens share: number n labelled on end below
-// the base line, its bar a vertical line at x = 14n + 49 rising from y = 355, the bars
+// the base line, its bar a vertical line at BarX(n) rising from kBarBaseY, the bars
 // drawn from 40 down to 1, each with an optional dotted guide back to the count axis.
 #pragma once
 
+#include <span>
+
+#include "analyses/bar_geometry.h"
+#include "analyses/count_axis.h"
 #include "analyses/periods.h"
 #include "canvas/canvas.h"
 
 namespace goldfinch {
 
-inline constexpr int BarX(int n) { return 14 * n + 49; }
-
 // The red frame, the green base line, the yellow labels 1..40 written vertically (tens
-// at y 363 above units at y 376) and the green count axis, in that order.
+// at kLabelTensY above units at kLabelUnitsY) and the green count axis, in that order.
 void DrawBarChartFrame(Canvas& canvas);
 // The same with each number's label in a colour of its own.
 void DrawBarChartFrame(Canvas& canvas, const ByNumber<Colour>& label_colours);
@@ -21,6 +23,12 @@ void DrawBarChartFrame(Canvas& canvas, const ByNumber<Colour>& label_colours);
 void DrawBarChartBase(Canvas& canvas);
 void DrawBarChartBase(Canvas& canvas, const ByNumber<Colour>& label_colours);
 void DrawCountAxis(Canvas& canvas);
+
+// The ticks of a count axis, in `tick_colour`: a labelled tick gets a long mark and its
+// count right-aligned in `digits` characters at x = `label_x`, in the text colour set;
+// the others a short mark.
+void DrawCountTicks(Canvas& canvas, std::span<const CountTick> ticks, int label_x, int digits,
+                    Colour tick_colour);
 
 // Each bar from number 40 down to 1: a bar from the base line to its top, then, where it
 // has one, its dotted guide from x = `guide_left` at `guide_rise` pixels above the top.

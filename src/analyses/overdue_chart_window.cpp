@@ -26,8 +26,8 @@ void OverdueChartWindow::Paint(Canvas& canvas) {
   canvas.SetTextColour(Colour::Navy);
   for (int rating = 0; rating <= 10; ++rating) {
     const int rise = kOverduePixelsPerRating * rating;
-    if (rating >= 1) canvas.DrawLine(36, 355 - rise, 39, 355 - rise, PenStyle::Solid, 1, Colour::Blue);
-    canvas.TextAt(18, 347 - rise, RightAligned(rating, 2), 2);
+    if (rating >= 1) canvas.DrawLine(36, AxisTickY(rise), 39, AxisTickY(rise), PenStyle::Solid, 1, Colour::Blue);
+    canvas.TextAt(18, AxisLabelY(rise), RightAligned(rating, 2), 2);
   }
 
   DrawNumberBars(canvas, stats.bar_tops, stats.has_guide, Colour::Maroon, 45, 1);

@@ -20,6 +20,7 @@ namespace goldfinch {
 namespace {
 
 constexpr std::string_view kFirstDrawDate = "Saturday September 14, 1985";
+constexpr int kAxisLabelX = 3;
 
 }  // namespace
 
@@ -46,16 +47,8 @@ void FrequencyChartWindow::Paint(Canvas& canvas) {
 
   const FrequencyChart chart = FrequencyChartOf(end_draw, State().history.AllDraws());
   canvas.SetTextColour(Colour::Purple);
-  for (const CountTick& tick : chart.ticks) {
-    const int y = kBarBaseY - tick.height;
-    if (tick.labelled) {
-      canvas.TextAt(3, 347 - tick.height, RightAligned(tick.value, 4), 4);
-      canvas.DrawLine(35, y, 39, y, PenStyle::Solid, 1, Colour::Purple);
-    } else {
-      canvas.DrawLine(37, y, 39, y, PenStyle::Solid, 1, Colour::Purple);
-    }
-  }
-  canvas.TextAt(3, kBarBaseY, RightAligned(chart.min, 4), 4);
+  DrawCountTicks(canvas, chart.ticks, kAxisLabelX, 4, Colour::Purple);
+  canvas.TextAt(kAxisLabelX, kBarBaseY, RightAligned(chart.min, 4), 4);
 
   DrawNumberBars(canvas, chart.bar_tops, chart.has_guide, Colour::Purple, 41, 0);
 }
