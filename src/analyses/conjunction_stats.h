@@ -1,8 +1,8 @@
 // The statistics of the Conjunction Analyzer: among the draws of a period that hold the
 // selected number, how often each other number stands with it, and the scale, labelled
 // ticks and bars of its chart. The count axis starts at the lowest of the 39 counts and
-// its whole-pixel scale lets the highest count nearly fill 317 pixels. Also the map from
-// a click on the chart to the number whose column it hits.
+// its whole-pixel scale lets the highest count nearly fill kConjunctionChartHeight
+// pixels. Also the map from a click on the chart to the number whose column it hits.
 #pragma once
 
 #include <string_view>
@@ -39,7 +39,7 @@ struct ConjunctionStats {
   int label_every = 1;      // only counts divisible by it get a tick and a label
   std::vector<CountTick> ticks;        // the labelled ticks to draw, in rising order
   ByNumber<bool> has_bar{};            // every number but tested_number
-  ByNumber<int> bar_tops{};            // 355 - (count - min) * scale, or 356 for height 0
+  ByNumber<int> bar_tops{};            // BarTopY of (count - min) * scale
   ByNumber<bool> has_guide{};          // the count differs from min: a dotted guide
 };
 

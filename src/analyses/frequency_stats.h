@@ -1,6 +1,7 @@
 // The statistics of the Frequency Analyzer: how often each number was drawn in a period,
 // and the scale, axis ticks and bars of its chart. The count axis starts at the lowest
-// count and its whole-pixel scale lets the highest count nearly fill 331 pixels.
+// count and its whole-pixel scale lets the highest count nearly fill kCountSpanHeight
+// pixels.
 #pragma once
 
 #include <string_view>
@@ -25,7 +26,7 @@ struct FrequencyStats {
   int label_every = 1;     // only tick values divisible by it are labelled
   std::vector<CountTick> ticks;      // the ticks to draw, in rising order; height k * scale
   ByNumber<int> bar_heights{};       // (count - min) * scale, 0..kCountSpanHeight
-  ByNumber<int> bar_tops{};          // 355 - height, or 356 for a bar of height 0
+  ByNumber<int> bar_tops{};          // BarTopY of the bar's height
   ByNumber<bool> has_guide{};        // the count differs from min: a dotted guide to the axis
 };
 

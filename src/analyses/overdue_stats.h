@@ -27,8 +27,9 @@ struct OverdueStats {
   double max = 0;              // the highest score after the shift
   double min = 0;              // 0 after the shift; the lowest score or 0, whichever is lower
   int scale = 1;               // whole pixels per score unit, at least 1
-  ByNumber<int> bar_heights{}; // OverdueBarHeight: multiples of 4, 0..328
-  ByNumber<int> bar_tops{};    // 355 - height, or 356 for a bar of height 0
+  ByNumber<int> bar_heights{}; // OverdueBarHeight: multiples of kOverdueBarStep, at most
+                               // kCountSpanHeight
+  ByNumber<int> bar_tops{};    // BarTopY of the bar's height
   ByNumber<bool> has_guide{};  // the bar stands above 0: a dotted guide at bar_top - 1
 };
 

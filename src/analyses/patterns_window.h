@@ -20,7 +20,7 @@ class PatternsWindow : public LotteryWindow {
   int PatternsClickY() const { return patterns_click_y_; }
 
  private:
-  // Refresh 11116: the selection, the indicated number and every mark of the strip.
+  // Refresh command::kRefreshPatterns: the selection, the indicated number and every mark of the strip.
   void RefreshStrip(Canvas& canvas);
 
   int patterns_click_y_ = kPatternsNoClick;

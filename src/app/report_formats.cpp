@@ -213,7 +213,7 @@ QByteArray PeriodChartPng(const PeriodReport& period) {
     canvas.SetTextColour(Colour::Navy);
     for (int value = 0; value <= highest; value += step) {
       const int y = kBarBaseY - CountHeight(value, 0, scale);
-      canvas.TextAt(3, y - 8, RightAligned(value, 4), 4);
+      canvas.TextAt(3, y - kAxisLabelRise, RightAligned(value, 4), 4);
       canvas.DrawLine(35, y, 39, y, PenStyle::Solid, 1, Colour::Purple);
     }
     // The average a fair draw gives, across the chart.

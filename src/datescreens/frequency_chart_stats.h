@@ -26,7 +26,7 @@ struct FrequencyChart {
   int label_every = 1;           // counts that are multiples of it get a label
   std::vector<CountTick> ticks;  // the ticks to draw, rising
   ByNumber<int> bar_heights{};   // Trunc((count - min) * scale), pixels
-  ByNumber<int> bar_tops{};      // 355 - height, or the stub's 356 for a bar of height 0
+  ByNumber<int> bar_tops{};      // BarTopY of the bar's height
   ByNumber<bool> has_guide{};    // the count is above min: a dotted guide to the axis
 };
 
