@@ -4,8 +4,14 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 
+#include <sched.h>
+#include <unistd.h>
+
+#include <charconv>
+#include <chrono>
 #include <cstdio>
 #include <optional>
+#include <variant>
 #include <string>
 #include <vector>
 
@@ -27,28 +33,83 @@ struct ReportOptions {
   std::optional<std::string> history_file;
   ReportFormat format = ReportFormat::Text;
   std::optional<std::string> output;
+  int simulations = kDefaultSimulations;
+  std::uint64_t seed = kDefaultReportSeed;
 };
+
+// Seeds up to 2^53 - 1, so that the seed in the JSON form reads back exactly everywhere.
+constexpr std::uint64_t kLargestSeed = (std::uint64_t{1} << 53) - 1;
 
 int Refuse(const std::string& message) {
   std::fprintf(stderr, "goldfinch report: %s\n", message.c_str());
   return 2;
 }
 
-}  // namespace
+// A whole decimal number from `lowest` to `highest`, and nothing else.
+std::optional<std::uint64_t> WholeNumber(const std::string& text, std::uint64_t lowest, std::uint64_t highest) {
+  std::uint64_t value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size() || value < lowest || value > highest) {
+    return std::nullopt;
+  }
+  return value;
+}
 
-int RunReport(int argc, char** argv, const std::vector<std::string>& arguments) {
+// The cores this process may run on.
+int UsableCores() {
+  cpu_set_t cores;
+  if (sched_getaffinity(0, sizeof cores, &cores) == 0) return std::max(CPU_COUNT(&cores), 1);
+  return 1;
+}
+
+// A line on a terminal's standard error while the simulations run, once they have taken
+// a second; nothing when standard error is not a terminal.
+class ProgressLine {
+ public:
+  ProgressLine() : start_(std::chrono::steady_clock::now()), terminal_(isatty(STDERR_FILENO) == 1) {}
+  ~ProgressLine() {
+    if (shown_) std::fprintf(stderr, "\r%*s\r", static_cast<int>(kWidth), "");
+  }
+  ProgressLine(const ProgressLine&) = delete;
+  ProgressLine& operator=(const ProgressLine&) = delete;
+
+  void Show(int done, int total) {
+    if (!terminal_ || std::chrono::steady_clock::now() - start_ < std::chrono::seconds(1)) return;
+    std::fprintf(stderr, "\rgoldfinch report: simulating fair histories, %d of %d", done, total);
+    std::fflush(stderr);
+    shown_ = true;
+  }
+
+ private:
+  static constexpr std::size_t kWidth = 79;
+  std::chrono::steady_clock::time_point start_;
+  bool terminal_;
+  bool shown_ = false;
+};
+
+// The options after the word report; a message when one is wrong.
+std::variant<ReportOptions, std::string> ParseReportOptions(const std::vector<std::string>& arguments) {
   ReportOptions options;
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     const std::string& option = arguments[i];
-    if (option != "--history" && option != "--format" && option != "--output") {
-      return Refuse(option + ": unknown option");
+    if (option != "--history" && option != "--format" && option != "--output" && option != "--simulations" &&
+        option != "--seed") {
+      return option + ": unknown option";
     }
-    if (i + 1 >= arguments.size()) return Refuse(option + ": a value is missing");
+    if (i + 1 >= arguments.size()) return option + ": a value is missing";
     const std::string& value = arguments[++i];
     if (option == "--history") {
       options.history_file = value;
     } else if (option == "--output") {
       options.output = value;
+    } else if (option == "--simulations") {
+      const auto count = WholeNumber(value, kFewestSimulations, kMostSimulations);
+      if (!count) return "--simulations: '" + value + "' is not a whole number from 100 to 1000000";
+      options.simulations = static_cast<int>(*count);
+    } else if (option == "--seed") {
+      const auto seed = WholeNumber(value, 0, kLargestSeed);
+      if (!seed) return "--seed: '" + value + "' is not a whole number from 0 to " + std::to_string(kLargestSeed);
+      options.seed = *seed;
     } else if (value == "text") {
       options.format = ReportFormat::Text;
     } else if (value == "json") {
@@ -56,9 +117,18 @@ int RunReport(int argc, char** argv, const std::vector<std::string>& arguments) 
     } else if (value == "html") {
       options.format = ReportFormat::Html;
     } else {
-      return Refuse("--format: '" + value + "' is not text, json or html");
+      return "--format: '" + value + "' is not text, json or html";
     }
   }
+  return options;
+}
+
+}  // namespace
+
+int RunReport(int argc, char** argv, const std::vector<std::string>& arguments) {
+  auto parsed = ParseReportOptions(arguments);
+  if (auto* problem = std::get_if<std::string>(&parsed)) return Refuse(*problem);
+  const ReportOptions options = std::get<ReportOptions>(parsed);
 
   QCoreApplication::setApplicationName(QStringLiteral("goldfinch"));
   std::vector<std::uint8_t> block;
@@ -79,11 +149,17 @@ int RunReport(int argc, char** argv, const std::vector<std::string>& arguments) 
   }
   HistoryStore history;
   history.LoadHistory(block);
-  const HistoryReport report = ComputeHistoryReport(history.AllDraws(), history.RecentDraws());
+  HistoryReport report;
+  {
+    ProgressLine progress;
+    const SimulationSettings settings{options.simulations, options.seed, UsableCores(),
+                                      [&](int done, int total) { progress.Show(done, total); }};
+    report = ComputeHistoryReport(history.AllDraws(), history.RecentDraws(), settings);
+  }
 
   QByteArray bytes;
   if (options.format == ReportFormat::Json) {
-    bytes = ReportJson(report);
+    bytes = ReportJson(report, history.HistoryCount());
   } else if (options.format == ReportFormat::Text) {
     bytes = QByteArray::fromStdString(ReportText(report, history.HistoryCount()));
   } else {
