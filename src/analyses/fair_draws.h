@@ -3,7 +3,7 @@
 // and a stream number, so that work split among threads gives the same draws.
 #pragma once
 
-#include <bit>
+#include <array>
 #include <cstdint>
 #include <random>
 
@@ -11,7 +11,15 @@
 
 namespace goldfinch {
 
-// A stream of fair draws of six of forty, its own for each (seed, stream) pair.
+// A stream of fair draws of six of forty, its own for each (seed, stream) pair. One
+// engine output makes a whole draw by Floyd's sampling: for j = 35, 36, ..., 40 a choice
+// t of 1..j is taken, and j joins the draw if t already stands in it, t otherwise; every
+// set of six is then equally likely, and the draw lives in one word of bits, which keeps
+// it fast. The six choices, one of 35 x 36 x ... x 40 ways, come from the output by
+// Lemire's multiply-and-reject, digit by digit: each multiplication by the next range
+// gives a choice in its high half and keeps the rest of the randomness in its low half.
+// The arithmetic is the program's own, unlike the standard distributions, so that a
+// seed gives the same draws on every platform.
 class FairDraws {
  public:
   FairDraws(std::uint64_t seed, std::uint64_t stream) {
@@ -20,39 +28,38 @@ class FairDraws {
     engine_.seed(sequence);
   }
 
-  // Six different numbers as bits 1..40.
-  std::uint64_t Next() {
-    std::uint64_t numbers = 0;
-    while (std::popcount(numbers) < kNumbersPerDraw) numbers |= std::uint64_t{1} << (1 + Below40());
-    return numbers;
+  // Six different numbers; the set is fair, the order in which they stand is not.
+  std::array<std::uint8_t, kNumbersPerDraw> Next() {
+    std::array<std::uint8_t, kNumbersPerDraw> drawn{};
+    while (!TryDraw(drawn)) {
+    }
+    return drawn;
   }
 
  private:
-  // Lemire's multiply-and-reject: unbiased, and the same on every platform, unlike the
-  // standard library's distributions.
-  std::uint32_t Below40() {
-    constexpr std::uint64_t kRange = kHighestNumber;
-    constexpr std::uint32_t kRejectBelow = static_cast<std::uint32_t>((std::uint64_t{1} << 32) % kRange);
-    while (true) {
-      const std::uint64_t product = Next32() * kRange;
-      if (static_cast<std::uint32_t>(product) >= kRejectBelow) return static_cast<std::uint32_t>(product >> 32);
-    }
-  }
+  __extension__ using Wide = unsigned __int128;
+  static constexpr int kFirstRange = kHighestNumber - kNumbersPerDraw + 1;  // 35
+  static constexpr std::uint64_t kWays = 35ull * 36 * 37 * 38 * 39 * 40;
+  // 2^64 mod the number of ways: a rest below it would favour some draws.
+  static constexpr std::uint64_t kRejectBelow = (0 - kWays) % kWays;
 
-  std::uint64_t Next32() {
-    if (halves_left_ == 0) {
-      buffer_ = engine_();
-      halves_left_ = 2;
+  // False, rarely, when the engine's output must be drawn again.
+  bool TryDraw(std::array<std::uint8_t, kNumbersPerDraw>& drawn) {
+    std::uint64_t rest = engine_();
+    std::uint64_t taken = 0;
+    for (int i = 0; i < kNumbersPerDraw; ++i) {
+      const std::uint64_t range = kFirstRange + i;
+      const Wide product = static_cast<Wide>(rest) * range;
+      const std::uint64_t choice = 1 + static_cast<std::uint64_t>(product >> 64);
+      rest = static_cast<std::uint64_t>(product);
+      const std::uint64_t number = (taken >> choice) & 1 ? range : choice;
+      taken |= std::uint64_t{1} << number;
+      drawn[i] = static_cast<std::uint8_t>(number);
     }
-    --halves_left_;
-    const std::uint64_t half = buffer_ & 0xffffffffu;
-    buffer_ >>= 32;
-    return half;
+    return rest >= kRejectBelow;
   }
 
   std::mt19937_64 engine_;
-  std::uint64_t buffer_ = 0;
-  int halves_left_ = 0;
 };
 
 }  // namespace goldfinch

@@ -71,19 +71,12 @@ Ranking AbsenceKeys(const std::vector<Draw>& draws, int t) {
   return keys;
 }
 
-std::array<int, kNumbersPerDraw> NumbersOf(std::uint64_t bits) {
+// The numbers of a draw, ascending; zeros first for a draw with empty places.
+std::array<int, kNumbersPerDraw> Ascending(const Draw& draw) {
   std::array<int, kNumbersPerDraw> six{};
-  int count = 0;
-  for (; bits != 0 && count < kNumbersPerDraw; bits &= bits - 1) six[count++] = std::countr_zero(bits);
+  std::copy(draw.begin(), draw.end(), six.begin());
+  std::sort(six.begin(), six.end());
   return six;
-}
-
-std::array<int, kNumbersPerDraw> DrawnNumbers(const Draw& draw) {
-  std::uint64_t bits = 0;
-  for (std::uint8_t n : draw) {
-    if (IsNumberEntry(n)) bits |= std::uint64_t{1} << n;
-  }
-  return NumbersOf(bits);
 }
 
 StrategyResult Score(PickingWay way, const std::array<int, kNumbersPerDraw + 1>& hits, int tested) {
@@ -126,8 +119,8 @@ std::array<int, kNumbersPerDraw> PickFor(PickingWay way, const std::vector<Draw>
     case PickingWay::Cold: return LowestSix(CountsIn(draws, t - kRingSize, t));
     case PickingWay::Overdue: return LowestSix(OverdueKeys(draws, t));
     case PickingWay::Absent: return LowestSix(AbsenceKeys(draws, t));
-    case PickingWay::Repeat: return DrawnNumbers(draws[t - 1]);
-    case PickingWay::Random: return NumbersOf(random.Next());
+    case PickingWay::Repeat: return Ascending(draws[t - 1]);
+    case PickingWay::Random: return Ascending(random.Next());
   }
   return {};
 }

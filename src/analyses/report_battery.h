@@ -46,13 +46,17 @@ struct BatteryTest {
 };
 
 // How the simulated tests are run: how many fair histories, from which seed, on how many
-// threads, and whom to tell how far they are (called on the calling thread only).
+// threads (0: one on each core the process may use), and whom to tell how far they are
+// (called on the calling thread only).
 struct SimulationSettings {
   int simulations = kDefaultSimulations;
   std::uint64_t seed = kDefaultReportSeed;
-  int workers = 1;
+  int workers = 0;
   std::function<void(int done, int total)> progress;
 };
+
+// The cores this process may run on, at least 1.
+int UsableCores();
 
 // C(n, k) as a double, exact for every figure used here; 0 outside 0 <= k <= n.
 double Binomial(int n, int k);

@@ -3,9 +3,10 @@
 // same statistic of many fair histories of as many draws. Every simulated history draws
 // from its own stream, seeded from the report's seed and the history's index, so that
 // the figures do not depend on how the histories are shared out among threads.
+#include <sched.h>
+
 #include <algorithm>
 #include <atomic>
-#include <bit>
 #include <chrono>
 #include <cmath>
 #include <condition_variable>
@@ -28,16 +29,12 @@ class HistoryTally {
  public:
   HistoryTally() { last_seen_.fill(-1); }
 
-  // A draw as a set of bits, bit n for number n.
-  void Add(std::uint64_t numbers) {
-    std::array<int, kNumbersPerDraw> drawn{};
-    int count = 0;
-    for (std::uint64_t rest = numbers; rest != 0 && count < kNumbersPerDraw; rest &= rest - 1) {
-      drawn[count++] = std::countr_zero(rest);
-    }
+  // The numbers of one draw, in any order; entries outside 1..40 count nowhere.
+  void Add(const std::uint8_t* numbers, int count) {
     for (int i = 0; i < count; ++i) {
-      const int n = drawn[i];
-      for (int j = i + 1; j < count; ++j) ++together_[n * kNumberSlots + drawn[j]];
+      const int n = numbers[i];
+      // Pair {a, b} is counted at [a][b] or [b][a], whichever order the draw gives.
+      for (int j = i + 1; j < count; ++j) ++together_[n * kNumberSlots + numbers[j]];
       if (last_seen_[n] >= 0) ++gap_counts_[std::min(draws_ - last_seen_[n] - 1, kLongestGapBin)];
       last_seen_[n] = draws_;
     }
@@ -45,11 +42,14 @@ class HistoryTally {
   }
 
   void Add(const Draw& draw) {
-    std::uint64_t numbers = 0;
+    Draw numbers{};
+    int count = 0;
     for (std::uint8_t n : draw) {
-      if (IsNumberEntry(n)) numbers |= std::uint64_t{1} << n;
+      if (IsNumberEntry(n) && std::find(numbers.begin(), numbers.begin() + count, n) == numbers.begin() + count) {
+        numbers[count++] = n;
+      }
     }
-    Add(numbers);
+    Add(numbers.data(), count);
   }
 
   double PairsStatistic() const {
@@ -59,7 +59,7 @@ class HistoryTally {
     double sum = 0;
     for (int low = 1; low <= kHighestNumber; ++low) {
       for (int high = low + 1; high <= kHighestNumber; ++high) {
-        const double difference = together_[low * kNumberSlots + high] - expected;
+        const double difference = together_[low * kNumberSlots + high] + together_[high * kNumberSlots + low] - expected;
         sum += difference * difference;
       }
     }
@@ -82,7 +82,7 @@ class HistoryTally {
 
  private:
   int draws_ = 0;
-  std::array<int, kNumberSlots * kNumberSlots> together_{};  // [low * 41 + high]
+  std::array<int, kNumberSlots * kNumberSlots> together_{};  // [a * 41 + b], a before b in their draw
   std::array<int, kNumberSlots> last_seen_{};
   std::array<std::int64_t, kLongestGapBin + 1> gap_counts_{};
 };
@@ -95,7 +95,10 @@ struct SimulatedStatistics {
 SimulatedStatistics SimulateHistory(int draws, std::uint64_t seed, std::uint64_t index) {
   FairDraws source(seed, index);
   HistoryTally tally;
-  for (int i = 0; i < draws; ++i) tally.Add(source.Next());
+  for (int i = 0; i < draws; ++i) {
+    const std::array<std::uint8_t, kNumbersPerDraw> drawn = source.Next();
+    tally.Add(drawn.data(), kNumbersPerDraw);
+  }
   return {tally.PairsStatistic(), ChiSquareStatistic(tally.GapBins())};
 }
 
@@ -119,7 +122,8 @@ std::vector<SimulatedStatistics> SimulateHistories(int draws, const SimulationSe
     }
   };
   std::vector<std::jthread> workers;
-  for (int w = 0; w < std::max(settings.workers, 1); ++w) workers.emplace_back(work);
+  const int threads = settings.workers > 0 ? settings.workers : UsableCores();
+  for (int w = 0; w < std::min(threads, std::max(total, 1)); ++w) workers.emplace_back(work);
   {
     std::unique_lock<std::mutex> lock(mutex);
     while (!all_done.wait_for(lock, std::chrono::milliseconds(100), [&] { return finished.load() == total; })) {
@@ -146,6 +150,12 @@ HistoryTally TallyOf(const std::vector<Draw>& draws) {
 }
 
 }  // namespace
+
+int UsableCores() {
+  cpu_set_t cores;
+  if (sched_getaffinity(0, sizeof cores, &cores) == 0) return std::max(CPU_COUNT(&cores), 1);
+  return std::max(static_cast<int>(std::thread::hardware_concurrency()), 1);
+}
 
 double PairsStatistic(const std::vector<Draw>& draws) { return TallyOf(draws).PairsStatistic(); }
 

@@ -4,7 +4,6 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 
-#include <sched.h>
 #include <unistd.h>
 
 #include <charconv>
@@ -53,13 +52,6 @@ std::optional<std::uint64_t> WholeNumber(const std::string& text, std::uint64_t 
     return std::nullopt;
   }
   return value;
-}
-
-// The cores this process may run on.
-int UsableCores() {
-  cpu_set_t cores;
-  if (sched_getaffinity(0, sizeof cores, &cores) == 0) return std::max(CPU_COUNT(&cores), 1);
-  return 1;
 }
 
 // A line on a terminal's standard error while the simulations run, once they have taken
@@ -152,7 +144,7 @@ int RunReport(int argc, char** argv, const std::vector<std::string>& arguments) 
   HistoryReport report;
   {
     ProgressLine progress;
-    const SimulationSettings settings{options.simulations, options.seed, UsableCores(),
+    const SimulationSettings settings{options.simulations, options.seed, 0,
                                       [&](int done, int total) { progress.Show(done, total); }};
     report = ComputeHistoryReport(history.AllDraws(), history.RecentDraws(), settings);
   }

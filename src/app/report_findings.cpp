@@ -19,13 +19,13 @@ struct TestMeaning {
 };
 // What each test of the battery looks at, as a sentence names it.
 constexpr TestMeaning kTestMeanings[] = {
-    {"repeats", "numbers of the draw before drawn again"},
+    {"repeats", "numbers of the draw before again"},
     {"odd", "odd numbers in a draw"},
     {"low", "numbers 1 to 20 in a draw"},
-    {"sum", "the sum of a draw's six numbers"},
-    {"consecutive", "draws with two neighbouring numbers"},
-    {"pairs", "how evenly the 780 pairs are drawn"},
-    {"gaps", "how long a number stays away"},
+    {"sum", "the sum of a draw"},
+    {"consecutive", "draws with neighbours (n, n+1)"},
+    {"pairs", "how evenly the 780 pairs come"},
+    {"gaps", "how long numbers stay away"},
 };
 
 std::string TestMeaningOf(const std::string& name) {
@@ -74,7 +74,7 @@ std::string BestWaySentence(const HistoryReport& report) {
   const StrategyResult& best = *std::max_element(ways.begin(), ways.end(), [](const auto& a, const auto& b) {
     return a.mean_hits < b.mean_hits;
   });
-  const std::string p = "(adjusted " + PValueText(best.adjusted_p) + ", raw " + PValueText(best.p_value) + ")";
+  const std::string p = "(" + AdjustedAndRaw(best.adjusted_p, best.p_value) + ")";
   const std::string questions = std::to_string(QuestionCount(report));
   if (best.mean_hits <= kExpectedHits) {
     return "No way of picking did better than the 0.9 hits a draw that any six numbers get in a fair draw; the "
@@ -104,18 +104,19 @@ ReportPicture HitPicture(const StrategyResult& strategy, int tested_draws) {
 ReportSection BatterySection(const HistoryReport& report) {
   ReportSection section{"ARE THE DRAWS INDEPENDENT AND EVEN?", "Are the draws independent and even?"};
   section.explanation.push_back(
-      "Seven tests over all draws, each of something a fair draw makes come out a known way on average. The "
-      "pairs and gaps tests have no simple distribution; they are compared with " +
+      "Seven tests over all draws, each of something a fair draw makes come out a known way on average. Five "
+      "are chi-square tests against exact probabilities; the pairs and gaps tests have no simple distribution "
+      "and are compared with " +
       std::to_string(report.simulations) + " fair histories of as many draws, simulated from seed " +
       std::to_string(report.seed) + ".");
-  ReportTable table({{"  Test", 15, true}, {"Statistic", 11}, {"df", 4}, {"Method", 12}, {"p-value", 9},
-                     {"Adjusted", 10}});
+  ReportTable table({{"  Test", 15, true}, {"What is counted", 33, true}, {"Statistic", 10}, {"df", 4},
+                     {"p-value", 9}, {"Adjusted", 9}});
   QJsonArray tests;
   for (const BatteryTest& test : report.tests) {
-    table.rows.push_back({"  " + test.name, FormatFixed(test.statistic, 2), test.df ? std::to_string(*test.df) : "-",
-                          MethodName(test.method), DecimalText(test.p_value, 4), DecimalText(test.adjusted_p, 4)});
-    section.findings.push_back(test.name + " (" + TestMeaningOf(test.name) + "): " +
-                               FairnessSentence(test.adjusted_p, test.p_value) + ".");
+    table.rows.push_back({"  " + test.name, TestMeaningOf(test.name), FormatFixed(test.statistic, 2),
+                          test.df ? std::to_string(*test.df) : "-", DecimalText(test.p_value, 4),
+                          DecimalText(test.adjusted_p, 4)});
+    section.findings.push_back(test.name + ": " + FairnessSentence(test.adjusted_p, test.p_value) + ".");
     tests.append(TestJson(test));
   }
   section.tables.push_back(std::move(table));

@@ -162,8 +162,14 @@ std::string PValueText(double p) {
   return "p = " + DecimalText(p, 2);
 }
 
+std::string AdjustedAndRaw(double adjusted_p, double p_value) {
+  std::string raw = PValueText(p_value).substr(2);  // "= 0.70" or "< 0.0001"
+  if (raw.starts_with("= ")) raw.erase(0, 2);
+  return "adjusted " + PValueText(adjusted_p) + "; raw " + raw;
+}
+
 std::string FairnessSentence(double adjusted_p, double p_value) {
-  const std::string p = "adjusted " + PValueText(adjusted_p) + ", raw " + PValueText(p_value);
+  const std::string p = AdjustedAndRaw(adjusted_p, p_value);
   if (adjusted_p < 0.001) return "very unlikely under a fair draw (" + p + ")";
   if (adjusted_p < 0.01) return "unlikely under a fair draw (" + p + ")";
   if (adjusted_p < 0.05) return "unusual for a fair draw, though not rare (" + p + ")";

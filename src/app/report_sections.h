@@ -51,8 +51,10 @@ struct ReportSection {
   QJsonObject json;                     // the keys this section puts in the JSON form
 };
 
+// An adjusted p-value with the raw one beside it: "adjusted p = 1.00; raw 0.41".
+std::string AdjustedAndRaw(double adjusted_p, double p_value);
 // What a p-value says, from the p-value adjusted for every question of the report, with
-// the raw one beside it: "no evidence against a fair draw (p = 0.41, adjusted 1.00)".
+// the raw one beside it: "no evidence against a fair draw (adjusted p = 1.00; raw 0.41)".
 std::string FairnessSentence(double adjusted_p, double p_value);
 
 // "p = 0.041", "p < 0.0001": a p-value as a sentence quotes it.
