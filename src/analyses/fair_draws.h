@@ -22,11 +22,10 @@ namespace goldfinch {
 // seed gives the same draws on every platform.
 class FairDraws {
  public:
-  FairDraws(std::uint64_t seed, std::uint64_t stream) {
-    std::seed_seq sequence{static_cast<std::uint32_t>(seed), static_cast<std::uint32_t>(seed >> 32),
-                           static_cast<std::uint32_t>(stream), static_cast<std::uint32_t>(stream >> 32)};
-    engine_.seed(sequence);
-  }
+  // The engine's own seeding from one word, which costs a fraction of a seed sequence's
+  // (it is paid once per simulated history); the word mixes seed and stream so that the
+  // streams of one seed all differ.
+  FairDraws(std::uint64_t seed, std::uint64_t stream) : engine_(Mixed(Mixed(seed) + stream)) {}
 
   // Six different numbers; the set is fair, the order in which they stand is not.
   std::array<std::uint8_t, kNumbersPerDraw> Next() {
@@ -38,6 +37,14 @@ class FairDraws {
 
  private:
   __extension__ using Wide = unsigned __int128;
+
+  // SplitMix64's finaliser: a one-to-one mixing of the bits of a word.
+  static constexpr std::uint64_t Mixed(std::uint64_t z) {
+    z += 0x9e3779b97f4a7c15ull;
+    z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ull;
+    z = (z ^ (z >> 27)) * 0x94d049bb133111ebull;
+    return z ^ (z >> 31);
+  }
   static constexpr int kFirstRange = kHighestNumber - kNumbersPerDraw + 1;  // 35
   static constexpr std::uint64_t kWays = 35ull * 36 * 37 * 38 * 39 * 40;
   // 2^64 mod the number of ways: a rest below it would favour some draws.

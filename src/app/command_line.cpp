@@ -20,7 +20,10 @@ constexpr const char* kUsage =
     "       goldfinch import FILE      make a CSV (or block) history the saved one;\n"
     "                                  the program must not be running\n"
     "       goldfinch report [--history FILE] [--format text|json|html] [--output FILE]\n"
-    "                                  is the draw fair; hot, cold, paired and due numbers\n"
+    "                        [--simulations N] [--seed S]\n"
+    "                                  is the draw fair, and would any way of picking\n"
+    "                                  have helped; N fair histories (100..1000000,\n"
+    "                                  10000 unless given) judge two of its tests\n"
     "       goldfinch --help           show this text\n"
     "       goldfinch --version        show the version\n";
 
