@@ -24,6 +24,9 @@ constexpr const char* kUsage =
     "                                  is the draw fair, and would any way of picking\n"
     "                                  have helped; N fair histories (100..1000000,\n"
     "                                  10000 unless given) judge two of its tests\n"
+    "       goldfinch report [--history FILE] --open\n"
+    "                                  write the HTML report to the cache folder and\n"
+    "                                  open it in the desktop's browser\n"
     "       goldfinch --help           show this text\n"
     "       goldfinch --version        show the version\n";
 

@@ -1,8 +1,10 @@
 // `goldfinch report`: the statistics report of a history (a file named with --history,
 // else the saved history, else the built-in one) as text, JSON or HTML. Needs no display
-// and changes nothing.
+// and changes nothing. With --open the HTML report goes to the cache folder and into the
+// desktop's browser.
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QProcessEnvironment>
 
 #include <unistd.h>
 
@@ -21,6 +23,7 @@
 #include "app/command_line.h"
 #include "app/command_output.h"
 #include "app/report_formats.h"
+#include "app/report_opening.h"
 
 namespace goldfinch {
 
@@ -30,8 +33,9 @@ enum class ReportFormat { Text, Json, Html };
 
 struct ReportOptions {
   std::optional<std::string> history_file;
-  ReportFormat format = ReportFormat::Text;
+  std::optional<ReportFormat> format;
   std::optional<std::string> output;
+  bool open = false;
   int simulations = kDefaultSimulations;
   std::uint64_t seed = kDefaultReportSeed;
 };
@@ -84,6 +88,10 @@ std::variant<ReportOptions, std::string> ParseReportOptions(const std::vector<st
   ReportOptions options;
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     const std::string& option = arguments[i];
+    if (option == "--open") {
+      options.open = true;
+      continue;
+    }
     if (option != "--history" && option != "--format" && option != "--output" && option != "--simulations" &&
         option != "--seed") {
       return option + ": unknown option";
@@ -112,12 +120,19 @@ std::variant<ReportOptions, std::string> ParseReportOptions(const std::vector<st
       return "--format: '" + value + "' is not text, json or html";
     }
   }
+  if (options.open && (options.output || options.format.value_or(ReportFormat::Html) != ReportFormat::Html)) {
+    return "--open: the report opened is the HTML page in the cache folder; leave out --output and --format";
+  }
+  if (options.open) options.format = ReportFormat::Html;
   return options;
 }
 
 }  // namespace
 
 int RunReport(int argc, char** argv, const std::vector<std::string>& arguments) {
+  // The browser gets the environment the command was started in, not the offscreen
+  // platform the HTML charts are drawn on.
+  const QProcessEnvironment desktop_environment = QProcessEnvironment::systemEnvironment();
   auto parsed = ParseReportOptions(arguments);
   if (auto* problem = std::get_if<std::string>(&parsed)) return Refuse(*problem);
   const ReportOptions options = std::get<ReportOptions>(parsed);
@@ -150,9 +165,10 @@ int RunReport(int argc, char** argv, const std::vector<std::string>& arguments) 
   }
 
   QByteArray bytes;
-  if (options.format == ReportFormat::Json) {
+  const ReportFormat format = options.format.value_or(ReportFormat::Text);
+  if (format == ReportFormat::Json) {
     bytes = ReportJson(report, history.HistoryCount());
-  } else if (options.format == ReportFormat::Text) {
+  } else if (format == ReportFormat::Text) {
     bytes = QByteArray::fromStdString(ReportText(report, history.HistoryCount()));
   } else {
     // The charts are drawn in the screen font, which needs a (display-less) GUI. Its
@@ -167,6 +183,7 @@ int RunReport(int argc, char** argv, const std::vector<std::string>& arguments) 
     bytes = QByteArray::fromStdString(ReportHtml(report, history.HistoryCount()));
   }
 
+  if (options.open) return OpenReportInBrowser(bytes, desktop_environment) ? 0 : 1;
   return WriteCommandOutput("report", options.output, bytes) ? 0 : 1;
 }
 
