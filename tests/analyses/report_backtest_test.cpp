@@ -13,25 +13,12 @@
 
 #include "analyses/overdue_stats.h"
 #include "analyses/periods.h"
+#include "fixtures.h"
 
 namespace goldfinch {
 namespace {
 
 using Six = std::array<int, 6>;
-
-std::vector<Draw> RandomHistory(int count, unsigned seed) {
-  std::mt19937 random(seed);
-  std::vector<Draw> draws;
-  std::vector<int> numbers(40);
-  std::iota(numbers.begin(), numbers.end(), 1);
-  for (int i = 0; i < count; ++i) {
-    std::shuffle(numbers.begin(), numbers.end(), random);
-    Draw draw{};
-    std::copy_n(numbers.begin(), 6, draw.begin());
-    draws.push_back(draw);
-  }
-  return draws;
-}
 
 // Draw i holds the block of six numbers 6 (i mod 6) + 1 .. 6 (i mod 6) + 6 of 1..36; draw
 // 0 holds 37, 38 and 39 in place of 1, 2, 3, and 40 is never drawn.

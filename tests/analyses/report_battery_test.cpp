@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "analyses/fair_draws.h"
+#include "fixtures.h"
 
 namespace goldfinch {
 namespace {
@@ -23,20 +24,6 @@ double PlainBinomial(int n, int k) {
 }
 
 const double kAllSets = 3838380;
-
-std::vector<Draw> RandomHistory(int count, unsigned seed) {
-  std::mt19937 random(seed);
-  std::vector<Draw> draws;
-  std::vector<int> numbers(40);
-  std::iota(numbers.begin(), numbers.end(), 1);
-  for (int i = 0; i < count; ++i) {
-    std::shuffle(numbers.begin(), numbers.end(), random);
-    Draw draw{};
-    std::copy_n(numbers.begin(), 6, draw.begin());
-    draws.push_back(draw);
-  }
-  return draws;
-}
 
 double Observed(const BatteryTest& test, const std::string& label) {
   for (const TestBin& bin : test.bins) {

@@ -25,21 +25,6 @@
 namespace goldfinch {
 namespace {
 
-// A random history of `count` draws (fixed seed), numbers in the order drawn.
-std::vector<Draw> RandomHistory(int count, unsigned seed) {
-  std::mt19937 random(seed);
-  std::vector<Draw> draws;
-  for (int i = 0; i < count; ++i) {
-    std::vector<int> numbers(40);
-    std::iota(numbers.begin(), numbers.end(), 1);
-    std::shuffle(numbers.begin(), numbers.end(), random);
-    Draw draw{};
-    std::copy_n(numbers.begin(), 6, draw.begin());
-    draws.push_back(draw);
-  }
-  return draws;
-}
-
 bool Holds(const Draw& draw, int n) { return std::find(draw.begin(), draw.end(), n) != draw.end(); }
 
 // Checks one period of the report against the draws it should count.

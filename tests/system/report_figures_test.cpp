@@ -17,25 +17,12 @@
 #include <random>
 #include <vector>
 
+#include "fixtures.h"
 #include "goldfinch_process.h"
 #include "history/history_csv.h"
 
 namespace goldfinch {
 namespace {
-
-std::vector<Draw> RandomHistory(int count, unsigned seed) {
-  std::mt19937 random(seed);
-  std::vector<Draw> draws;
-  std::vector<int> numbers(40);
-  std::iota(numbers.begin(), numbers.end(), 1);
-  for (int i = 0; i < count; ++i) {
-    std::shuffle(numbers.begin(), numbers.end(), random);
-    Draw draw{};
-    std::copy_n(numbers.begin(), 6, draw.begin());
-    draws.push_back(draw);
-  }
-  return draws;
-}
 
 bool Holds(const Draw& draw, int n) { return std::find(draw.begin(), draw.end(), n) != draw.end(); }
 
