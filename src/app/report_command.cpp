@@ -127,6 +127,41 @@ std::variant<ReportOptions, std::string> ParseReportOptions(const std::vector<st
   return options;
 }
 
+// The history block the report is of: the file named with --history, else the history in
+// use; a message when the named file cannot be read.
+std::variant<std::vector<std::uint8_t>, std::string> ReportedHistory(const ReportOptions& options) {
+  if (options.history_file) {
+    HistoryFileResult read = ReadHistoryFile(QString::fromStdString(*options.history_file));
+    if (auto* problem = std::get_if<std::string>(&read)) {
+      return "--history: '" + *options.history_file + "': " + *problem;
+    }
+    return std::move(std::get<std::vector<std::uint8_t>>(read));
+  }
+  SavedHistoryLoad in_use = ReadHistoryInUse();
+  // The report goes on with the built-in history, but does not pass it off as the user's.
+  if (in_use.message) {
+    std::fprintf(stderr, "goldfinch report: %s The report is of the built-in history.\n",
+                 in_use.message->toLocal8Bit().constData());
+  }
+  return std::move(in_use.block);
+}
+
+QByteArray ReportBytes(ReportFormat format, const HistoryReport& report, const HistoryStore& history, int argc,
+                       char** argv) {
+  if (format == ReportFormat::Json) return ReportJson(report, history.HistoryCount());
+  if (format == ReportFormat::Text) return QByteArray::fromStdString(ReportText(report, history.HistoryCount()));
+  // The charts are drawn in the screen font, which needs a (display-less) GUI. Its notes
+  // about the environment are of no use here; standard error is for refusals.
+  qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type == QtCriticalMsg || type == QtFatalMsg) {
+      std::fprintf(stderr, "goldfinch report: %s\n", message.toLocal8Bit().constData());
+    }
+  });
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QGuiApplication app(argc, argv);
+  return QByteArray::fromStdString(ReportHtml(report, history.HistoryCount()));
+}
+
 }  // namespace
 
 int RunReport(int argc, char** argv, const std::vector<std::string>& arguments) {
@@ -138,24 +173,10 @@ int RunReport(int argc, char** argv, const std::vector<std::string>& arguments) 
   const ReportOptions options = std::get<ReportOptions>(parsed);
 
   QCoreApplication::setApplicationName(QStringLiteral("goldfinch"));
-  std::vector<std::uint8_t> block;
-  if (options.history_file) {
-    HistoryFileResult read = ReadHistoryFile(QString::fromStdString(*options.history_file));
-    if (auto* problem = std::get_if<std::string>(&read)) {
-      return Refuse("--history: '" + *options.history_file + "': " + *problem);
-    }
-    block = std::move(std::get<std::vector<std::uint8_t>>(read));
-  } else {
-    SavedHistoryLoad in_use = ReadHistoryInUse();
-    // The report goes on with the built-in history, but does not pass it off as the user's.
-    if (in_use.message) {
-      std::fprintf(stderr, "goldfinch report: %s The report is of the built-in history.\n",
-                   in_use.message->toLocal8Bit().constData());
-    }
-    block = std::move(in_use.block);
-  }
+  auto loaded = ReportedHistory(options);
+  if (auto* problem = std::get_if<std::string>(&loaded)) return Refuse(*problem);
   HistoryStore history;
-  history.LoadHistory(block);
+  history.LoadHistory(std::get<std::vector<std::uint8_t>>(loaded));
   HistoryReport report;
   {
     ProgressLine progress;
@@ -163,26 +184,7 @@ int RunReport(int argc, char** argv, const std::vector<std::string>& arguments) 
                                       [&](int done, int total) { progress.Show(done, total); }};
     report = ComputeHistoryReport(history.AllDraws(), history.RecentDraws(), settings);
   }
-
-  QByteArray bytes;
-  const ReportFormat format = options.format.value_or(ReportFormat::Text);
-  if (format == ReportFormat::Json) {
-    bytes = ReportJson(report, history.HistoryCount());
-  } else if (format == ReportFormat::Text) {
-    bytes = QByteArray::fromStdString(ReportText(report, history.HistoryCount()));
-  } else {
-    // The charts are drawn in the screen font, which needs a (display-less) GUI. Its
-    // notes about the environment are of no use here; standard error is for refusals.
-    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
-      if (type == QtCriticalMsg || type == QtFatalMsg) {
-        std::fprintf(stderr, "goldfinch report: %s\n", message.toLocal8Bit().constData());
-      }
-    });
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    bytes = QByteArray::fromStdString(ReportHtml(report, history.HistoryCount()));
-  }
-
+  const QByteArray bytes = ReportBytes(options.format.value_or(ReportFormat::Text), report, history, argc, argv);
   if (options.open) return OpenReportInBrowser(bytes, desktop_environment) ? 0 : 1;
   return WriteCommandOutput("report", options.output, bytes) ? 0 : 1;
 }
