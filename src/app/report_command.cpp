@@ -33,6 +33,7 @@ enum class ReportFormat { Text, Json, Html };
 
 struct ReportOptions {
   std::optional<std::string> history_file;
+  HistoryReadOptions history_options;
   std::optional<ReportFormat> format;
   std::optional<std::string> output;
   bool open = false;
@@ -92,8 +93,8 @@ std::variant<ReportOptions, std::string> ParseReportOptions(const std::vector<st
       options.open = true;
       continue;
     }
-    if (option != "--history" && option != "--format" && option != "--output" && option != "--simulations" &&
-        option != "--seed") {
+    if (option != "--history" && option != "--date-order" && option != "--format" && option != "--output" &&
+        option != "--simulations" && option != "--seed") {
       return option + ": unknown option";
     }
     if (i + 1 >= arguments.size()) return option + ": a value is missing";
@@ -102,6 +103,9 @@ std::variant<ReportOptions, std::string> ParseReportOptions(const std::vector<st
       options.history_file = value;
     } else if (option == "--output") {
       options.output = value;
+    } else if (option == "--date-order") {
+      options.history_options.date_order = DateOrderNamed(value);
+      if (!options.history_options.date_order) return "--date-order: '" + value + "' is not dmy or mdy";
     } else if (option == "--simulations") {
       const auto count = WholeNumber(value, kFewestSimulations, kMostSimulations);
       if (!count) return "--simulations: '" + value + "' is not a whole number from 100 to 1000000";
@@ -131,11 +135,11 @@ std::variant<ReportOptions, std::string> ParseReportOptions(const std::vector<st
 // use; a message when the named file cannot be read.
 std::variant<std::vector<std::uint8_t>, std::string> ReportedHistory(const ReportOptions& options) {
   if (options.history_file) {
-    HistoryFileResult read = ReadHistoryFile(QString::fromStdString(*options.history_file));
+    HistoryFileResult read = ReadHistoryFile(QString::fromStdString(*options.history_file), options.history_options);
     if (auto* problem = std::get_if<std::string>(&read)) {
       return "--history: '" + *options.history_file + "': " + *problem;
     }
-    return std::move(std::get<std::vector<std::uint8_t>>(read));
+    return std::move(std::get<HistoryFileContent>(read).block);
   }
   SavedHistoryLoad in_use = ReadHistoryInUse();
   // The report goes on with the built-in history, but does not pass it off as the user's.
