@@ -93,18 +93,24 @@ TEST(PickFor, OverdueTakesTheHighestScoresOfTheChart) {
 }
 
 TEST(PickFor, OverdueScoresThatAreEqualTieByTheLowerNumber) {
-  // Over the 208 draws before t: 5 and 9 both have 312 x score = 702 - 12, 5 from four
-  // drawings in the oldest window (4 x 3), 9 from one in the second (1 x 12). Every other
-  // number but 1..4 is drawn more recently and scores lower; 1..4 are never drawn.
+  // Over the 208 draws before t: 1..4 are never drawn; 5 and 26..30 are drawn four times
+  // in the second window, 9, 12 and 31..34 once in the second and once in the third, so
+  // all of them have 312 x score = 702 - 48. In doubles the second kind comes out a
+  // little higher, which would pick 9 and 12 over 5. Every other number is drawn in the
+  // latest twelve draws and scores far lower.
   std::vector<Draw> draws(208, Draw{20, 21, 22, 23, 24, 25});
-  for (int i = 0; i < 4; ++i) draws[i] = Draw{5, 26, 27, 28, 29, 30};
-  draws[110] = Draw{9, 31, 32, 33, 34, 35};
-  for (int i = 197; i < 208; ++i) draws[i] = Draw{6, 7, 8, 10, 11, 12};
-  draws[205] = Draw{13, 14, 15, 16, 17, 18};
-  draws[206] = Draw{19, 36, 37, 38, 39, 40};
+  for (int i = 104; i < 108; ++i) draws[i] = Draw{5, 26, 27, 28, 29, 30};
+  draws[110] = Draw{9, 12, 31, 32, 33, 34};
+  draws[160] = Draw{9, 12, 31, 32, 33, 34};
+  draws[200] = Draw{6, 7, 8, 10, 11, 13};
+  draws[201] = Draw{14, 15, 16, 17, 18, 19};
+  draws[202] = Draw{35, 36, 37, 38, 39, 40};
   draws.push_back(Draw{1, 2, 3, 4, 5, 9});
-  const Six picked = Pick(PickingWay::Overdue, draws, 208);
-  EXPECT_EQ(picked, (Six{1, 2, 3, 4, 5, 9}));
+  RecentDrawRows rows{};
+  std::copy(draws.begin(), draws.begin() + 208, rows.begin());
+  const ByNumber<double> scores = RawOverdueScores(rows);
+  ASSERT_LT(scores[5], scores[9]);  // the rounding the whole-number ranking steps around
+  EXPECT_EQ(Pick(PickingWay::Overdue, draws, 208), (Six{1, 2, 3, 4, 5, 9}));
 }
 
 TEST(RunBacktest, NeedsTwoYearsBeforeTheFirstDrawItTests) {
