@@ -6,6 +6,7 @@
 namespace goldfinch {
 
 inline constexpr int kColumnWidth = 14;  // number n's column starts at x = 14n + 42
+inline constexpr int kCountAxisX = 40;   // the count axis, left of number 1's column
 inline constexpr int kBarBaseY = 355;
 inline constexpr int kBarStubTopY = 356;
 // A number's label on end below the base line: its tens character above its units.

@@ -12,7 +12,6 @@ namespace {
 // The base line, three pixels wide, runs just below the bars' foot; the count axis comes
 // down to the stub of a bar of height 0.
 constexpr int kBaseLineY = kBarBaseY + 2;
-constexpr int kCountAxisX = 40;
 
 ByNumber<Colour> AllYellow() {
   ByNumber<Colour> yellow;

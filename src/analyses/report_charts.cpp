@@ -8,16 +8,13 @@
 #include <cmath>
 
 #include "analyses/bar_geometry.h"
+#include "analyses/count_axis.h"
 #include "analyses/number_bar_chart.h"
 #include "analyses/text_format.h"
 
 namespace goldfinch {
 
 namespace {
-
-constexpr int kCountChartTop = 331;     // pixels the highest count fills
-constexpr int kLabelSpacing = 16;       // pixels between axis labels, at least
-constexpr int kCountAxisX = 40;
 
 constexpr int kHitBaseY = 140;          // base line of the hit chart's bars
 constexpr int kHitChartTop = 100;       // pixels the highest bar fills
@@ -47,14 +44,15 @@ ZeroBasedAxis ZeroBasedCountAxis(double highest, int height, int spacing) {
 void DrawCountChart(Canvas& canvas, const CountChart& chart) {
   DrawBarChartFrame(canvas);
   const int highest = *std::max_element(chart.counts.begin() + 1, chart.counts.end());
-  const ZeroBasedAxis axis = ZeroBasedCountAxis(highest, kCountChartTop, kLabelSpacing);
+  const ZeroBasedAxis axis = ZeroBasedCountAxis(highest, kCountSpanHeight, kAxisLabelSpacing);
   canvas.SetTextColour(Colour::Navy);
   for (int value = 0; value <= std::max(highest, 1); value += axis.label_step) {
-    const int y = kBarBaseY - Pixels(value, axis.pixels_per_count);
-    canvas.TextAt(3, y - 8, RightAligned(value, 4), 4);
+    const int height = Pixels(value, axis.pixels_per_count);
+    const int y = AxisTickY(height);
+    canvas.TextAt(3, AxisLabelY(height), RightAligned(value, 4), 4);
     canvas.DrawLine(35, y, kCountAxisX - 1, y, PenStyle::Solid, 1, Colour::Purple);
   }
-  const int expected_y = kBarBaseY - Pixels(chart.expected, axis.pixels_per_count);
+  const int expected_y = AxisTickY(Pixels(chart.expected, axis.pixels_per_count));
   canvas.DrawLine(kCountAxisX + 1, expected_y, 630, expected_y, PenStyle::Dot, 1, Colour::Blue);
   ByNumber<int> tops{};
   const ByNumber<bool> no_guides{};
@@ -70,7 +68,7 @@ void DrawHitChart(Canvas& canvas, const HitChart& chart) {
                   Colour::Green);
   double highest = 1;
   for (int k = 0; k < 7; ++k) highest = std::max({highest, double(chart.hits[k]), chart.expected[k]});
-  const ZeroBasedAxis axis = ZeroBasedCountAxis(highest, kHitChartTop, kLabelSpacing);
+  const ZeroBasedAxis axis = ZeroBasedCountAxis(highest, kHitChartTop, kAxisLabelSpacing);
   canvas.SetTextBackground(Colour::LightGray);
   for (int k = 0; k < 7; ++k) {
     const int x = kHitGroupLeft + kHitGroupStep * k;
