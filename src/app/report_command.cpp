@@ -72,7 +72,7 @@ int RunReport(int argc, char** argv, const std::vector<std::string>& arguments) 
     SavedHistoryLoad in_use = ReadHistoryInUse();
     // The report goes on with the built-in history, but does not pass it off as the user's.
     if (in_use.message) {
-      std::fprintf(stderr, "goldfinch report: %s The report is of the built-in history.\n",
+      std::fprintf(stderr, "goldfinch report: %s. The report is of the built-in history.\n",
                    in_use.message->toLocal8Bit().constData());
     }
     block = std::move(in_use.block);
@@ -99,7 +99,7 @@ int RunReport(int argc, char** argv, const std::vector<std::string>& arguments) 
     bytes = QByteArray::fromStdString(ReportHtml(report, history.HistoryCount()));
   }
 
-  return WriteCommandOutput("report", options.output, bytes) ? 0 : 1;
+  return WriteCommandOutput("report", options.output, bytes);
 }
 
 }  // namespace goldfinch
