@@ -21,6 +21,9 @@ constexpr const char* kUsage =
     "                                  the program must not be running\n"
     "       goldfinch report [--history FILE] [--format text|json|html] [--output FILE]\n"
     "                                  is the draw fair; hot, cold, paired and due numbers\n"
+    "       goldfinch report [--history FILE] --open\n"
+    "                                  write the HTML report to the cache folder and\n"
+    "                                  open it in the desktop's browser\n"
     "       goldfinch --help           show this text\n"
     "       goldfinch --version        show the version\n";
 

@@ -18,7 +18,8 @@ int RunGui(int argc, char** argv);
 int RunRender(int argc, char** argv, const std::vector<std::string>& arguments);
 
 // `goldfinch report [--history FILE] [--format text|json|html] [--output FILE]`: the
-// statistics report of a history. 0 when written, 1 when not, 2 for bad arguments.
+// statistics report of a history; `--open` writes the HTML one to the cache folder and opens
+// it in the desktop's browser. 0 when written, 1 when not, 2 for bad arguments.
 int RunReport(int argc, char** argv, const std::vector<std::string>& arguments);
 
 // `goldfinch export [--output FILE]`: the history in use as CSV. 0 when written, 1 when

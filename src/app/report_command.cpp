@@ -1,8 +1,10 @@
 // `goldfinch report`: the statistics report of a history (a file named with --history,
 // else the saved history, else the built-in one) as text, JSON or HTML. Needs no display
-// and changes nothing.
+// and changes nothing. With --open the HTML report goes to the cache folder and into the
+// desktop's browser.
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QProcessEnvironment>
 
 #include <cstdio>
 #include <optional>
@@ -16,6 +18,7 @@
 #include "app/command_line.h"
 #include "app/command_output.h"
 #include "app/report_formats.h"
+#include "app/report_opening.h"
 
 namespace goldfinch {
 
@@ -25,8 +28,9 @@ enum class ReportFormat { Text, Json, Html };
 
 struct ReportOptions {
   std::optional<std::string> history_file;
-  ReportFormat format = ReportFormat::Text;
+  std::optional<ReportFormat> format;
   std::optional<std::string> output;
+  bool open = false;
 };
 
 int Refuse(const std::string& message) {
@@ -37,9 +41,16 @@ int Refuse(const std::string& message) {
 }  // namespace
 
 int RunReport(int argc, char** argv, const std::vector<std::string>& arguments) {
+  // The browser gets the environment the command was started in, not the offscreen
+  // platform the HTML charts are drawn on.
+  const QProcessEnvironment desktop_environment = QProcessEnvironment::systemEnvironment();
   ReportOptions options;
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     const std::string& option = arguments[i];
+    if (option == "--open") {
+      options.open = true;
+      continue;
+    }
     if (option != "--history" && option != "--format" && option != "--output") {
       return Refuse(option + ": unknown option");
     }
@@ -59,6 +70,10 @@ int RunReport(int argc, char** argv, const std::vector<std::string>& arguments) 
       return Refuse("--format: '" + value + "' is not text, json or html");
     }
   }
+  if (options.open && (options.output || options.format.value_or(ReportFormat::Html) != ReportFormat::Html)) {
+    return Refuse("--open: the report opened is the HTML page in the cache folder; leave out --output and --format");
+  }
+  if (options.open) options.format = ReportFormat::Html;
 
   QCoreApplication::setApplicationName(QStringLiteral("goldfinch"));
   std::vector<std::uint8_t> block;
@@ -82,9 +97,10 @@ int RunReport(int argc, char** argv, const std::vector<std::string>& arguments) 
   const HistoryReport report = ComputeHistoryReport(history.AllDraws(), history.RecentDraws());
 
   QByteArray bytes;
-  if (options.format == ReportFormat::Json) {
+  const ReportFormat format = options.format.value_or(ReportFormat::Text);
+  if (format == ReportFormat::Json) {
     bytes = ReportJson(report);
-  } else if (options.format == ReportFormat::Text) {
+  } else if (format == ReportFormat::Text) {
     bytes = QByteArray::fromStdString(ReportText(report, history.HistoryCount()));
   } else {
     // The charts are drawn in the screen font, which needs a (display-less) GUI. Its
@@ -99,6 +115,7 @@ int RunReport(int argc, char** argv, const std::vector<std::string>& arguments) 
     bytes = QByteArray::fromStdString(ReportHtml(report, history.HistoryCount()));
   }
 
+  if (options.open) return OpenReportInBrowser(bytes, desktop_environment) ? 0 : 1;
   return WriteCommandOutput("report", options.output, bytes);
 }
 

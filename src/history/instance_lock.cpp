@@ -9,6 +9,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <signal.h>
 #include <string>
 #include <string_view>
 #include <sys/stat.h>
@@ -24,6 +25,8 @@ namespace {
 // What QLockFile writes is a pid, a program name and a host name: far less than this.
 constexpr std::int64_t kMaxLockBytes = 4096;
 constexpr int kPollMs = 20;
+// Past this, a lock that neither a live holder keeps nor can be removed is given up on.
+constexpr qint64 kGiveUpMs = 4 * InstanceLock::kUnreadableLockGraceMs;
 
 QString Shown(const QString& path) { return QDir::toNativeSeparators(path); }
 
@@ -37,13 +40,42 @@ std::string WhatTheLockIs(const QString& path) {
   return WhatTheFileIs(info.st_mode);
 }
 
-// The holder named in a lock file that is small enough to be one; 0 when unreadable.
-qint64 ReadableHolder(QLockFile& lock, const QString& path) {
+enum class Holder { kLive, kGone, kUnreadable };
+
+// Whether process `pid` runs the program `program` (a process id can be reused).
+bool RunsProgram(qint64 pid, const QString& program) {
+  if (::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH) return false;
+  const QString running = QFileInfo(QStringLiteral("/proc/%1/exe").arg(pid)).symLinkTarget();
+  return running.isEmpty() || QFileInfo(running).fileName() == QFileInfo(program).fileName();
+}
+
+// Who holds the lock file at `path`, as far as it says: a lock file too big to be one,
+// or without a process id, is unreadable.
+Holder HolderOf(const QString& path, qint64* pid) {
   struct stat info{};
-  if (::stat(Encoded(path).c_str(), &info) != 0 || info.st_size > kMaxLockBytes) return 0;
-  qint64 pid = 0;
+  if (::stat(Encoded(path).c_str(), &info) != 0 || info.st_size > kMaxLockBytes) return Holder::kUnreadable;
+  QLockFile lock(path);
   QString host, application;
-  return lock.getLockInfo(&pid, &host, &application) && pid > 0 ? pid : 0;
+  if (!lock.getLockInfo(pid, &host, &application) || *pid <= 0) return Holder::kUnreadable;
+  return RunsProgram(*pid, application) ? Holder::kLive : Holder::kGone;
+}
+
+// Waits out, or removes, a lock file that stands in the way of taking the lock: one
+// whose holder is gone, or that has stayed unreadable for the grace time (or is older).
+// True when the way may be clear now, false when the file could not be removed.
+bool ClearStaleLockFile(const QString& path, Holder holder, QElapsedTimer* unreadable_for) {
+  if (holder == Holder::kUnreadable) {
+    if (!unreadable_for->isValid()) unreadable_for->start();
+    const qint64 age = QFileInfo(path).lastModified().msecsTo(QDateTime::currentDateTime());
+    if (age < InstanceLock::kUnreadableLockGraceMs &&
+        unreadable_for->elapsed() < InstanceLock::kUnreadableLockGraceMs) {
+      QThread::msleep(kPollMs);
+      return true;
+    }
+  }
+  unreadable_for->invalidate();
+  QLockFile stale(path);
+  return stale.removeStaleLockFile() || !QFileInfo::exists(path);
 }
 
 // Whether process `pid` was started as `goldfinch import ...`.
@@ -55,10 +87,6 @@ bool IsImport(qint64 pid) {
   const std::size_t end_of_program = command_line.find('\0');
   return end_of_program != std::string::npos &&
          command_line.substr(end_of_program + 1, 7) == std::string_view("import\0", 7);
-}
-
-qint64 AgeMs(const QString& path) {
-  return QFileInfo(path).lastModified().msecsTo(QDateTime::currentDateTime());
 }
 
 QString LockErrorText(QLockFile::LockError error, int system_error) {
@@ -81,13 +109,20 @@ InstanceLock::InstanceLock() {
 void InstanceLock::Take(const QString& path) {
   lock_.emplace(path);
   lock_->setStaleLockTime(0);
+  // QLockFile removes a lock whose holder is gone under a second lock, path + ".rmlock",
+  // which a killed run can leave behind as well.
+  const QString removal_lock = path + QStringLiteral(".rmlock");
   QElapsedTimer unreadable_for;
+  QElapsedTimer waiting;
+  waiting.start();
   while (true) {
-    // Never let the lock be read through a FIFO or a link to a device.
-    if (const std::string what = WhatTheLockIs(path); !what.empty()) {
-      problem_ = QStringLiteral("the lock %1 could not be made: it is %2, not a regular file")
-                     .arg(Shown(path), QString::fromStdString(what));
-      return;
+    // Never let a lock be read through a FIFO or a link to a device.
+    for (const QString& file : {path, removal_lock}) {
+      if (const std::string what = WhatTheLockIs(file); !what.empty()) {
+        problem_ = QStringLiteral("the lock %1 could not be made: it is %2, not a regular file")
+                       .arg(Shown(file), QString::fromStdString(what));
+        return;
+      }
     }
     errno = 0;
     if (lock_->tryLock(0)) {
@@ -100,22 +135,25 @@ void InstanceLock::Take(const QString& path) {
                      .arg(Shown(path), LockErrorText(lock_->error(), system_error));
       return;
     }
-    // Taken, and by a live process: QLockFile takes over a lock whose process is gone.
-    if (const qint64 holder = ReadableHolder(*lock_, path)) {
+    qint64 holder_pid = 0;
+    const Holder holder = HolderOf(path, &holder_pid);
+    if (holder == Holder::kLive) {
       state_ = State::kTakenByOther;
-      holder_is_import_ = IsImport(holder);
+      holder_is_import_ = IsImport(holder_pid);
       return;
     }
-    if (!unreadable_for.isValid()) unreadable_for.start();
-    if (AgeMs(path) >= kUnreadableLockGraceMs || unreadable_for.elapsed() >= kUnreadableLockGraceMs) {
-      if (!lock_->removeStaleLockFile() && QFileInfo::exists(path)) {
-        problem_ = QStringLiteral("the lock %1 is left from an earlier run and could not be removed").arg(Shown(path));
-        return;
-      }
-      unreadable_for.invalidate();
-      continue;
+    // A holder that is gone, yet QLockFile did not take over: its removal lock is left.
+    const bool removal_in_the_way = holder == Holder::kGone && QFileInfo::exists(removal_lock);
+    qint64 removal_pid = 0;
+    const QString& in_the_way = removal_in_the_way ? removal_lock : path;
+    const Holder blocking = removal_in_the_way ? HolderOf(removal_lock, &removal_pid) : holder;
+    const bool cleared = blocking == Holder::kLive ? (QThread::msleep(kPollMs), true)
+                                                   : ClearStaleLockFile(in_the_way, blocking, &unreadable_for);
+    if (!cleared || waiting.elapsed() > kGiveUpMs) {
+      problem_ = QStringLiteral("the lock %1 is left from a run that has ended and could not be removed")
+                     .arg(Shown(in_the_way));
+      return;
     }
-    QThread::msleep(kPollMs);
   }
 }
 

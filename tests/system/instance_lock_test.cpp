@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <optional>
 #include <random>
 #include <signal.h>
 #include <string>
@@ -65,17 +66,21 @@ class LockContents : public ::testing::Test {
 };
 
 TEST_F(LockContents, ALockWhoseHolderIsGoneOrUnreadableIsTakenOver) {
+  const QByteArray gone = LockNaming(PidOfAProcessThatIsGone(), "goldfinch");
   const struct {
     const char* name;
     QByteArray contents;
     bool an_hour_old;
+    std::optional<QByteArray> removal_lock;  // what a killed run left beside it, if anything
   } cases[] = {
-      {"empty, an hour old", "", true},
-      {"empty, just left by a killed run", "", false},
-      {"garbage, an hour old", "garbage\n", true},
-      {"garbage, just written", "garbage", false},
-      {"a megabyte without a line end", QByteArray(1024 * 1024, 'x'), true},
-      {"a process that is gone", LockNaming(PidOfAProcessThatIsGone(), "goldfinch"), false},
+      {"empty, an hour old", "", true, {}},
+      {"empty, just left by a killed run", "", false, {}},
+      {"garbage, an hour old", "garbage\n", true, {}},
+      {"garbage, just written", "garbage", false, {}},
+      {"a megabyte without a line end", QByteArray(1024 * 1024, 'x'), true, {}},
+      {"a process that is gone", gone, false, {}},
+      {"gone, with an empty removal lock", gone, false, QByteArray()},
+      {"gone, with a removal lock of a process that is gone", gone, false, gone},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -83,6 +88,7 @@ TEST_F(LockContents, ALockWhoseHolderIsGoneOrUnreadableIsTakenOver) {
     qputenv("GOLDFINCH_DATA_DIR", QFile::encodeName(data.path()));
     const QString path = data.filePath("goldfinch.lock");
     WriteFile(path, c.contents);
+    if (c.removal_lock) WriteFile(path + ".rmlock", *c.removal_lock);
     if (c.an_hour_old) {
       QFile file(path);
       ASSERT_TRUE(file.open(QIODevice::ReadWrite));
