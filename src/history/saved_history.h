@@ -73,8 +73,9 @@ struct ReplaceOutcome {
 // there before, whatever it holds, is first copied to SavedHistoryBackupPath(); what
 // cannot be copied (not a regular file, unreadable, far too long) is moved aside as a
 // start would move it. Then the new one replaces it atomically. On a problem
-// SavedHistoryPath() is unchanged (the copy may already be made). The caller holds the
-// InstanceLock, so that no running program saves over the import.
+// SavedHistoryPath() is as it was, or moved aside as `moved_aside` says (the copy may
+// already be made). The caller holds the InstanceLock, so that no running program saves
+// over the import.
 ReplaceOutcome ReplaceSavedHistory(std::span<const std::uint8_t> block);
 
 // The name a damaged saved file at saved_path is moved to at time `when`: the first of
