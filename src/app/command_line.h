@@ -26,7 +26,7 @@ int RunReport(int argc, char** argv, const std::vector<std::string>& arguments);
 // not, 2 for bad arguments.
 int RunExport(const std::vector<std::string>& arguments);
 
-// `goldfinch import FILE`: makes a history file the saved history, unless the program
+// `goldfinch import FILE [--date-order dmy|mdy]`: makes a history file the saved history, unless the program
 // runs. 0 when imported, 1 when refused (nothing changed), 2 for bad arguments.
 int RunImport(const std::vector<std::string>& arguments);
 

@@ -28,6 +28,7 @@ enum class ReportFormat { Text, Json, Html };
 
 struct ReportOptions {
   std::optional<std::string> history_file;
+  HistoryReadOptions history_options;
   std::optional<ReportFormat> format;
   std::optional<std::string> output;
   bool open = false;
@@ -51,7 +52,7 @@ int RunReport(int argc, char** argv, const std::vector<std::string>& arguments) 
       options.open = true;
       continue;
     }
-    if (option != "--history" && option != "--format" && option != "--output") {
+    if (option != "--history" && option != "--date-order" && option != "--format" && option != "--output") {
       return Refuse(option + ": unknown option");
     }
     if (i + 1 >= arguments.size()) return Refuse(option + ": a value is missing");
@@ -60,6 +61,9 @@ int RunReport(int argc, char** argv, const std::vector<std::string>& arguments) 
       options.history_file = value;
     } else if (option == "--output") {
       options.output = value;
+    } else if (option == "--date-order") {
+      options.history_options.date_order = DateOrderNamed(value);
+      if (!options.history_options.date_order) return Refuse("--date-order: '" + value + "' is not dmy or mdy");
     } else if (value == "text") {
       options.format = ReportFormat::Text;
     } else if (value == "json") {
@@ -78,11 +82,11 @@ int RunReport(int argc, char** argv, const std::vector<std::string>& arguments) 
   QCoreApplication::setApplicationName(QStringLiteral("goldfinch"));
   std::vector<std::uint8_t> block;
   if (options.history_file) {
-    HistoryFileResult read = ReadHistoryFile(QString::fromStdString(*options.history_file));
+    HistoryFileResult read = ReadHistoryFile(QString::fromStdString(*options.history_file), options.history_options);
     if (auto* problem = std::get_if<std::string>(&read)) {
       return Refuse("--history: '" + *options.history_file + "': " + *problem);
     }
-    block = std::move(std::get<std::vector<std::uint8_t>>(read));
+    block = std::move(std::get<HistoryFileContent>(read).block);
   } else {
     SavedHistoryLoad in_use = ReadHistoryInUse();
     // The report goes on with the built-in history, but does not pass it off as the user's.

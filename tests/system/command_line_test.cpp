@@ -67,6 +67,7 @@ TEST(Render, BadOptionsWriteNothingAndExitTwo) {
       {{"render", "main", "--format", "png"}, "--output"},
       {{"render", "main", "--draw", "955"}, "--draw"},
       {{"render", "main", "--colour", "red"}, "--colour"},
+      {{"render", "main", "--date-order", "ymd"}, "--date-order"},
       {{"render", "main", "--number"}, "--number"},
       {{"render", "main", "--format", "png", "--output", output, "--number", "0"}, "--number"},
   };
@@ -87,8 +88,12 @@ TEST(Render, HistoryFileThatIsNeitherBlockNorCsvIsRefused) {
     const char* contents;
     std::string message_end;
   } cases[] = {
-      {"not a history", "': line 1: the header must be index,date,n1,n2,n3,n4,n5,n6, not \"not a history\"\n"},
-      {"garbage\n", "': line 1: the header must be index,date,n1,n2,n3,n4,n5,n6, not \"garbage\"\n"},
+      {"not a history", "': line 1: the header must name the columns of a draw: the date (date or draw date) or the "
+                        "index, and six numbers (n1..n6, ball 1..ball 6, number 1..number 6, num1..num6 or b1..b6), "
+                        "not \"not a history\"\n"},
+      {"garbage\n", "': line 1: the header must name the columns of a draw: the date (date or draw date) or the "
+                    "index, and six numbers (n1..n6, ball 1..ball 6, number 1..number 6, num1..num6 or b1..b6), "
+                    "not \"garbage\"\n"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.contents);

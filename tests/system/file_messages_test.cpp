@@ -45,7 +45,7 @@ TEST(FileMessages, TextFromTheFileIsEscapedAndShort) {
     std::string shown;  // what the message holds of the file's text
   } cases[] = {
       {"terminal title and colour", with_line_3("1,\x1b]0;PWNED\a\x1b[31m,3,11,13,15,21,25"),
-       "the date \"\\x1b]0;PWNED\\x07\\x1b[31m\" is not the date of draw 1"},
+       "the date \"\\x1b]0;PWNED\\x07\\x1b[31m\""},
       {"carriage return", with_line_3("1,1985-09-21,3\rOK,11,13,15,21,25"), "line 3: "},
       {"NUL byte", with_line_3(std::string("1,1985-09-21,\0x,11,13,15,21,25", 30)), "n1 \"\\0x\" is not a number"},
       {"3 MiB header", std::string(3 * 1024 * 1024, 'h') + "\n" + csv.substr(csv.find('\n') + 1),

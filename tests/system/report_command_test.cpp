@@ -202,6 +202,7 @@ TEST_F(ReportCommand, BadOptionsAndFilesAreRefusedInOneLine) {
       {{"report", "--format", "pdf"}, "--format"},
       {{"report", "--format"}, "--format"},
       {{"report", "--colour", "red"}, "--colour"},
+      {{"report", "--date-order", "ymd"}, "--date-order"},
       {{"report", "--history", data_.filePath("missing.csv")}, "--history"},
       {{"report", "--history", garbage}, "line 1"},
   };
