@@ -6,9 +6,9 @@
 #include "analyses/overdue_stats.h"
 #include "analyses/text_format.h"
 #include "canvas/canvas.h"
+#include "shell/command_ids.h"
 #include "shell/program_state.h"
 #include "shell/screen_states.h"
-#include "shell/command_ids.h"
 
 namespace goldfinch {
 

@@ -1,8 +1,8 @@
 // The period buttons and Exit, at their fixed places in the button row.
 #include "analyses/period_buttons.h"
 
-#include "shell/lottery_window.h"
 #include "shell/command_ids.h"
+#include "shell/lottery_window.h"
 
 namespace goldfinch {
 

@@ -7,9 +7,9 @@
 #include "analyses/regression_stats.h"
 #include "analyses/text_format.h"
 #include "canvas/canvas.h"
+#include "shell/command_ids.h"
 #include "shell/program_state.h"
 #include "shell/screen_states.h"
-#include "shell/command_ids.h"
 
 namespace goldfinch {
 

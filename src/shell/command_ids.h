@@ -13,8 +13,12 @@ inline constexpr int kExitProgram = 1010;
 
 // The main window's button that opens the screen of `state`, one of
 // screen::kFrequencyAnalyzer..screen::kLastMainScreen, and the state a button opens.
-constexpr int OpenScreen(int state) { return kOpenFrequencyAnalyzer + state - screen::kFrequencyAnalyzer; }
-constexpr int ScreenOpenedBy(int command) { return command - kOpenFrequencyAnalyzer + screen::kFrequencyAnalyzer; }
+constexpr int OpenScreen(int state) {
+  return kOpenFrequencyAnalyzer + state - screen::kFrequencyAnalyzer;
+}
+constexpr int ScreenOpenedBy(int command) {
+  return command - kOpenFrequencyAnalyzer + screen::kFrequencyAnalyzer;
+}
 
 static_assert(OpenScreen(screen::kLastMainScreen) == kOpenRandomGenerator);
 
@@ -56,10 +60,17 @@ inline constexpr int kGoForwardLast = 404;
 inline constexpr int kNumberToTestFirst = 601;  // 601..640 choose number 1..40
 inline constexpr int kNumberToTestLast = 640;
 
-// The TimePeriod a Time Period item chooses, and the number a Number to Test item chooses.
+// The Time Period item of TimePeriod `period` (1..6) and the period an item chooses; the
+// number a Number to Test item chooses and its item.
+constexpr int TimePeriodItem(int period) { return kTimePeriodFirst + period - 1; }
 constexpr int TimePeriodOf(int command) { return command - kTimePeriodFirst + 1; }
 constexpr int NumberToTest(int number) { return kNumberToTestFirst + number - 1; }
 constexpr int TestedNumberOf(int command) { return command - kNumberToTestFirst + 1; }
+
+// The main menu's Help item of the screen of `state`, one of screen::kFrequencyAnalyzer..
+// screen::kLastMainScreen; the screen's own menu has the same item.
+constexpr int MainHelp(int state) { return kMainHelpFirst + state - screen::kFrequencyAnalyzer; }
+static_assert(MainHelp(screen::kLastMainScreen) == kMainHelpLast);
 
 // The Help items of the date screens and of their sub-screens.
 inline constexpr int kFrequencyChartDateHelp = 1131;

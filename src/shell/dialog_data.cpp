@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "canvas/recording_canvas.h"
+#include "shell/command_ids.h"
 
 namespace goldfinch {
 
@@ -205,11 +206,23 @@ struct CommandDialog {
 };
 
 constexpr CommandDialog kCommandDialogs[] = {
-    {109, "DIALOG_1"},   {110, "DIALOG_2"},   {111, "DIALOG_3"},   {112, "DIALOG_4"},
-    {113, "DIALOG_5"},   {1131, "DIALOG_5a"}, {1132, "DIALOG_5b"}, {114, "DIALOG_6"},
-    {115, "DIALOG_7"},   {1151, "DIALOG_7a"}, {1152, "DIALOG_7b"}, {116, "DIALOG_8"},
-    {1161, "DIALOG_8a"}, {1162, "DIALOG_8b"}, {117, "DIALOG_9"},   {118, "DIALOG_0"},
-    {12, "About"},
+    {command::MainHelp(screen::kFrequencyAnalyzer), "DIALOG_1"},
+    {command::MainHelp(screen::kRegressionAnalyzer), "DIALOG_2"},
+    {command::MainHelp(screen::kConjunctionAnalyzer), "DIALOG_3"},
+    {command::MainHelp(screen::kOverdueChart), "DIALOG_4"},
+    {command::MainHelp(screen::kFrequencyChartDate), "DIALOG_5"},
+    {command::kFrequencyChartDateHelp, "DIALOG_5a"},
+    {command::kFrequencyChartHelp, "DIALOG_5b"},
+    {command::MainHelp(screen::kPatterns), "DIALOG_6"},
+    {command::MainHelp(screen::kDataEntryDate), "DIALOG_7"},
+    {command::kDataEntryDateHelp, "DIALOG_7a"},
+    {command::kDataEntryHelp, "DIALOG_7b"},
+    {command::MainHelp(screen::kTrendGraphDate), "DIALOG_8"},
+    {command::kTrendGraphDateHelp, "DIALOG_8a"},
+    {command::kTrendGraphHelp, "DIALOG_8b"},
+    {command::MainHelp(screen::kSkippingHabit), "DIALOG_9"},
+    {command::MainHelp(screen::kRandomGenerator), "DIALOG_0"},
+    {command::kAbout, "About"},
 };
 
 std::string Field(int value) { return " " + std::to_string(value); }

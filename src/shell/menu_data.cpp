@@ -1,9 +1,10 @@
 // The menu resources. The shared popups (Number to Test, Time Period, Go Back, Go
 // Forward) are built once and placed into every menu that offers them.
 #include "shell/menu_data.h"
-#include "shell/command_ids.h"
 
 #include <map>
+
+#include "shell/command_ids.h"
 
 namespace goldfinch {
 
@@ -34,12 +35,12 @@ PopupData NumberToTest() {
 
 PopupData TimePeriod() {
   return PopupData{"Time Period",
-                   {{101, "Past 2 Years"},
-                    {102, "Past Year"},
-                    {103, "Past 6 Months"},
-                    {104, "Past 3 Months"},
-                    {105, "Past 6 Weeks"},
-                    {106, "Since September 14, 1985"}},
+                   {{command::TimePeriodItem(1), "Past 2 Years"},
+                    {command::TimePeriodItem(2), "Past Year"},
+                    {command::TimePeriodItem(3), "Past 6 Months"},
+                    {command::TimePeriodItem(4), "Past 3 Months"},
+                    {command::TimePeriodItem(5), "Past 6 Weeks"},
+                    {command::TimePeriodItem(6), "Since September 14, 1985"}},
                    {},
                    false};
 }
@@ -57,35 +58,40 @@ PopupData DrawSteps(std::string title, int first_command) {
 std::map<std::string, MenuResource, std::less<>> BuildMenus() {
   std::vector<MenuResource> menus = {
       {"menum",
-       {PopupData{"About", {{12, "About Northmark 'Goldfinch' Analyzer"}}, {}, false},
+       {PopupData{"About", {{command::kAbout, "About Northmark 'Goldfinch' Analyzer"}}, {}, false},
         PopupData{"Help",
-                  {{109, "Frequency Analyzer Help"},
-                   {110, "Regression Analyzer Help"},
-                   {111, "Conjunction Analyzer Help"},
-                   {112, "'OVERDUE' Chart Help"},
-                   {113, "Frequency Chart Help"},
-                   {114, "'Patterns' Help"},
-                   {117, "Skipping Habit Table Help"},
-                   {116, "Archives and Trend Graph Help"},
-                   {115, "Enter New or Change Old Data Help"},
-                   {118, "Random Generator Help"}},
+                  {{command::MainHelp(screen::kFrequencyAnalyzer), "Frequency Analyzer Help"},
+                   {command::MainHelp(screen::kRegressionAnalyzer), "Regression Analyzer Help"},
+                   {command::MainHelp(screen::kConjunctionAnalyzer), "Conjunction Analyzer Help"},
+                   {command::MainHelp(screen::kOverdueChart), "'OVERDUE' Chart Help"},
+                   {command::MainHelp(screen::kFrequencyChartDate), "Frequency Chart Help"},
+                   {command::MainHelp(screen::kPatterns), "'Patterns' Help"},
+                   {command::MainHelp(screen::kSkippingHabit), "Skipping Habit Table Help"},
+                   {command::MainHelp(screen::kTrendGraphDate), "Archives and Trend Graph Help"},
+                   {command::MainHelp(screen::kDataEntryDate), "Enter New or Change Old Data Help"},
+                   {command::MainHelp(screen::kRandomGenerator), "Random Generator Help"}},
                   {},
                   true}}},
-      {"menu1", {Help(109, "Frequency Analyzer Help")}},
-      {"menu2", {NumberToTest(), Help(110, "Regression Analyzer Help")}},
-      {"menu3", {Help(111, "Conjunction Analyzer Help")}},
-      {"menu4", {Help(112, "'OVERDUE' Chart Help")}},
-      {"menu5", {DrawSteps("Go Back", 301), DrawSteps("Go Forward", 401),
-                 Help(1131, "Frequency Chart - Select Date Help")}},
-      {"menu6", {Help(114, "Patterns Help")}},
-      {"menu7", {Help(1151, "Entering New or Changing Old Data Help")}},
-      {"menu8", {DrawSteps("Go Back", 301), DrawSteps("Go Forward", 401),
-                 Help(1161, "Archives and Trend Graph - Select Date Help")}},
-      {"menu9", {NumberToTest(), TimePeriod(), Help(117, "Skipping Habit Table Help")}},
-      {"menu0", {Help(118, "Random Number Generator Help")}},
-      {"menu_1", {Help(1132, "Frequency Chart Help")}},
-      {"menu_2", {NumberToTest(), Help(1162, "Trend Graph Help")}},
-      {"menu_3", {Help(1152, "Enter New or Change Old Data Help")}},
+      {"menu1", {Help(command::MainHelp(screen::kFrequencyAnalyzer), "Frequency Analyzer Help")}},
+      {"menu2",
+       {NumberToTest(), Help(command::MainHelp(screen::kRegressionAnalyzer), "Regression Analyzer Help")}},
+      {"menu3", {Help(command::MainHelp(screen::kConjunctionAnalyzer), "Conjunction Analyzer Help")}},
+      {"menu4", {Help(command::MainHelp(screen::kOverdueChart), "'OVERDUE' Chart Help")}},
+      {"menu5",
+       {DrawSteps("Go Back", command::kGoBackFirst), DrawSteps("Go Forward", command::kGoForwardFirst),
+        Help(command::kFrequencyChartDateHelp, "Frequency Chart - Select Date Help")}},
+      {"menu6", {Help(command::MainHelp(screen::kPatterns), "Patterns Help")}},
+      {"menu7", {Help(command::kDataEntryDateHelp, "Entering New or Changing Old Data Help")}},
+      {"menu8",
+       {DrawSteps("Go Back", command::kGoBackFirst), DrawSteps("Go Forward", command::kGoForwardFirst),
+        Help(command::kTrendGraphDateHelp, "Archives and Trend Graph - Select Date Help")}},
+      {"menu9",
+       {NumberToTest(), TimePeriod(),
+        Help(command::MainHelp(screen::kSkippingHabit), "Skipping Habit Table Help")}},
+      {"menu0", {Help(command::MainHelp(screen::kRandomGenerator), "Random Number Generator Help")}},
+      {"menu_1", {Help(command::kFrequencyChartHelp, "Frequency Chart Help")}},
+      {"menu_2", {NumberToTest(), Help(command::kTrendGraphHelp, "Trend Graph Help")}},
+      {"menu_3", {Help(command::kDataEntryHelp, "Enter New or Change Old Data Help")}},
   };
   std::map<std::string, MenuResource, std::less<>> by_name;
   for (MenuResource& menu : menus) by_name.emplace(menu.name, std::move(menu));
