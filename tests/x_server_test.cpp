@@ -31,7 +31,6 @@
 
 #include "canvas/colour.h"
 #include "datescreens/data_entry_stats.h"
-#include "datescreens/date_screen_window.h"
 #include "history/history_block.h"
 #include "history/history_store.h"
 #include "resources/resources_init.h"
@@ -316,25 +315,14 @@ class XServerSession : public WindowTest {
   }
 
   // The screen in front of the reference, now in front in the program: its window over
-  // the main window, pixel for pixel where its buttons do not cover the client area and,
-  // on a date screen, where a refresh leaves what was there before.
+  // the main window, pixel for pixel where its buttons do not cover the client area.
   void ExpectFrontScreen(const std::string& what) {
     reference_screen_ = LotteryWindow::TopWindow();
     ASSERT_NE(reference_screen_, nullptr);
     screen_origin_ = WaitForWindow(reference_screen_->windowTitle());
     EXPECT_EQ(screen_origin_, origin_) << what << ": the screen does not cover the main window";
     const QImage expected = FreshPicture(*reference_screen_);
-    QList<QRect> skipped = ButtonPlaces(*reference_screen_);
-    if (dynamic_cast<DateScreenWindow*>(reference_screen_) != nullptr) {
-      for (int x = 0; x < kClientWidth; ++x) {
-        if (!DateScreenLeftOverColumn(x)) continue;
-        if (DateScreenLeftOverColumn(x - 1)) {
-          skipped.back().setRight(x);
-        } else {
-          skipped.push_back(QRect(x, 0, 1, kClientHeight));
-        }
-      }
-    }
+    const QList<QRect> skipped = ButtonPlaces(*reference_screen_);
     WaitForScreen(
         [&](const QImage& screen) { return ScreenHolds(screen, screen_origin_, expected, std::nullopt, skipped); },
         what);
