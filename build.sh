@@ -8,10 +8,11 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 # xvfb, xdotool and imagemagick run the program on a virtual X server in the tests, and
-# libxcb1-dev lets that test send the close message a window manager would; clang and its
-# runtime build the fuzz targets.
+# openbox is the window manager of one of those sessions; libxcb1-dev lets the program
+# tell the window manager which window a screen belongs over, and the test send the close
+# message a window manager would; clang and its runtime build the fuzz targets.
 packages=(build-essential cmake qt6-base-dev libgl-dev libgtest-dev libbenchmark-dev fonts-liberation2
-          libboost-math-dev xvfb xdotool imagemagick libxcb1-dev clang libclang-rt-14-dev)
+          libboost-math-dev xvfb xdotool imagemagick libxcb1-dev openbox clang libclang-rt-14-dev)
 
 install_packages() {
   local missing=()
