@@ -11,18 +11,30 @@ namespace {
 
 constexpr const char* kUsage =
     "Usage: goldfinch                 start the Goldfinch Analyzer\n"
-    "       goldfinch render SCREEN [--history FILE] [--number N] [--period P]\n"
-    "                        [--draw D] [--row R] [--random A,B,C,D,E,F]\n"
-    "                        [--click X,Y]... [--format ops|png] [--output FILE]\n"
+    "       goldfinch render SCREEN [--history FILE] [--date-order dmy|mdy]\n"
+    "                        [--number N] [--period P] [--draw D] [--row R]\n"
+    "                        [--random A,B,C,D,E,F] [--click X,Y]...\n"
+    "                        [--format ops|png] [--output FILE]\n"
     "                                  draw one window without a display\n"
     "       goldfinch export [--output FILE]\n"
     "                                  write the history in use as CSV\n"
-    "       goldfinch import FILE      make a CSV (or block) history the saved one;\n"
+    "       goldfinch import FILE [--date-order dmy|mdy]\n"
+    "                                  make a CSV (or block) history the saved one;\n"
     "                                  the program must not be running\n"
-    "       goldfinch report [--history FILE] [--format text|json|html] [--output FILE]\n"
-    "                                  is the draw fair; hot, cold, paired and due numbers\n"
+    "       goldfinch report [--history FILE] [--date-order dmy|mdy]\n"
+    "                        [--format text|json|html] [--output FILE]\n"
+    "                        [--simulations N] [--seed S]\n"
+    "                                  is the draw fair, and would any way of picking\n"
+    "                                  have helped; N fair histories (100..1000000,\n"
+    "                                  10000 unless given) judge two of its tests\n"
+    "       goldfinch report [--history FILE] --open\n"
+    "                                  write the HTML report to the cache folder and\n"
+    "                                  open it in the desktop's browser\n"
     "       goldfinch --help           show this text\n"
-    "       goldfinch --version        show the version\n";
+    "       goldfinch --version        show the version\n"
+    "\n"
+    "--date-order says whether DD/MM/YYYY (dmy) or MM/DD/YYYY (mdy) dates are meant when\n"
+    "no date of the CSV file tells (none has a day above 12).\n";
 
 }  // namespace
 

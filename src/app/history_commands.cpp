@@ -57,19 +57,36 @@ int RunExport(const std::vector<std::string>& arguments) {
 }
 
 int RunImport(const std::vector<std::string>& arguments) {
-  if (arguments.size() != 1 || arguments.front().empty()) {
-    Refuse("import", "name one history file: goldfinch import FILE (try --help)");
+  std::optional<std::string> file;
+  HistoryReadOptions options;
+  for (std::size_t i = 0; i < arguments.size(); ++i) {
+    if (arguments[i] == "--date-order" && i + 1 < arguments.size() && !options.date_order) {
+      options.date_order = DateOrderNamed(arguments[++i]);
+      if (!options.date_order) {
+        Refuse("import", "--date-order: '" + arguments[i] + "' is not dmy or mdy");
+        return 2;
+      }
+    } else if (arguments[i] == "--date-order" || arguments[i].empty() || file) {
+      Refuse("import", "name one history file: goldfinch import FILE [--date-order dmy|mdy] (try --help)");
+      return 2;
+    } else {
+      file = arguments[i];
+    }
+  }
+  if (!file) {
+    Refuse("import", "name one history file: goldfinch import FILE [--date-order dmy|mdy] (try --help)");
     return 2;
   }
-  const std::string& path = arguments.front();
+  const std::string& path = *file;
 
   QCoreApplication::setApplicationName(QStringLiteral("goldfinch"));
-  HistoryFileResult read = ReadHistoryFile(QString::fromStdString(path));
+  HistoryFileResult read = ReadHistoryFile(QString::fromStdString(path), options);
   if (auto* problem = std::get_if<std::string>(&read)) {
     Refuse("import", "'" + path + "': " + *problem + ". " + kNothingImported);
     return 1;
   }
-  const std::vector<std::uint8_t>& block = std::get<std::vector<std::uint8_t>>(read);
+  const HistoryFileContent& content = std::get<HistoryFileContent>(read);
+  const std::vector<std::uint8_t>& block = content.block;
 
   const InstanceLock lock;
   if (lock.state() == InstanceLock::State::kTakenByOther) {
@@ -90,8 +107,8 @@ int RunImport(const std::vector<std::string>& arguments) {
   HistoryStore history;
   history.LoadHistory(block);
   const QString saved = QDir::toNativeSeparators(SavedHistoryPath());
-  std::printf("goldfinch import: %d draws from '%s' are now the saved history %s.\n", history.HistoryCount(),
-              path.c_str(), Local(saved).constData());
+  std::printf("goldfinch import: '%s': %s.\n", path.c_str(), HistoryReadSummaryText(content.summary).c_str());
+  std::printf("The %d draws are now the saved history %s.\n", history.HistoryCount(), Local(saved).constData());
   if (replaced.backed_up) {
     std::printf("The history it replaced is kept as %s.\n",
                 Local(QDir::toNativeSeparators(SavedHistoryBackupPath())).constData());

@@ -35,6 +35,7 @@ struct RenderOptions {
   const ScreenInfo* screen = nullptr;
   const DialogTemplate* dialog = nullptr;  // `dialog:NAME`, drawn over the main window
   std::optional<std::string> history_file;
+  HistoryReadOptions history_options;
   std::optional<int> number;
   std::optional<int> period;
   std::optional<int> draw;
@@ -107,6 +108,9 @@ std::variant<RenderOptions, OptionError> ParseOptions(const std::vector<std::str
     const std::string& text = std::get<std::string>(value);
     if (argument == "--history") {
       options.history_file = text;
+    } else if (argument == "--date-order") {
+      options.history_options.date_order = DateOrderNamed(text);
+      if (!options.history_options.date_order) return OptionError{"--date-order: '" + text + "' is not dmy or mdy"};
     } else if (argument == "--number" || argument == "--period" || argument == "--draw" ||
                argument == "--row") {
       const int high = argument == "--number" ? 40 : argument == "--period" ? 6
@@ -157,9 +161,9 @@ std::variant<RenderOptions, OptionError> ParseOptions(const std::vector<std::str
 std::variant<std::vector<std::uint8_t>, OptionError> HistoryBlockFor(const RenderOptions& options) {
   if (!options.history_file) return ReadHistoryInUse().block;
   const std::string& path = *options.history_file;
-  HistoryFileResult read = ReadHistoryFile(QString::fromStdString(path));
+  HistoryFileResult read = ReadHistoryFile(QString::fromStdString(path), options.history_options);
   if (auto* problem = std::get_if<std::string>(&read)) return OptionError{"--history: '" + path + "': " + *problem};
-  return std::get<std::vector<std::uint8_t>>(std::move(read));
+  return std::get<HistoryFileContent>(std::move(read)).block;
 }
 
 }  // namespace

@@ -1,0 +1,227 @@
+// The shell driven through its real widgets on the offscreen platform: start-up values,
+// the screen state and its guards, the main menu's graying, the shared commands, the
+// repaint and refresh paths, and the window stack that menu commands follow.
+#include <QCoreApplication>
+#include <QEvent>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include "window_fixture.h"
+#include "canvas/canvas.h"
+#include "history/history_block.h"
+#include "shell/command_ids.h"
+#include "shell/command_table.h"
+#include "shell/lottery_window.h"
+#include "app/main_window.h"
+#include "shell/program_state.h"
+
+namespace goldfinch {
+namespace {
+
+class Shell : public WindowTest {
+ protected:
+  bool MainMenuEnabled(bool enabled) {
+    for (int command : {12, 109, 110, 111, 112, 113, 114, 115, 116, 117, 118}) {
+      if (main_->IsCommandEnabled(command) != enabled) return false;
+    }
+    return true;
+  }
+};
+
+TEST_F(Shell, StartUpValues) {
+  const ProgramState& program = Program();
+  EXPECT_EQ(program.ScreenState, 0);
+  EXPECT_EQ(program.TestedNumber, 1);
+  EXPECT_TRUE(IsCompleteDraw(program.RandomNumbers));
+  EXPECT_EQ(program.History.RecentRow(209), Draw{});
+  EXPECT_EQ(program.History.HistoryCount(), 955);
+  EXPECT_EQ(LotteryWindow::TopWindow(), main_.get());
+  EXPECT_TRUE(MainMenuEnabled(true));
+}
+
+TEST_F(Shell, ClientAreaIs640By440BelowTheMenuBar) {
+  EXPECT_EQ(main_->ClientArea()->size(), QSize(640, 440));
+  EXPECT_EQ(main_->ClientArea()->geometry().bottom() + 1, main_->height());
+}
+
+TEST_F(Shell, OpeningAScreenGraysTheMainMenuAndExitRestoresIt) {
+  Click(*main_, 1000);
+  LotteryWindow* screen = LotteryWindow::TopWindow();
+  ASSERT_NE(screen, main_.get());
+  EXPECT_EQ(Program().ScreenState, 1);
+  EXPECT_EQ(Program().TimePeriod, 1);
+  EXPECT_EQ(screen->windowTitle(), "Frequency Analyzer");
+  EXPECT_TRUE(MainMenuEnabled(false));
+
+  Click(*screen, command::kExit);
+  EXPECT_EQ(Program().ScreenState, 0);
+  EXPECT_EQ(LotteryWindow::TopWindow(), main_.get());
+  EXPECT_TRUE(MainMenuEnabled(true));
+}
+
+TEST_F(Shell, MainButtonsActOnlyInStateZero) {
+  Click(*main_, 1000);
+  LotteryWindow* first = LotteryWindow::TopWindow();
+  // The screen moved aside: the main window's buttons show again but do nothing.
+  Click(*main_, 1000);
+  Click(*main_, 1001);
+  EXPECT_EQ(LotteryWindow::TopWindow(), first);
+  EXPECT_EQ(Program().ScreenState, 1);
+  Click(*main_, command::kExitProgram);
+  EXPECT_TRUE(main_->isVisible());
+  Click(*first, command::kExit);
+}
+
+TEST_F(Shell, ExitProgramInStateZeroClosesTheMainWindow) {
+  Click(*main_, command::kExitProgram);
+  EXPECT_FALSE(main_->isVisible());
+}
+
+TEST_F(Shell, AScreenRefusesToBeClosedByTheWindowManager) {
+  Click(*main_, 1000);
+  LotteryWindow* screen = LotteryWindow::TopWindow();
+  EXPECT_FALSE(screen->close());
+  EXPECT_EQ(Program().ScreenState, 1);
+  EXPECT_EQ(LotteryWindow::TopWindow(), screen);
+}
+
+TEST_F(Shell, NumberDownAndUpWrapThroughTheCommandTable) {
+  Click(*main_, 1001);
+  LotteryWindow* screen = LotteryWindow::TopWindow();
+  ASSERT_EQ(Program().ScreenState, 2);
+  const struct {
+    int start;
+    int command;
+    int expected;
+  } cases[] = {
+      {1, command::kNumberDown, 40}, {40, command::kNumberUp, 1},
+      {2, command::kNumberDown, 1},  {39, command::kNumberUp, 40},
+  };
+  for (const auto& test : cases) {
+    Program().TestedNumber = test.start;
+    Click(*screen, test.command);
+    EXPECT_EQ(Program().TestedNumber, test.expected) << test.start;
+  }
+  Dispatch(*screen, 617);
+  EXPECT_EQ(Program().TestedNumber, 17);
+}
+
+TEST_F(Shell, TestedNumberCarriesOverAndTimePeriodStartsAtOne) {
+  Click(*main_, 1001);
+  Dispatch(*LotteryWindow::TopWindow(), 617);
+  Click(*LotteryWindow::TopWindow(), command::kExit);
+  Click(*main_, 1000);
+  Click(*LotteryWindow::TopWindow(), 721);
+  EXPECT_EQ(Program().TimePeriod, 5);
+  EXPECT_EQ(Program().TestedNumber, 17);
+  Click(*LotteryWindow::TopWindow(), command::kExit);
+  Click(*main_, 1000);
+  EXPECT_EQ(Program().TimePeriod, 1);
+  EXPECT_EQ(Program().TestedNumber, 17);
+}
+
+// A window that counts its paints and draws a box over its whole client area.
+class CountingWindow : public LotteryWindow {
+ public:
+  explicit CountingWindow(LotteryWindow* parent) : LotteryWindow(parent, "counting", "menu1", 11) {}
+  void Paint(Canvas& canvas) override {
+    ++paints;
+    canvas.DrawBox(0, 0, 640, 440, 1, colour);
+    canvas.DrawLine(0, 200, 640, 200, PenStyle::Solid, 1, colour);
+  }
+  bool HandleOwnCommand(int command) override {
+    if (command != command::kRefreshPatterns) return false;
+    DrawNow([](Canvas& canvas) { canvas.DrawBox(600, 400, 610, 410, 1, Colour::Blue); });
+    return true;
+  }
+  int paints = 0;
+  Colour colour = Colour::Red;
+};
+
+QColor PixelAt(const LotteryWindow& window, int x, int y) {
+  return window.BackingImage().pixelColor(x, y);
+}
+
+TEST_F(Shell, SeveralRepaintRequestsGiveOnePaintInsideTheChartArea) {
+  auto* window = new CountingWindow(main_.get());
+  window->ShowOver(main_.get());
+  Settle();
+  ASSERT_EQ(window->paints, 1);
+  EXPECT_EQ(PixelAt(*window, 0, 0), QColor(255, 0, 0));
+
+  window->colour = Colour::Green;
+  window->RequestRepaint();
+  window->RequestRepaint();
+  window->RequestRepaint();
+  EXPECT_EQ(window->paints, 1);  // nothing paints until the message loop runs
+  window->repaint();
+  Settle();
+  EXPECT_EQ(window->paints, 2);
+  // The paint took effect only inside ChartArea, (3, 3) to (636, 393).
+  EXPECT_EQ(PixelAt(*window, 0, 0), QColor(255, 0, 0));
+  EXPECT_EQ(PixelAt(*window, 2, 200), QColor(255, 0, 0));
+  EXPECT_EQ(PixelAt(*window, 3, 200), QColor(0, 127, 0));
+  EXPECT_EQ(PixelAt(*window, 636, 200), QColor(0, 127, 0));
+  EXPECT_EQ(PixelAt(*window, 637, 200), QColor(255, 0, 0));
+  delete window;
+}
+
+TEST_F(Shell, SendRefreshDrawsAtOnceOnTheWindowOnTop) {
+  auto* window = new CountingWindow(main_.get());
+  window->ShowOver(main_.get());
+  Settle();
+  SendRefresh(command::kRefreshPatterns);
+  EXPECT_EQ(PixelAt(*window, 600, 400), QColor(0, 0, 255));
+  EXPECT_EQ(window->paints, 1);
+  delete window;
+}
+
+TEST_F(Shell, MenuCommandsGoToTheTopWindowThenUpToItsParents) {
+  auto* parent = new CountingWindow(main_.get());
+  auto* child = new LotteryWindow(parent, "child", "menu1", 12);
+  ASSERT_EQ(LotteryWindow::TopWindow(), child);
+  parent->ShowOver(main_.get());
+  Settle();
+  SendRefresh(command::kRefreshPatterns);
+  EXPECT_EQ(PixelAt(*parent, 600, 400), QColor(0, 0, 255));
+  delete parent;
+  EXPECT_EQ(LotteryWindow::TopWindow(), main_.get());
+}
+
+// A window of the frame that is no date screen and notes the date screen's refresh.
+class RefreshNotingWindow : public LotteryWindow {
+ public:
+  explicit RefreshNotingWindow(LotteryWindow* parent) : LotteryWindow(parent, "noting", "menu1", 6) {}
+  bool HandleOwnCommand(int command) override {
+    if (command != command::kRefreshDateScreen) return false;
+    ++refreshes;
+    return true;
+  }
+  int refreshes = 0;
+};
+
+// The navigation commands reach the frame's table from any window; only a date screen
+// has a selected draw, so on any other window they move nothing and refresh nothing.
+TEST_F(Shell, DrawNavigationOnAWindowWithoutASelectedDrawDoesNothing) {
+  auto* window = new RefreshNotingWindow(main_.get());
+  window->ShowOver(main_.get());
+  Settle();
+  // A selection in the middle, so that any move of it would show.
+  Program().SelectedDraw = 500;
+  Program().SelectionLimit = 954;
+  Program().EntryRow = 100;
+  for (int command : {command::kMoveDrawFirst, command::kMoveDrawLast, command::kGoBackFirst,
+                      command::kGoBackLast, command::kGoForwardFirst, command::kGoForwardLast}) {
+    Dispatch(*window, command);
+    EXPECT_EQ(Program().SelectedDraw, 500) << "command " << command;
+    EXPECT_EQ(Program().SelectionLimit, 954) << "command " << command;
+    EXPECT_EQ(Program().EntryRow, 100) << "command " << command;
+    EXPECT_EQ(window->refreshes, 0) << "command " << command;
+  }
+  delete window;
+}
+
+}  // namespace
+}  // namespace goldfinch
