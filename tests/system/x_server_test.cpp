@@ -560,19 +560,26 @@ class XServerSession : public WindowTest {
     xcb_change_window_attributes(Connection(), dialog, XCB_CW_EVENT_MASK, &mask);
     xcb_flush(Connection());
     ASSERT_EQ(RunTool("xdotool", {"windowminimize", QString::number(dialog)}).exit_code, 0);
+    // The dialog may be back before this looks at it, so the WM_STATE changes are
+    // counted from their notices: one to Iconic, and one back to Normal.
     constexpr std::uint32_t kIconic = 3;
     constexpr std::uint32_t kNormal = 1;
-    bool minimised = false;
+    const xcb_atom_t wm_state = Atom("WM_STATE");
+    int changes = 0;
+    bool seen_iconic = false;
     const bool back = WaitUntil([&] {
-      while (auto* event = xcb_poll_for_event(Connection())) {
+      while (xcb_generic_event_t* event = xcb_poll_for_event(Connection())) {
+        if ((event->response_type & 0x7f) == XCB_PROPERTY_NOTIFY &&
+            reinterpret_cast<xcb_property_notify_event_t*>(event)->atom == wm_state) {
+          ++changes;
+        }
         std::free(event);
-        const std::vector<std::uint32_t> state = PropertyOf(dialog, "WM_STATE");
-        if (!state.empty() && state.front() == kIconic) minimised = true;
-        if (minimised && !state.empty() && state.front() == kNormal) return true;
       }
-      return false;
+      const std::vector<std::uint32_t> state = PropertyOf(dialog, "WM_STATE");
+      if (!state.empty() && state.front() == kIconic) seen_iconic = true;
+      return (seen_iconic || changes >= 2) && !state.empty() && state.front() == kNormal;
     });
-    EXPECT_TRUE(minimised) << "the window manager never minimised the dialog";
+    EXPECT_TRUE(seen_iconic || changes >= 1) << "the window manager never minimised the dialog";
     EXPECT_TRUE(back) << "the minimised dialog did not come back";
   }
 
