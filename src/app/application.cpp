@@ -42,7 +42,13 @@ int RunGui(int argc, char** argv) {
 
   // A second instance ends at once.
   const InstanceLock lock;
-  if (lock.state() == InstanceLock::State::kTakenByOther) return 0;
+  if (lock.state() == InstanceLock::State::kTakenByOther) {
+    std::fputs(lock.holder_is_import()
+                   ? "goldfinch: an import of a history is under way; start the program when it has ended\n"
+                   : "goldfinch: the Goldfinch Analyzer is already running\n",
+               stderr);
+    return 0;
+  }
   if (lock.state() == InstanceLock::State::kUnavailable) {
     std::fprintf(stderr, "goldfinch: %s; going on without the lock\n", lock.problem().toLocal8Bit().constData());
   }

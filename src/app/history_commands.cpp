@@ -53,7 +53,7 @@ int RunExport(const std::vector<std::string>& arguments) {
   }
   HistoryStore history;
   history.LoadHistory(in_use.block);
-  return WriteCommandOutput("export", output, QByteArray::fromStdString(HistoryCsvText(history.AllDraws()))) ? 0 : 1;
+  return WriteCommandOutput("export", output, QByteArray::fromStdString(HistoryCsvText(history.AllDraws())));
 }
 
 int RunImport(const std::vector<std::string>& arguments) {
@@ -90,7 +90,9 @@ int RunImport(const std::vector<std::string>& arguments) {
 
   const InstanceLock lock;
   if (lock.state() == InstanceLock::State::kTakenByOther) {
-    Refuse("import", std::string("the Goldfinch Analyzer is running; close it first, then import again. ") +
+    Refuse("import", std::string(lock.holder_is_import()
+                                     ? "another import is under way; wait for it to end, then import again. "
+                                     : "the Goldfinch Analyzer is running; close it first, then import again. ") +
                          kNothingImported);
     return 1;
   }
@@ -112,6 +114,11 @@ int RunImport(const std::vector<std::string>& arguments) {
   if (replaced.backed_up) {
     std::printf("The history it replaced is kept as %s.\n",
                 Local(QDir::toNativeSeparators(SavedHistoryBackupPath())).constData());
+  }
+  if (replaced.moved_aside) {
+    std::printf("What was there before could not be copied (%s); it has been moved to %s.\n",
+                Local(replaced.moved_aside_because).constData(),
+                Local(QDir::toNativeSeparators(*replaced.moved_aside)).constData());
   }
   return 0;
 }

@@ -159,7 +159,15 @@ std::variant<RenderOptions, OptionError> ParseOptions(const std::vector<std::str
 // The history to draw: a file named on the command line (block layout or CSV), else the
 // history the program would load.
 std::variant<std::vector<std::uint8_t>, OptionError> HistoryBlockFor(const RenderOptions& options) {
-  if (!options.history_file) return ReadHistoryInUse().block;
+  if (!options.history_file) {
+    SavedHistoryLoad in_use = ReadHistoryInUse();
+    // The drawing goes on with the built-in history, but does not pass it off as the user's.
+    if (in_use.message) {
+      std::fprintf(stderr, "goldfinch render: %s. The drawing is of the built-in history.\n",
+                   in_use.message->toLocal8Bit().constData());
+    }
+    return std::move(in_use.block);
+  }
   const std::string& path = *options.history_file;
   HistoryFileResult read = ReadHistoryFile(QString::fromStdString(path), options.history_options);
   if (auto* problem = std::get_if<std::string>(&read)) return OptionError{"--history: '" + path + "': " + *problem};
@@ -252,18 +260,18 @@ int RunRender(int argc, char** argv, const std::vector<std::string>& arguments) 
     } else {
       bytes = QByteArray::fromStdString(DescribeDialog(*options.dialog));
     }
-    return WriteCommandOutput("render", options.output, bytes) ? 0 : 1;
+    return WriteCommandOutput("render", options.output, bytes);
   }
 
   if (!options.png) {
     std::string ops = window->DescribeFrame();
     RecordingCanvas canvas(ops);
     window->Paint(canvas);
-    return WriteCommandOutput("render", options.output, QByteArray::fromStdString(ops)) ? 0 : 1;
+    return WriteCommandOutput("render", options.output, QByteArray::fromStdString(ops));
   }
   window->RepaintWhole();
   window->show();
-  return WriteCommandOutput("render", options.output, PngBytes(window->grab().toImage())) ? 0 : 1;
+  return WriteCommandOutput("render", options.output, PngBytes(window->grab().toImage()));
 }
 
 }  // namespace goldfinch

@@ -144,7 +144,7 @@ std::variant<std::vector<std::uint8_t>, std::string> ReportedHistory(const Repor
   SavedHistoryLoad in_use = ReadHistoryInUse();
   // The report goes on with the built-in history, but does not pass it off as the user's.
   if (in_use.message) {
-    std::fprintf(stderr, "goldfinch report: %s The report is of the built-in history.\n",
+    std::fprintf(stderr, "goldfinch report: %s. The report is of the built-in history.\n",
                  in_use.message->toLocal8Bit().constData());
   }
   return std::move(in_use.block);
@@ -190,7 +190,7 @@ int RunReport(int argc, char** argv, const std::vector<std::string>& arguments) 
   }
   const QByteArray bytes = ReportBytes(options.format.value_or(ReportFormat::Text), report, history, argc, argv);
   if (options.open) return OpenReportInBrowser(bytes, desktop_environment) ? 0 : 1;
-  return WriteCommandOutput("report", options.output, bytes) ? 0 : 1;
+  return WriteCommandOutput("report", options.output, bytes);
 }
 
 }  // namespace goldfinch
