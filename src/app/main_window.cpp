@@ -48,7 +48,7 @@ MainWindow::MainWindow(ProgramState& state, std::span<const std::uint8_t> histor
               button.height);
   }
   SetPicture("BITMAP_1");
-  move(0, 0);
+  PlaceFrameAt(QPoint(0, 0));
 
   ProgramState& program = State();
   program.screen_state = screen::kMain;
