@@ -13,7 +13,7 @@
 #include "calendar/draw_calendar.h"
 #include "datescreens/date_screen_window.h"
 #include "history/history_csv.h"
-#include "shell/program_state.h"
+#include "program_instance.h"
 #include "window_fixture.h"
 
 namespace goldfinch {
@@ -104,16 +104,16 @@ class CalendarGrid : public WindowTest {
 };
 
 TEST_F(CalendarGrid, EveryMonthOfTheCalendarRangeKeepsItsLinesAndFrames) {
-  Program().History.LoadHistory(BlockFromDraws(std::vector<Draw>(kMaxHistoryCount, Draw{1, 2, 3, 4, 5, 6})));
+  Program().history.LoadHistory(BlockFromDraws(std::vector<Draw>(kMaxHistoryCount, Draw{1, 2, 3, 4, 5, 6})));
   DateScreenWindow& graph = OpenDateScreen(kOpenGraphDate);
   int months = 0;
   int last_month = 0;
   for (int draw = 0; draw < kMaxHistoryCount; ++draw) {
     const DrawDate date = DrawDateOf(draw).value();
-    if (date.Month == last_month) continue;
-    last_month = date.Month;
+    if (date.month == last_month) continue;
+    last_month = date.month;
     ++months;
-    Program().SelectedDraw = draw;
+    Program().selected_draw = draw;
     ExpectLinesWhole(graph, FreshPicture(graph), DateText(date));
     if (HasFailure()) return;
   }
@@ -155,10 +155,10 @@ TEST_F(CalendarGrid, EveryNavigationRedrawsTheCalendarWholeAndWithoutLeftovers) 
   for (const Navigation& step : kNavigations) {
     DateScreenWindow& screen = OpenDateScreen(step.open);
     if (step.open == kOpenEntryDate) {
-      Program().EntryRow = step.start;
-      Program().SelectedDraw = Program().EntryHistoryCount - 209 + step.start;
+      Program().entry_row = step.start;
+      Program().selected_draw = Program().entry_history_count - 209 + step.start;
     } else {
-      Program().SelectedDraw = step.start;
+      Program().selected_draw = step.start;
     }
     screen.RepaintWhole();
     screen.ClientArea()->repaint();
@@ -169,7 +169,7 @@ TEST_F(CalendarGrid, EveryNavigationRedrawsTheCalendarWholeAndWithoutLeftovers) 
       } else {
         Dispatch(screen, step.command);
       }
-      ExpectShowsOnlyThePresentSelection(screen, "screen " + std::to_string(Program().ScreenState) + ", from " +
+      ExpectShowsOnlyThePresentSelection(screen, "screen " + std::to_string(Program().screen_state) + ", from " +
                                                      std::to_string(step.start) + ", " + std::to_string(press) +
                                                      " x command " + std::to_string(step.command));
       if (HasFailure()) return;
