@@ -48,12 +48,13 @@ TEST(Render, ScreenByNumberEqualsByName) {
             RunGoldfinch({"render", "main"}, data.path()).out);
 }
 
-TEST(Render, BadOptionsWriteNothingAndExitTwo) {
+TEST(Render, BadOptionsAndFilesWriteNothing) {
   QTemporaryDir data;
   const QString output = data.filePath("out.png");
   const struct {
     QStringList arguments;
     const char* names;  // what the error line must name
+    int status = 2;     // a usage error, or 1 for a file refused
   } cases[] = {
       {{"render", "nowhere"}, "SCREEN"},
       {{"render"}, "SCREEN"},
@@ -62,7 +63,7 @@ TEST(Render, BadOptionsWriteNothingAndExitTwo) {
       {{"render", "main", "--period", "0"}, "--period"},
       {{"render", "main", "--random", "1,2,3,4,5,5"}, "--random"},
       {{"render", "main", "--random", "1,2,3,4,5"}, "--random"},
-      {{"render", "main", "--history", data.filePath("missing.bin")}, "--history"},
+      {{"render", "main", "--history", data.filePath("missing.bin")}, "--history", 1},
       {{"render", "main", "--format", "gif"}, "--format"},
       {{"render", "main", "--format", "png"}, "--output"},
       {{"render", "main", "--draw", "955"}, "--draw"},
@@ -73,7 +74,7 @@ TEST(Render, BadOptionsWriteNothingAndExitTwo) {
   for (const auto& test : cases) {
     Outcome run = RunGoldfinch(test.arguments, data.path());
     SCOPED_TRACE(test.arguments.join(' ').toStdString());
-    EXPECT_EQ(run.exit_code, 2);
+    EXPECT_EQ(run.exit_code, test.status);
     EXPECT_TRUE(run.out.isEmpty());
     EXPECT_EQ(run.err.count('\n'), 1) << run.err.toStdString();
     EXPECT_TRUE(run.err.contains(test.names)) << run.err.toStdString();
@@ -98,7 +99,7 @@ TEST(Render, HistoryFileThatIsNeitherBlockNorCsvIsRefused) {
     bad.write(c.contents);
     bad.close();
     Outcome run = RunGoldfinch({"render", "main", "--history", bad.fileName()}, data.path());
-    EXPECT_EQ(run.exit_code, 2);
+    EXPECT_EQ(run.exit_code, 1);
     EXPECT_EQ(run.err.toStdString(), "goldfinch render: --history: '" + bad.fileName().toStdString() + c.message_end);
   }
 }

@@ -198,17 +198,18 @@ TEST_F(ReportCommand, BadOptionsAndFilesAreRefusedInOneLine) {
   const struct {
     QStringList arguments;
     const char* names;
+    int status;  // 2 a usage error, 1 a file refused
   } cases[] = {
-      {{"report", "--format", "pdf"}, "--format"},
-      {{"report", "--format"}, "--format"},
-      {{"report", "--colour", "red"}, "--colour"},
-      {{"report", "--history", data_.filePath("missing.csv")}, "--history"},
-      {{"report", "--history", garbage}, "line 1"},
+      {{"report", "--format", "pdf"}, "--format", 2},
+      {{"report", "--format"}, "--format", 2},
+      {{"report", "--colour", "red"}, "--colour", 2},
+      {{"report", "--history", data_.filePath("missing.csv")}, "--history", 1},
+      {{"report", "--history", garbage}, "line 1", 1},
   };
   for (const auto& test : cases) {
     const Outcome run = RunGoldfinch(test.arguments, data_.path());
     const std::string what = test.arguments.join(' ').toStdString();
-    EXPECT_EQ(run.exit_code, 2) << what;
+    EXPECT_EQ(run.exit_code, test.status) << what;
     EXPECT_TRUE(run.out.isEmpty()) << what;
     EXPECT_EQ(run.err.count('\n'), 1) << what << ": " << run.err.toStdString();
     EXPECT_TRUE(run.err.contains(test.names)) << what << ": " << run.err.toStdString();

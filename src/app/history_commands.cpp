@@ -1,6 +1,5 @@
 // `goldfinch export` and `goldfinch import`: the history in use written out as CSV, and a
 // history file (CSV or the block layout) made the saved history. Neither needs a display.
-#include <QCoreApplication>
 #include <QDir>
 
 #include <cstdio>
@@ -10,12 +9,12 @@
 #include <vector>
 
 #include "history/history_csv.h"
-#include "history/history_file.h"
 #include "history/history_store.h"
 #include "history/instance_lock.h"
 #include "history/saved_history.h"
 #include "app/command_line.h"
 #include "app/command_output.h"
+#include "app/command_start.h"
 
 namespace goldfinch {
 
@@ -31,61 +30,43 @@ void Refuse(const char* command, const std::string& message) {
 
 }  // namespace
 
-int RunExport(const std::vector<std::string>& arguments) {
-  std::optional<std::string> output;
-  for (std::size_t i = 0; i < arguments.size(); ++i) {
-    if (arguments[i] == "--output" && i + 1 < arguments.size() && !output) {
-      output = arguments[++i];
-    } else {
-      Refuse("export", arguments[i] == "--output" ? "--output: a file name is missing or given twice"
-                                                  : arguments[i] + ": unknown argument (try --help)");
-      return 2;
-    }
-  }
-
-  QCoreApplication::setApplicationName(QStringLiteral("goldfinch"));
-  const SavedHistoryLoad in_use = ReadHistoryInUse();
+int RunExport(const ExportOptions& options) {
+  const CommandHistory in_use = std::get<CommandHistory>(LoadCommandHistory(std::nullopt));
   // The built-in history must not go out under the name of the user's own.
-  if (in_use.message) {
-    Refuse("export", Local(*in_use.message).toStdString() +
-                         ". Start the program once to have it moved aside, or import a history.");
-    return 1;
+  if (in_use.in_use_problem) {
+    Refuse("export", *in_use.in_use_problem + ". Start the program once to have it moved aside, or import a history.");
+    return kExitFailed;
   }
   HistoryStore history;
   history.LoadHistory(in_use.block);
-  return WriteCommandOutput("export", output, QByteArray::fromStdString(HistoryCsvText(history.AllDraws()))) ? 0 : 1;
+  const QByteArray csv = QByteArray::fromStdString(HistoryCsvText(history.AllDraws()));
+  return WriteCommandOutput("export", options.output, csv) ? kExitDone : kExitFailed;
 }
 
-int RunImport(const std::vector<std::string>& arguments) {
-  if (arguments.size() != 1 || arguments.front().empty()) {
-    Refuse("import", "name one history file: goldfinch import FILE (try --help)");
-    return 2;
-  }
-  const std::string& path = arguments.front();
-
-  QCoreApplication::setApplicationName(QStringLiteral("goldfinch"));
-  HistoryFileResult read = ReadHistoryFile(QString::fromStdString(path));
+int RunImport(const ImportOptions& options) {
+  const std::string& path = options.file;
+  auto read = LoadCommandHistory(path);
   if (auto* problem = std::get_if<std::string>(&read)) {
-    Refuse("import", "'" + path + "': " + *problem + ". " + kNothingImported);
-    return 1;
+    Refuse("import", *problem + ". " + kNothingImported);
+    return kExitFailed;
   }
-  const std::vector<std::uint8_t>& block = std::get<std::vector<std::uint8_t>>(read);
+  const std::vector<std::uint8_t>& block = std::get<CommandHistory>(read).block;
 
   const InstanceLock lock;
   if (lock.state() == InstanceLock::State::kTakenByOther) {
     Refuse("import", std::string("the Goldfinch Analyzer is running; close it first, then import again. ") +
                          kNothingImported);
-    return 1;
+    return kExitFailed;
   }
   if (lock.state() == InstanceLock::State::kUnavailable) {
     Refuse("import", Local(lock.problem()).toStdString() + ". " + kNothingImported);
-    return 1;
+    return kExitFailed;
   }
 
   const ReplaceOutcome replaced = ReplaceSavedHistory(block);
   if (replaced.problem) {
     Refuse("import", Local(*replaced.problem).toStdString() + " " + kNothingImported);
-    return 1;
+    return kExitFailed;
   }
   HistoryStore history;
   history.LoadHistory(block);
@@ -96,7 +77,7 @@ int RunImport(const std::vector<std::string>& arguments) {
     std::printf("The history it replaced is kept as %s.\n",
                 Local(QDir::toNativeSeparators(SavedHistoryBackupPath())).constData());
   }
-  return 0;
+  return kExitDone;
 }
 
 }  // namespace goldfinch

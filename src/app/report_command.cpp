@@ -1,105 +1,49 @@
 // `goldfinch report`: the statistics report of a history (a file named with --history,
 // else the saved history, else the built-in one) as text, JSON or HTML. Needs no display
 // and changes nothing.
-#include <QCoreApplication>
-#include <QGuiApplication>
-
 #include <cstdio>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "analyses/report_stats.h"
-#include "history/history_file.h"
 #include "history/history_store.h"
-#include "history/saved_history.h"
 #include "app/command_line.h"
 #include "app/command_output.h"
+#include "app/command_start.h"
 #include "app/report_formats.h"
 
 namespace goldfinch {
 
-namespace {
-
-enum class ReportFormat { Text, Json, Html };
-
-struct ReportOptions {
-  std::optional<std::string> history_file;
-  ReportFormat format = ReportFormat::Text;
-  std::optional<std::string> output;
-};
-
-int Refuse(const std::string& message) {
-  std::fprintf(stderr, "goldfinch report: %s\n", message.c_str());
-  return 2;
-}
-
-}  // namespace
-
-int RunReport(int argc, char** argv, const std::vector<std::string>& arguments) {
-  ReportOptions options;
-  for (std::size_t i = 0; i < arguments.size(); ++i) {
-    const std::string& option = arguments[i];
-    if (option != "--history" && option != "--format" && option != "--output") {
-      return Refuse(option + ": unknown option");
-    }
-    if (i + 1 >= arguments.size()) return Refuse(option + ": a value is missing");
-    const std::string& value = arguments[++i];
-    if (option == "--history") {
-      options.history_file = value;
-    } else if (option == "--output") {
-      options.output = value;
-    } else if (value == "text") {
-      options.format = ReportFormat::Text;
-    } else if (value == "json") {
-      options.format = ReportFormat::Json;
-    } else if (value == "html") {
-      options.format = ReportFormat::Html;
-    } else {
-      return Refuse("--format: '" + value + "' is not text, json or html");
-    }
+int RunReport(const ReportOptions& options) {
+  auto loaded = LoadCommandHistory(options.history_file);
+  if (auto* problem = std::get_if<std::string>(&loaded)) {
+    std::fprintf(stderr, "goldfinch report: --history: %s\n", problem->c_str());
+    return kExitFailed;
   }
-
-  QCoreApplication::setApplicationName(QStringLiteral("goldfinch"));
-  std::vector<std::uint8_t> block;
-  if (options.history_file) {
-    HistoryFileResult read = ReadHistoryFile(QString::fromStdString(*options.history_file));
-    if (auto* problem = std::get_if<std::string>(&read)) {
-      return Refuse("--history: '" + *options.history_file + "': " + *problem);
-    }
-    block = std::move(std::get<std::vector<std::uint8_t>>(read));
-  } else {
-    SavedHistoryLoad in_use = ReadHistoryInUse();
-    // The report goes on with the built-in history, but does not pass it off as the user's.
-    if (in_use.message) {
-      std::fprintf(stderr, "goldfinch report: %s The report is of the built-in history.\n",
-                   in_use.message->toLocal8Bit().constData());
-    }
-    block = std::move(in_use.block);
+  const CommandHistory& in_use = std::get<CommandHistory>(loaded);
+  // The report goes on with the built-in history, but does not pass it off as the user's.
+  if (in_use.in_use_problem) {
+    std::fprintf(stderr, "goldfinch report: %s The report is of the built-in history.\n",
+                 in_use.in_use_problem->c_str());
   }
+  const std::vector<std::uint8_t>& block = in_use.block;
   HistoryStore history;
   history.LoadHistory(block);
   const HistoryReport report = ComputeHistoryReport(history.AllDraws(), history.RecentDraws());
 
   QByteArray bytes;
-  if (options.format == ReportFormat::Json) {
+  if (options.format == ReportFormat::kJson) {
     bytes = ReportJson(report);
-  } else if (options.format == ReportFormat::Text) {
+  } else if (options.format == ReportFormat::kText) {
     bytes = QByteArray::fromStdString(ReportText(report, history.HistoryCount()));
   } else {
-    // The charts are drawn in the screen font, which needs a (display-less) GUI. Its
-    // notes about the environment are of no use here; standard error is for refusals.
-    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
-      if (type == QtCriticalMsg || type == QtFatalMsg) {
-        std::fprintf(stderr, "goldfinch report: %s\n", message.toLocal8Bit().constData());
-      }
-    });
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
+    // The charts are drawn in the screen font, which needs a (display-less) GUI.
+    const HeadlessQt qt("report", HeadlessQt::Kind::kGui);
     bytes = QByteArray::fromStdString(ReportHtml(report, history.HistoryCount()));
   }
 
-  return WriteCommandOutput("report", options.output, bytes) ? 0 : 1;
+  return WriteCommandOutput("report", options.output, bytes) ? kExitDone : kExitFailed;
 }
 
 }  // namespace goldfinch
