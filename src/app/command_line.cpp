@@ -55,13 +55,14 @@ const CLI::Option* OptionOf(const CLI::App& command, const std::string& message)
 
 std::string UsageError(const CommandLine& line, const CLI::ParseError& error) {
   const CLI::App& command = CommandInUse(line);
-  // A word the command does not know is the first thing to fix: the words after it
-  // may only seem wrong because of it.
+  const std::string message = error.what();
+  // An option taken for a value, and then a word the command does not know, are the first
+  // things to fix: the words after them may only seem wrong because of them.
+  if (message.ends_with(kValueIsAnOption)) return Prefix(command) + message;
   for (const CLI::App* app : {&command, static_cast<const CLI::App*>(&line.program)}) {
     const std::vector<std::string> unknown = app->remaining();
     if (!unknown.empty()) return Prefix(*app) + UnknownWord(line, *app, unknown.front());
   }
-  const std::string message = error.what();
   if (dynamic_cast<const CLI::ArgumentMismatch*>(&error) != nullptr) {
     if (const CLI::Option* option = OptionOf(command, message)) {
       if (option->count() > 1) return Prefix(command) + option->get_name() + ": given more than once";

@@ -61,7 +61,7 @@ CLI::Option* AddCheckedValue(CLI::App& command, const std::string& name, const s
   option->type_name(value_name);
   option->check(CLI::Validator(
       [check](std::string& value) -> std::string {
-        if (LooksLikeOption(value)) return "a value is missing ('" + value + "' is an option)";
+        if (LooksLikeOption(value)) return "a value is missing ('" + value + kValueIsAnOption;
         return check(value);
       },
       "", ""));

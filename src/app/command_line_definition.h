@@ -21,6 +21,9 @@ namespace goldfinch {
 struct ScreenInfo;
 struct DialogTemplate;
 
+// The help group of Qt's options, apart from the program's own.
+inline constexpr const char* kQtOptionsGroup = "Qt's options, for the window (one dash or two)";
+
 // The exit statuses of every command.
 inline constexpr int kExitDone = 0;
 inline constexpr int kExitFailed = 1;      // a file refused, or the work could not be done
@@ -98,6 +101,10 @@ class CommandLine {
   void DefineHistoryCommands();
   void DefineQtOptions();
 };
+
+// The end of the refusal of a value that is an option (`--output --format`), which takes
+// the words after it out of their places.
+inline constexpr const char* kValueIsAnOption = "' is an option)";
 
 // Adds an option (or positional) that takes one value: refused when the value looks like
 // an option, or when `check` says why (an empty answer takes it); `take` keeps it.

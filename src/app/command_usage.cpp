@@ -55,6 +55,12 @@ std::vector<std::string> SynopsisItems(const CLI::App& command) {
   return items;
 }
 
+// The usage first, as a reader looks for it, then what the command is for and its options.
+std::string UsageFormatter::make_help(const CLI::App* app, std::string name, CLI::AppFormatMode mode) const {
+  return make_usage(app, name) + "\n" + make_description(app) + make_positionals(app) + make_groups(app, mode) +
+         make_subcommands(app, mode) + "\n" + make_footer(app);
+}
+
 std::string UsageFormatter::make_usage(const CLI::App* app, std::string) const {
   if (app->get_parent() != nullptr) return "Usage: " + WrappedItems(SynopsisItems(*app), kWidth, 7) + "\n";
   std::string usage = "Usage: goldfinch [Qt's options]   start the program's window\n";

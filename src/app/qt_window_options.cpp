@@ -48,7 +48,6 @@ const QtOption* QtOptionNamed(const std::string& word) {
 }  // namespace
 
 void CommandLine::DefineQtOptions() {
-  const std::string group = "Qt's options, for the window (one dash or two)";
   for (const QtOption& qt : kQtOptions) {
     const std::string name = std::string("--") + qt.name;
     const std::string qt_name = std::string("-") + qt.name;
@@ -66,7 +65,7 @@ void CommandLine::DefineQtOptions() {
           });
       if (std::string(qt.value) == "FILE") file_values.insert(option);
     }
-    option->group(group);
+    option->group(kQtOptionsGroup);
   }
 }
 
