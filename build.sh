@@ -1,17 +1,24 @@
 #!/usr/bin/env bash
 # Sets up a fresh Debian 12 machine for the Goldfinch Analyzer and builds it.
 #   ./build.sh run    install the packages, build, start the program
-#   ./build.sh test   install the packages, build with sanitizers, run every test headless,
+#   ./build.sh test   install the packages, check that every include points down, build
+#                     with sanitizers, run every test headless, make the Debian package of a
+#                     release build and test it (as root also installing and removing it),
 #                     then fuzz the history file loader and the CSV importer for a minute each
 #   ./build.sh install [PREFIX]   build a release and install it (default /usr/local)
+#   ./build.sh package   build a release and make the Debian package of it in build/release
 set -euo pipefail
 cd "$(dirname "$0")"
 
 # xvfb, xdotool and imagemagick run the program on a virtual X server in the tests, and
 # libxcb1-dev lets that test send the close message a window manager would; clang and its
-# runtime build the fuzz targets.
-packages=(build-essential cmake qt6-base-dev libgl-dev libgtest-dev libbenchmark-dev fonts-liberation2
-          libboost-math-dev xvfb xdotool imagemagick libxcb1-dev clang libclang-rt-14-dev)
+# runtime build the fuzz targets; python3 runs the include check. dpkg-dev and file let
+# CPack find the package's dependencies from the binary's shared libraries; the validators
+# and lintian check the package in the tests, fakeroot lets lintian unpack it when not run
+# as root.
+packages=(python3 build-essential cmake qt6-base-dev libgl-dev libgtest-dev libbenchmark-dev fonts-liberation2
+          libboost-math-dev xvfb xdotool imagemagick libxcb1-dev clang libclang-rt-14-dev
+          dpkg-dev file fakeroot desktop-file-utils appstream lintian)
 
 install_packages() {
   local missing=()
@@ -36,12 +43,22 @@ case "${1:-run}" in
     ;;
   test)
     install_packages
+    scripts/check_includes
     cmake --preset debug
     cmake --build --preset debug -j "$jobs"
     ctest --preset debug -j "$jobs"
+    cmake --preset release
+    cmake --build --preset release -j "$jobs"
+    ctest --preset package
     cmake --preset fuzz
     cmake --build --preset fuzz -j "$jobs"
     ctest --preset fuzz -j "$jobs"
+    ;;
+  package)
+    install_packages
+    cmake --preset release >/dev/null
+    cmake --build --preset release -j "$jobs"
+    (cd build/release && cpack -G DEB)
     ;;
   install)
     install_packages
@@ -50,7 +67,7 @@ case "${1:-run}" in
     cmake --install build/release --prefix "${2:-/usr/local}"
     ;;
   *)
-    echo "usage: $0 run|test|install [PREFIX]" >&2
+    echo "usage: $0 run|test|package|install [PREFIX]" >&2
     exit 2
     ;;
 esac

@@ -6,6 +6,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "app/screen_registry.h"
 #include "screen_paint_bench.h"
 
 int main(int argc, char** argv) {
@@ -13,6 +14,7 @@ int main(int argc, char** argv) {
   QTemporaryDir data_dir;
   qputenv("GOLDFINCH_DATA_DIR", data_dir.path().toLocal8Bit());
   QApplication app(argc, argv);
+  goldfinch::InstallProgramScreens();
   goldfinch::RegisterScreenPaintBenchmarks();
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;

@@ -93,9 +93,19 @@ std::string OneOf(const std::vector<std::string>& words) {
   return Joined(std::vector<std::string>(words.begin(), words.end() - 1), ", ") + " or " + words.back();
 }
 
+// A screen by its number or name, from the program's own table: the command line is read
+// before the table is handed to the frame, and the generator of the manual never hands it.
+const ScreenInfo* ScreenNamed(const std::string& word) {
+  const std::optional<int> state = ParseInt(word);
+  for (const ScreenInfo& screen : ProgramScreens()) {
+    if (state ? screen.state == *state : screen.name == word) return &screen;
+  }
+  return nullptr;
+}
+
 std::vector<std::string> ScreenWords() {
   std::vector<std::string> words;
-  for (const ScreenInfo& screen : Screens()) words.emplace_back(screen.name);
+  for (const ScreenInfo& screen : ProgramScreens()) words.emplace_back(screen.name);
   for (const DialogTemplate& dialog : Dialogs()) words.push_back("dialog:" + dialog.name);
   return words;
 }
@@ -104,14 +114,19 @@ std::string CheckScreen(const std::string& word) {
   constexpr std::string_view kDialogPrefix = "dialog:";
   if (word.rfind(kDialogPrefix, 0) == 0) {
     if (DialogNamed(std::string_view(word).substr(kDialogPrefix.size())) != nullptr) return {};
-  } else if (const std::optional<int> state = ParseInt(word); state ? ScreenByState(*state) : ScreenByName(word)) {
+  } else if (ScreenNamed(word) != nullptr) {
     return {};
   }
   std::vector<std::string> names;
-  for (const ScreenInfo& screen : Screens()) names.emplace_back(screen.name);
+  for (const ScreenInfo& screen : ProgramScreens()) names.emplace_back(screen.name);
   const std::string list = "the screens are " + Joined(names, ", ") + ", a number from 0 to " +
-                           std::to_string(Screens().back().state) + ", or dialog:NAME";
+                           std::to_string(ProgramScreens().back().state) + ", or dialog:NAME";
   return "unknown screen '" + word + "'; " + NearestNamesHint(word, ScreenWords(), list);
+}
+
+CLI::Option* AddFlag(CLI::App& command, const std::string& name, const std::string& description, bool& target) {
+  CLI::Option* option = command.add_flag_callback(name, [&target] { target = true; }, description);
+  return option->multi_option_policy(CLI::MultiOptionPolicy::Throw);
 }
 
 }  // namespace
@@ -183,10 +198,9 @@ void CommandLine::DefineRender() {
       CheckScreen, [&o](const std::string& word) {
         if (word.rfind("dialog:", 0) == 0) {
           o.dialog = DialogNamed(std::string_view(word).substr(7));
-          o.screen = ScreenByState(0);
+          o.screen = ScreenNamed("0");
         } else {
-          const std::optional<int> state = ParseInt(word);
-          o.screen = state ? ScreenByState(*state) : ScreenByName(word);
+          o.screen = ScreenNamed(word);
         }
       });
   screen->required();
@@ -256,6 +270,7 @@ void CommandLine::DefineReport() {
               o.format = word == "json" ? ReportFormat::kJson : word == "html" ? ReportFormat::kHtml : ReportFormat::kText;
             });
   AddFile(*report, "--output", "where to write (default: standard output)", o.output);
+  AddFlag(*report, "--open", "write the HTML report to the cache folder and open it in the desktop's browser", o.open);
 }
 
 void CommandLine::DefineHistoryCommands() {

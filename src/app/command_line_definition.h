@@ -14,7 +14,7 @@
 #include <utility>
 #include <vector>
 
-#include "generator/random_source.h"
+#include "random/random_source.h"
 
 namespace goldfinch {
 
@@ -47,8 +47,9 @@ enum class ReportFormat { kText, kJson, kHtml };
 
 struct ReportOptions {
   std::optional<std::string> history_file;
-  ReportFormat format = ReportFormat::kText;
+  std::optional<ReportFormat> format;  // text when not given
   std::optional<std::string> output;
+  bool open = false;  // the HTML report to the cache folder and the desktop's browser
 };
 
 struct ExportOptions {

@@ -4,7 +4,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 
-#include "generator/random_source.h"
+#include "random/random_source.h"
 #include "shell/program_state.h"
 #include "app/screen_registry.h"
 

@@ -1,4 +1,4 @@
-// The table of windows, by screen state.
+// The program's table of windows, by screen state.
 #include "app/screen_registry.h"
 
 #include "analyses/conjunction_analyzer_window.h"
@@ -36,20 +36,8 @@ const ScreenInfo kScreens[] = {
 
 }  // namespace
 
-std::span<const ScreenInfo> Screens() { return kScreens; }
+std::span<const ScreenInfo> ProgramScreens() { return kScreens; }
 
-const ScreenInfo* ScreenByState(int state) {
-  for (const ScreenInfo& screen : kScreens) {
-    if (screen.state == state) return &screen;
-  }
-  return nullptr;
-}
-
-const ScreenInfo* ScreenByName(std::string_view name) {
-  for (const ScreenInfo& screen : kScreens) {
-    if (screen.name == name) return &screen;
-  }
-  return nullptr;
-}
+void InstallProgramScreens() { SetScreenTable(kScreens); }
 
 }  // namespace goldfinch

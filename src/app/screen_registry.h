@@ -1,26 +1,17 @@
-// The table of windows: each screen state with its name, its title and the function
-// that builds its window. A screen that is not built yet has no function, and the
-// button that would open it does nothing.
+// The program's table of windows, by screen state: every screen the program has, handed
+// to the frame at start-up so that the frame itself includes no screen.
 #pragma once
 
-#include <QString>
-
 #include <span>
-#include <string_view>
+
+#include "shell/screen_table.h"
 
 namespace goldfinch {
 
-class LotteryWindow;
+// Every screen of the program, the main window (state 0) first.
+std::span<const ScreenInfo> ProgramScreens();
 
-struct ScreenInfo {
-  int state;
-  std::string_view name;   // as `goldfinch render` names it
-  std::string_view title;
-  LotteryWindow* (*create)(LotteryWindow* parent, const QString& title);
-};
-
-std::span<const ScreenInfo> Screens();
-const ScreenInfo* ScreenByState(int state);
-const ScreenInfo* ScreenByName(std::string_view name);
+// Hands ProgramScreens to the frame. Called once at start-up, before any window.
+void InstallProgramScreens();
 
 }  // namespace goldfinch

@@ -161,8 +161,9 @@ bool DateScreenWindow::HandleOwnCommand(int command) {
   return true;
 }
 
-void DateScreenWindow::MoveSelection(int command) {
+bool DateScreenWindow::MoveDrawSelection(int command) {
   SetDateSelection(MoveDateSelection(kind_, CurrentDateSelection(), command));
+  return true;
 }
 
 DateSelection CurrentDateSelection() {

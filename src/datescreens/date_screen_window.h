@@ -22,7 +22,7 @@ class DateScreenWindow : public LotteryWindow {
   bool HandleOwnCommand(int command) override;
 
   // One navigation command applied to the program's selection by this screen's rules.
-  void MoveSelection(int command);
+  bool MoveDrawSelection(int command) override;
 
  protected:
   DateScreenWindow(LotteryWindow* parent, const QString& title, DateScreenKind kind);

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "canvas/colour.h"
-#include "generator/random_source.h"
+#include "random/random_source.h"
 
 namespace goldfinch {
 

@@ -3,13 +3,12 @@
 // hold is ignored without a message.
 #include "shell/command_table.h"
 
-#include "datescreens/date_screen_window.h"
 #include "shell/command_ids.h"
 #include "shell/dialog_data.h"
 #include "shell/help_dialog.h"
 #include "shell/lottery_window.h"
 #include "shell/program_state.h"
-#include "app/screen_registry.h"
+#include "shell/screen_table.h"
 #include "shell/sub_screens.h"
 
 namespace goldfinch {
@@ -94,9 +93,7 @@ void ExitSubScreen(LotteryWindow& window, int) {
 // A navigation button or Go menu item of a date screen, then its refresh.
 void MoveDrawSelection(LotteryWindow& window, int command) {
   if (Program().ScreenState > kLastMainScreenState) return;
-  auto* date_screen = dynamic_cast<DateScreenWindow*>(&window);
-  if (date_screen == nullptr) return;
-  date_screen->MoveSelection(command);
+  if (!window.MoveDrawSelection(command)) return;
   SendRefresh(command::kRefreshDateScreen);
 }
 

@@ -133,6 +133,8 @@ bool LotteryWindow::HandleOwnCommand(int) { return false; }
 
 void LotteryWindow::MousePress(int, int) {}
 
+bool LotteryWindow::MoveDrawSelection(int) { return false; }
+
 void LotteryWindow::EnsureBackingImage() {
   // The image follows the screen's pixel ratio so that the program is sharp at 2x; a
   // new image needs a whole new paint.

@@ -43,6 +43,9 @@ class LotteryWindow : public QWidget {
   virtual bool HandleOwnCommand(int command);
   // A press of the left mouse button at client (x, y).
   virtual void MousePress(int x, int y);
+  // A navigation button or Go menu item that moves the selected draw; true when the
+  // window has a selected draw and moved it. Only the date screens have one.
+  virtual bool MoveDrawSelection(int command);
 
   int ScreenStateOfWindow() const { return screen_state_; }
   LotteryWindow* ParentWindow() const { return parent_window_; }

@@ -2,7 +2,7 @@
 // reads, the random set and the draw history. One instance lives for the whole run.
 #pragma once
 
-#include "generator/random_source.h"
+#include "random/random_source.h"
 #include "history/draw.h"
 #include "history/history_store.h"
 

@@ -48,7 +48,7 @@ std::vector<std::string> DocumentedNames(const CLI::App& command) {
 }
 
 TEST(ManualPage, ShowsEveryOptionOfEveryCommand) {
-  const Shell man = RunBash("man -l '" GOLDFINCH_MANUAL_PAGE "' | col -b");
+  const Shell man = RunBash("man -l '" GOLDFINCH_MANUAL_PAGE "'");
   ASSERT_EQ(man.exit_code, 0) << man.out;
   const CommandLine line;
   std::vector<const CLI::App*> commands = {&line.program};

@@ -1,6 +1,6 @@
 // The random number source: the generator step, seeding from a clock reading, the sets
 // of six different numbers and their ascending order.
-#include "generator/random_source.h"
+#include "random/random_source.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The random number source: seeding from the time of day, the 32-bit linear congruential
 // step, and sets of six different numbers 1..40.
-#include "generator/random_source.h"
+#include "random/random_source.h"
 
 #include <chrono>
 #include <ctime>

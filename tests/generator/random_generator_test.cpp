@@ -15,7 +15,7 @@
 #include "window_fixture.h"
 #include "canvas/colour.h"
 #include "generator/random_generator_stats.h"
-#include "generator/random_source.h"
+#include "random/random_source.h"
 #include "history/draw.h"
 #include "shell/command_ids.h"
 #include "shell/program_state.h"

@@ -190,5 +190,38 @@ TEST_F(Shell, MenuCommandsGoToTheTopWindowThenUpToItsParents) {
   EXPECT_EQ(LotteryWindow::TopWindow(), main_.get());
 }
 
+// A window of the frame that is no date screen and notes the date screen's refresh.
+class RefreshNotingWindow : public LotteryWindow {
+ public:
+  explicit RefreshNotingWindow(LotteryWindow* parent) : LotteryWindow(parent, "noting", "menu1", 6) {}
+  bool HandleOwnCommand(int command) override {
+    if (command != command::kRefreshDateScreen) return false;
+    ++refreshes;
+    return true;
+  }
+  int refreshes = 0;
+};
+
+// The navigation commands reach the frame's table from any window; only a date screen
+// has a selected draw, so on any other window they move nothing and refresh nothing.
+TEST_F(Shell, DrawNavigationOnAWindowWithoutASelectedDrawDoesNothing) {
+  auto* window = new RefreshNotingWindow(main_.get());
+  window->ShowOver(main_.get());
+  Settle();
+  // A selection in the middle, so that any move of it would show.
+  Program().SelectedDraw = 500;
+  Program().SelectionLimit = 954;
+  Program().EntryRow = 100;
+  for (int command : {command::kMoveDrawFirst, command::kMoveDrawLast, command::kGoBackFirst,
+                      command::kGoBackLast, command::kGoForwardFirst, command::kGoForwardLast}) {
+    Dispatch(*window, command);
+    EXPECT_EQ(Program().SelectedDraw, 500) << "command " << command;
+    EXPECT_EQ(Program().SelectionLimit, 954) << "command " << command;
+    EXPECT_EQ(Program().EntryRow, 100) << "command " << command;
+    EXPECT_EQ(window->refreshes, 0) << "command " << command;
+  }
+  delete window;
+}
+
 }  // namespace
 }  // namespace goldfinch

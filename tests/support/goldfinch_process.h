@@ -31,8 +31,14 @@ inline Outcome RunGoldfinch(const QStringList& arguments, const QString& data_di
   if (!data_dir.isEmpty()) environment.insert("GOLDFINCH_DATA_DIR", data_dir);
   process.setProcessEnvironment(environment);
   process.start(GOLDFINCH_BINARY, arguments);
-  process.waitForFinished(60000);
-  return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+  // A program still running after the limit has hung: it is killed and counts as failed,
+  // never as the exit status 0 that a QProcess not yet finished reports.
+  const bool finished = process.waitForFinished(60000);
+  if (!finished) {
+    process.kill();
+    process.waitForFinished();
+  }
+  return {finished && process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
           process.readAllStandardOutput(), process.readAllStandardError()};
 }
 
