@@ -59,9 +59,12 @@ CLI::Option* AddCheckedValue(CLI::App& command, const std::string& name, const s
       },
       description);
   option->type_name(value_name);
+  // A positional (SCREEN, FILE) gets a word that begins with a dash only after `--`,
+  // where the user has said it is no option.
+  const bool positional = option->get_positional();
   option->check(CLI::Validator(
-      [check](std::string& value) -> std::string {
-        if (LooksLikeOption(value)) return "a value is missing ('" + value + kValueIsAnOption;
+      [check, positional](std::string& value) -> std::string {
+        if (!positional && LooksLikeOption(value)) return "a value is missing ('" + value + kValueIsAnOption;
         return check(value);
       },
       "", ""));

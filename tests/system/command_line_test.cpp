@@ -102,6 +102,8 @@ TEST(CommandLine, EachLineAnswersWithItsStatusAndFirstLine) {
       {{"render", "main", "--history", missing}, 1, "goldfinch render: --history: '" + missing.toStdString() + "': ..."},
       {{"report", "--history", missing}, 1, "goldfinch report: --history: '" + missing.toStdString() + "': ..."},
       {{"import", missing}, 1, "goldfinch import: '" + missing.toStdString() + "': ..."},
+      // After `--` a word that begins with a dash is a file name.
+      {{"import", "--", "-missing.csv"}, 1, "goldfinch import: '-missing.csv': ..."},
   };
   for (const auto& test : cases) {
     SCOPED_TRACE(test.arguments.join(' ').toStdString());
