@@ -127,6 +127,39 @@ std::string CheckScreen(const std::string& word) {
   return "unknown screen '" + word + "'; " + NearestNamesHint(word, ScreenWords(), list);
 }
 
+// Six different numbers from 1 to 40, "A,B,C,D,E,F".
+std::optional<RandomSet> RandomSetFrom(const std::string& text) {
+  const std::optional<std::vector<int>> values = ParseIntList(text);
+  RandomSet set{};
+  if (!values || values->size() != set.size()) return std::nullopt;
+  for (std::size_t k = 0; k < set.size(); ++k) {
+    if ((*values)[k] < 1 || (*values)[k] > 40) return std::nullopt;
+    set[k] = static_cast<std::uint8_t>((*values)[k]);
+  }
+  return IsCompleteDraw(set) ? std::optional(set) : std::nullopt;
+}
+
+// A point of the 640 x 440 client area, "X,Y".
+std::optional<std::pair<int, int>> ClientPointFrom(const std::string& text) {
+  const std::optional<std::vector<int>> values = ParseIntList(text);
+  if (!values || values->size() != 2) return std::nullopt;
+  const int x = (*values)[0];
+  const int y = (*values)[1];
+  if (x < 0 || y < 0 || x >= 640 || y >= 440) return std::nullopt;
+  return std::pair(x, y);
+}
+
+// A screen, or a dialog drawn over the main window.
+void TakeScreen(const std::string& word, RenderOptions& options) {
+  constexpr std::string_view kDialogPrefix = "dialog:";
+  if (word.starts_with(kDialogPrefix)) {
+    options.dialog = DialogNamed(std::string_view(word).substr(kDialogPrefix.size()));
+    options.screen = ScreenNamed("0");
+  } else {
+    options.screen = ScreenNamed(word);
+  }
+}
+
 CLI::Option* AddFlag(CLI::App& command, const std::string& name, const std::string& description, bool& target) {
   CLI::Option* option = command.add_flag_callback(name, [&target] { target = true; }, description);
   return option->multi_option_policy(CLI::MultiOptionPolicy::Throw);
@@ -198,14 +231,7 @@ void CommandLine::DefineRender() {
       *render, "SCREEN", "SCREEN",
       "the window: a name (main, frequency, regression, ...), a screen number 0 to 13, or "
       "dialog:NAME for a help screen or the About box",
-      CheckScreen, [&o](const std::string& word) {
-        if (word.rfind("dialog:", 0) == 0) {
-          o.dialog = DialogNamed(std::string_view(word).substr(7));
-          o.screen = ScreenNamed("0");
-        } else {
-          o.screen = ScreenNamed(word);
-        }
-      });
+      CheckScreen, [&o](const std::string& word) { TakeScreen(word, o); });
   screen->required();
   value_words[screen] = ScreenWords();
   AddFile(*render, "--history",
@@ -221,37 +247,17 @@ void CommandLine::DefineRender() {
   AddCheckedValue(
       *render, "--random", "A,B,C,D,E,F", "the six random numbers, in the order drawn (default: a fresh set)",
       [](const std::string& text) -> std::string {
-        const std::optional<std::vector<int>> values = ParseIntList(text);
-        RandomSet set{};
-        bool valid = values && values->size() == set.size();
-        for (std::size_t k = 0; valid && k < set.size(); ++k) {
-          valid = (*values)[k] >= 1 && (*values)[k] <= 40;
-          set[k] = static_cast<std::uint8_t>(valid ? (*values)[k] : 0);
-        }
-        return valid && IsCompleteDraw(set) ? "" : "'" + text + "' is not six different numbers from 1 to 40";
+        return RandomSetFrom(text) ? "" : "'" + text + "' is not six different numbers from 1 to 40";
       },
-      [&o](const std::string& text) {
-        const std::vector<int> values = *ParseIntList(text);
-        RandomSet set{};
-        for (std::size_t k = 0; k < set.size(); ++k) set[k] = static_cast<std::uint8_t>(values[k]);
-        o.random = set;
-      });
+      [&o](const std::string& text) { o.random = RandomSetFrom(text); });
   AddCheckedValue(
       *render, "--click", "X,Y",
       "a left-button press at client point (X, Y) on the conjunction, patterns and entry screens, "
       "handled and drawn before the next; may be repeated",
       [](const std::string& text) -> std::string {
-        const std::optional<std::vector<int>> values = ParseIntList(text);
-        if (values && values->size() == 2 && (*values)[0] >= 0 && (*values)[1] >= 0 && (*values)[0] < 640 &&
-            (*values)[1] < 440) {
-          return {};
-        }
-        return "'" + text + "' is not a client point X,Y (0..639, 0..439)";
+        return ClientPointFrom(text) ? "" : "'" + text + "' is not a client point X,Y (0..639, 0..439)";
       },
-      [&o](const std::string& text) {
-        const std::vector<int> values = *ParseIntList(text);
-        o.clicks.emplace_back(values[0], values[1]);
-      })
+      [&o](const std::string& text) { o.clicks.push_back(*ClientPointFrom(text)); })
       ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
   AddChoice(*render, "--format", "ops: text, one line per drawing operation (the default); png: the whole window",
             {"ops", "png"}, [&o](const std::string& word) { o.png = word == "png"; });

@@ -68,7 +68,7 @@ std::string UsageFormatter::make_usage(const CLI::App* app, std::string) const {
     if (command->get_name() != "help") usage += "       " + WrappedItems(SynopsisItems(*command), kWidth, 11) + "\n";
   }
   return usage +
-         "       goldfinch COMMAND --help   the usage of a command (or goldfinch help COMMAND)\n"
+         "       goldfinch COMMAND --help   a command's usage (or goldfinch help COMMAND)\n"
          "       goldfinch --version\n";
 }
 
