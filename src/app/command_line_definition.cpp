@@ -9,6 +9,7 @@
 #include "app/nearest_names.h"
 #include "app/screen_registry.h"
 #include "history/draw.h"
+#include "history/written_dates.h"
 #include "shell/dialog_data.h"
 
 namespace goldfinch {
@@ -220,6 +221,13 @@ CLI::Option* CommandLine::AddChoice(CLI::App& command, const std::string& name, 
   return option;
 }
 
+CLI::Option* CommandLine::AddDateOrder(CLI::App& command, HistoryReadOptions& target) {
+  return AddChoice(command, "--date-order",
+                   "which comes first in a CSV's DD/MM/YYYY or MM/DD/YYYY dates where the file's own dates "
+                   "cannot tell: dmy day first, mdy month first",
+                   {"dmy", "mdy"}, [&target](const std::string& word) { target.date_order = DateOrderNamed(word); });
+}
+
 void CommandLine::DefineRender() {
   render = program.add_subcommand(
       "render",
@@ -238,6 +246,7 @@ void CommandLine::DefineRender() {
           "the history to draw: a CSV as export writes it, or a file in the block layout (default: the "
           "saved history, else the built-in one)",
           o.history_file);
+  AddDateOrder(*render, o.history_options);
   AddNumber(*render, "--number", "the number under test, 1 to 40 (default 1)", 1, 40, o.number);
   AddNumber(*render, "--period", "the time period, 1 to 6 (default 1)", 1, 6, o.period);
   AddNumber(*render, "--draw", "the draw chosen on the chart-date, graph-date, chart and graph screens, from 0",
@@ -274,6 +283,7 @@ void CommandLine::DefineReport() {
           "the history to report on: a CSV or a block layout file (default: the saved history, else the "
           "built-in one)",
           o.history_file);
+  AddDateOrder(*report, o.history_options);
   AddChoice(*report, "--format", "text for a terminal (the default), json for scripts, html for one page with charts",
             {"text", "json", "html"}, [&o](const std::string& word) {
               o.format = word == "json" ? ReportFormat::kJson : word == "html" ? ReportFormat::kHtml : ReportFormat::kText;
@@ -298,6 +308,7 @@ void CommandLine::DefineHistoryCommands() {
       [this](const std::string& text) { import_options.file = text; });
   positional->required();
   file_values.insert(positional);
+  AddDateOrder(*import_history, import_options.history_options);
 }
 
 }  // namespace goldfinch

@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "history/history_csv.h"
 #include "random/random_source.h"
 
 namespace goldfinch {
@@ -33,6 +34,7 @@ struct RenderOptions {
   const ScreenInfo* screen = nullptr;
   const DialogTemplate* dialog = nullptr;  // `dialog:NAME`, drawn over the main window
   std::optional<std::string> history_file;
+  HistoryReadOptions history_options;  // how a CSV history is read
   std::optional<int> number;
   std::optional<int> period;
   std::optional<int> draw;
@@ -47,6 +49,7 @@ enum class ReportFormat { kText, kJson, kHtml };
 
 struct ReportOptions {
   std::optional<std::string> history_file;
+  HistoryReadOptions history_options;
   std::optional<ReportFormat> format;  // text when not given
   std::optional<std::string> output;
   bool open = false;  // the HTML report to the cache folder and the desktop's browser
@@ -58,6 +61,7 @@ struct ExportOptions {
 
 struct ImportOptions {
   std::string file;
+  HistoryReadOptions history_options;
 };
 
 class CommandLine {
@@ -95,6 +99,7 @@ class CommandLine {
  private:
   CLI::Option* AddFile(CLI::App& command, const std::string& name, const std::string& description,
                        std::optional<std::string>& target);
+  CLI::Option* AddDateOrder(CLI::App& command, HistoryReadOptions& target);
   CLI::Option* AddChoice(CLI::App& command, const std::string& name, const std::string& description,
                          const std::vector<std::string>& words, std::function<void(const std::string&)> take);
   void DefineRender();

@@ -24,17 +24,19 @@ void TellCriticalOnly(QtMsgType type, const QMessageLogContext&, const QString& 
 
 }  // namespace
 
-std::variant<CommandHistory, std::string> LoadCommandHistory(const std::optional<std::string>& file) {
+std::variant<CommandHistory, std::string> LoadCommandHistory(const std::optional<std::string>& file,
+                                                             const HistoryReadOptions& options) {
   QCoreApplication::setApplicationName(QStringLiteral("goldfinch"));
   if (!file) {
     SavedHistoryLoad in_use = ReadHistoryInUse();
-    CommandHistory history{std::move(in_use.block), std::nullopt};
+    CommandHistory history{std::move(in_use.block), {}, std::nullopt};
     if (in_use.message) history.in_use_problem = in_use.message->toLocal8Bit().toStdString();
     return history;
   }
-  HistoryFileResult read = ReadHistoryFile(QString::fromStdString(*file));
+  HistoryFileResult read = ReadHistoryFile(QString::fromStdString(*file), options);
   if (auto* problem = std::get_if<std::string>(&read)) return "'" + *file + "': " + *problem;
-  return CommandHistory{std::get<std::vector<std::uint8_t>>(std::move(read)), std::nullopt};
+  HistoryFileContent& content = std::get<HistoryFileContent>(read);
+  return CommandHistory{std::move(content.block), std::move(content.summary), std::nullopt};
 }
 
 HeadlessQt::HeadlessQt(const char* command, Kind kind) : argv_{g_program_name, nullptr} {

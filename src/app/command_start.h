@@ -12,17 +12,22 @@
 #include <variant>
 #include <vector>
 
+#include "history/history_csv.h"
+#include "history/history_read_summary.h"
+
 namespace goldfinch {
 
 struct CommandHistory {
   std::vector<std::uint8_t> block;
+  HistoryReadSummary summary;  // what was read from a file named, for the user
   // Why the saved history could not be used, when the built-in one stands in for it.
   std::optional<std::string> in_use_problem;
 };
 
 // The history in `file` (a CSV or a block layout file), or why the file is refused, as
 // "'FILE': why"; without a file, the saved history, else the built-in one.
-std::variant<CommandHistory, std::string> LoadCommandHistory(const std::optional<std::string>& file);
+std::variant<CommandHistory, std::string> LoadCommandHistory(const std::optional<std::string>& file,
+                                                             const HistoryReadOptions& options = {});
 
 // Qt without a display, for the life of a command. Its notes about the environment (no
 // runtime folder, no window raising) are of no use to the user and are left out; its

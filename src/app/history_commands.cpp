@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "history/history_csv.h"
+#include "history/history_read_summary.h"
 #include "history/history_store.h"
 #include "history/instance_lock.h"
 #include "history/saved_history.h"
@@ -45,12 +46,13 @@ int RunExport(const ExportOptions& options) {
 
 int RunImport(const ImportOptions& options) {
   const std::string& path = options.file;
-  auto read = LoadCommandHistory(path);
+  auto read = LoadCommandHistory(path, options.history_options);
   if (auto* problem = std::get_if<std::string>(&read)) {
     Refuse("import", *problem + ". " + kNothingImported);
     return kExitFailed;
   }
-  const std::vector<std::uint8_t>& block = std::get<CommandHistory>(read).block;
+  const CommandHistory& content = std::get<CommandHistory>(read);
+  const std::vector<std::uint8_t>& block = content.block;
 
   const InstanceLock lock;
   if (lock.state() == InstanceLock::State::kTakenByOther) {
@@ -71,8 +73,8 @@ int RunImport(const ImportOptions& options) {
   HistoryStore history;
   history.LoadHistory(block);
   const QString saved = QDir::toNativeSeparators(SavedHistoryPath());
-  std::printf("goldfinch import: %d draws from '%s' are now the saved history %s.\n", history.HistoryCount(),
-              path.c_str(), Local(saved).constData());
+  std::printf("goldfinch import: '%s': %s.\n", path.c_str(), HistoryReadSummaryText(content.summary).c_str());
+  std::printf("The %d draws are now the saved history %s.\n", history.HistoryCount(), Local(saved).constData());
   if (replaced.backed_up) {
     std::printf("The history it replaced is kept as %s.\n",
                 Local(QDir::toNativeSeparators(SavedHistoryBackupPath())).constData());

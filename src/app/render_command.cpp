@@ -40,7 +40,7 @@ int RunRender(const RenderOptions& options) {
   if (options.png && !options.output) return Refuse(kExitUsageError, "--output: a PNG needs an output file");
   // Everything that can be refused is checked before the window system starts, so that
   // a refusal is the one line on standard error.
-  auto loaded = LoadCommandHistory(options.history_file);
+  auto loaded = LoadCommandHistory(options.history_file, options.history_options);
   if (auto* problem = std::get_if<std::string>(&loaded)) return Refuse(kExitFailed, "--history: " + *problem);
   const std::vector<std::uint8_t>& history_block = std::get<CommandHistory>(loaded).block;
   HistoryStore history;

@@ -29,7 +29,7 @@ int RunReport(const ReportOptions& options) {
     return kExitUsageError;
   }
   const ReportFormat format = options.open ? ReportFormat::kHtml : options.format.value_or(ReportFormat::kText);
-  auto loaded = LoadCommandHistory(options.history_file);
+  auto loaded = LoadCommandHistory(options.history_file, options.history_options);
   if (auto* problem = std::get_if<std::string>(&loaded)) {
     std::fprintf(stderr, "goldfinch report: --history: %s\n", problem->c_str());
     return kExitFailed;

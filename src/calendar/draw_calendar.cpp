@@ -3,6 +3,8 @@
 // start, folded by whole eight- and four-year blocks, then walked month by month.
 #include "calendar/draw_calendar.h"
 
+#include <tuple>
+
 namespace goldfinch {
 
 namespace {
@@ -72,6 +74,39 @@ std::optional<DrawDate> DrawDateOf(int draw_index) {
   } while (days > MonthLength(date.Month, february_days));
   date.Day = days;
   return date;
+}
+
+bool IsCalendarDay(int year, int month, int day) {
+  if (month < 1 || month > 12 || day < 1) return false;
+  const bool leap = year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
+  return day <= MonthLength(month, leap ? 29 : 28);
+}
+
+int DrawsBeforeDay(int year, int month, int day) {
+  // The draw dates rise with the index, so the count is where the day would go among them.
+  const auto before = [&](int draw_index) {
+    const DrawDate date = *DrawDateOf(draw_index);
+    return std::tie(date.Year, date.Month, date.Day) < std::tie(year, month, day);
+  };
+  int low = 0;
+  int high = kMaxDrawIndex + 1;
+  while (low < high) {
+    const int middle = low + (high - low) / 2;
+    if (before(middle)) {
+      low = middle + 1;
+    } else {
+      high = middle;
+    }
+  }
+  return low;
+}
+
+std::optional<int> DrawIndexOnDay(int year, int month, int day) {
+  const int index = DrawsBeforeDay(year, month, day);
+  if (index > kMaxDrawIndex) return std::nullopt;
+  const DrawDate date = *DrawDateOf(index);
+  if (date.Year != year || date.Month != month || date.Day != day) return std::nullopt;
+  return index;
 }
 
 std::string DateText(const DrawDate& date) { return DateTextWithGap(date, " "); }

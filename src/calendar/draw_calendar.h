@@ -33,6 +33,14 @@ inline constexpr std::array<std::string_view, 13> kMonthNames{
 // The date of draw `draw_index`, or none for an index outside 0..kMaxDrawIndex.
 std::optional<DrawDate> DrawDateOf(int draw_index);
 
+// True for a day of the Gregorian calendar: month 1..12, day within the month.
+bool IsCalendarDay(int year, int month, int day);
+// How many draws of the calendar fall before the day: 0 up to the first draw, and
+// kMaxDrawIndex + 1 after the last. The draw before a day is this count less one.
+int DrawsBeforeDay(int year, int month, int day);
+// The index of the draw held on the day, or none when the schedule has no draw then.
+std::optional<int> DrawIndexOnDay(int year, int month, int day);
+
 // "Saturday September 14, 1985", "Wednesday May  2, 1990": the day right-aligned in two.
 std::string DateText(const DrawDate& date);
 // As DateText with two blanks after the weekday: "Wednesday  February 26, 1997".

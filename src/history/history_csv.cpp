@@ -1,124 +1,148 @@
-// Reading the history from CSV text line by line, and laying draws out as a block.
+// Reading a history from CSV records, writing the program's own CSV, and laying draws
+// out as a block.
 #include "history/history_csv.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <optional>
 
 #include "calendar/draw_calendar.h"
+#include "history/csv_records.h"
 #include "history/history_block.h"
+#include "history/history_csv_columns.h"
+#include "history/history_csv_rows.h"
 #include "history/history_store.h"
-#include "history/quoted_text.h"
 
 namespace goldfinch {
 
 namespace {
 
-constexpr int kCsvFields = 2 + kNumbersPerDraw;
 constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
-// Longer digit runs cannot be an index or a number and would overflow an int.
-constexpr std::size_t kMaxDigits = 9;
 
 std::string AtLine(int line, const std::string& what) { return "line " + std::to_string(line) + ": " + what; }
 
-// Splits at commas; returns fewer or more than kCsvFields fields as they are, so the
-// caller can say how many there were.
-std::vector<std::string_view> SplitFields(std::string_view line) {
-  std::vector<std::string_view> fields;
-  std::size_t start = 0;
-  while (true) {
-    const std::size_t comma = line.find(',', start);
-    if (comma == std::string_view::npos) {
-      fields.push_back(line.substr(start));
-      return fields;
+struct ReadRows {
+  std::vector<HistoryRow> rows;
+  std::vector<SlashedDate> slashed_dates;
+};
+
+// Every data row read on its own, the first fault in the file's order refused.
+std::variant<ReadRows, std::string> ReadAllRows(std::span<const CsvRecord> records, const HistoryColumns& columns) {
+  ReadRows read;
+  read.rows.reserve(records.size());
+  for (const CsvRecord& record : records) {
+    std::variant<HistoryRow, std::string> row = ReadHistoryRow(record, columns);
+    if (auto* problem = std::get_if<std::string>(&row)) return std::move(*problem);
+    HistoryRow& kept = read.rows.emplace_back(std::get<HistoryRow>(row));
+    if (kept.date && kept.date->form == WrittenDate::Form::kSlashed) {
+      read.slashed_dates.push_back({kept.line, kept.date_text, *kept.date});
     }
-    fields.push_back(line.substr(start, comma - start));
-    start = comma + 1;
   }
+  return read;
 }
 
-// A plain unsigned decimal number, or -1.
-int ParseNumber(std::string_view field) {
-  if (field.empty() || field.size() > kMaxDigits) return -1;
-  int value = 0;
-  for (char c : field) {
-    if (c < '0' || c > '9') return -1;
-    value = value * 10 + (c - '0');
+HistoryReadSummary SummaryOf(const std::vector<HistoryRow>& rows, const CsvRecord& header,
+                             const HistoryColumns& columns) {
+  HistoryReadSummary summary = SummaryOfDraws(static_cast<int>(rows.size()));
+  summary.newest_first = rows.size() >= 2 && rows[1].draw_index < rows[0].draw_index;
+  for (std::size_t position = 0; position < header.fields.size(); ++position) {
+    const std::string& name = header.fields[position];
+    if (IsUsedColumn(columns, position)) {
+      summary.used_columns.push_back(name);
+    } else if (!name.empty()) {
+      summary.ignored_columns.push_back(name);
+    }
   }
-  return value;
+  return summary;
+}
+
+// The separator with which the first record is a history's header: of those the first
+// line holds, the most frequent that gives one (blanks around fields may be tabs).
+std::optional<char> HeaderSeparator(std::string_view text) {
+  for (char separator : CsvSeparatorsOf(text)) {
+    const CsvRecordsResult first = ReadCsvRecords(text, separator, 0);
+    const auto* read = std::get_if<CsvRecords>(&first);
+    if (read != nullptr && !read->records.empty() &&
+        std::holds_alternative<HistoryColumns>(HistoryColumnsOf(read->records.front(), separator))) {
+      return separator;
+    }
+  }
+  return std::nullopt;
+}
+
+// The records after the header made a history, or the first fault.
+HistoryCsvResult HistoryOfRecords(const CsvRecords& read, const HistoryReadOptions& options) {
+  const CsvRecord& header = read.records.front();
+  std::variant<HistoryColumns, std::string> found = HistoryColumnsOf(header, read.separator);
+  if (auto* problem = std::get_if<std::string>(&found)) return std::move(*problem);
+  const HistoryColumns& columns = std::get<HistoryColumns>(found);
+
+  std::variant<ReadRows, std::string> all = ReadAllRows(std::span(read.records).subspan(1), columns);
+  if (auto* problem = std::get_if<std::string>(&all)) return std::move(*problem);
+  ReadRows& rows = std::get<ReadRows>(all);
+  std::variant<DateOrder, std::string> order = DateOrderOfFile(rows.slashed_dates, options.date_order);
+  if (auto* problem = std::get_if<std::string>(&order)) return std::move(*problem);
+  const bool by_index = columns.index.has_value();
+  if (auto problem = FindDrawIndexes(rows.rows, by_index, std::get<DateOrder>(order))) return std::move(*problem);
+  if (auto problem = ProblemWithRowOrder(rows.rows, by_index)) return std::move(*problem);
+
+  if (static_cast<int>(rows.rows.size()) < kRingSize) {
+    const int after = (rows.rows.empty() ? header.line : rows.rows.back().line) + 1;
+    return AtLine(after, "the history ends after " + std::to_string(rows.rows.size()) + " draws, fewer than the " +
+                             std::to_string(kRingSize) + " every history holds");
+  }
+  CsvHistory history{{}, SummaryOf(rows.rows, header, columns)};
+  history.draws.resize(rows.rows.size());
+  for (const HistoryRow& row : rows.rows) history.draws[static_cast<std::size_t>(row.draw_index)] = row.draw;
+  return history;
 }
 
 }  // namespace
 
-HistoryCsvResult ParseHistoryCsv(std::string_view text) {
+HistoryCsvResult ParseHistoryCsv(std::string_view text, const HistoryReadOptions& options) {
+  if (LooksLikeUtf16(text)) return AtLine(1, "the file is UTF-16 text; save it as UTF-8 (CSV)");
   if (text.starts_with(kUtf8ByteOrderMark)) text.remove_prefix(kUtf8ByteOrderMark.size());
-
-  std::vector<std::string_view> lines;
-  std::size_t start = 0;
-  while (start < text.size()) {
-    std::size_t end = text.find('\n', start);
-    if (end == std::string_view::npos) end = text.size();
-    std::string_view line = text.substr(start, end - start);
-    if (line.ends_with('\r')) line.remove_suffix(1);
-    lines.push_back(line);
-    start = end + 1;
+  // The header and one draw more than a history holds, to name the line beyond it.
+  // Without a separator that makes a header, the most frequent one names the fault.
+  const char separator = HeaderSeparator(text).value_or(CsvSeparatorsOf(text).front());
+  CsvRecordsResult read = ReadCsvRecords(text, separator, 1 + static_cast<std::size_t>(kMaxHistoryCount));
+  if (auto* problem = std::get_if<std::string>(&read)) return std::move(*problem);
+  const CsvRecords& records = std::get<CsvRecords>(read);
+  if (records.records.empty()) {
+    return AtLine(1, "the file is empty, but a header naming the columns must come first, such as " +
+                         std::string(kHistoryCsvHeader));
   }
-  // Empty lines at the end are what editors leave behind; elsewhere they are a fault.
-  while (!lines.empty() && lines.back().empty()) lines.pop_back();
-
-  const std::string header_rule = "the header must be " + std::string(kHistoryCsvHeader);
-  if (lines.empty()) return AtLine(1, "the file is empty, but " + header_rule);
-  if (lines[0] != kHistoryCsvHeader) return AtLine(1, header_rule + ", not " + QuotedFileText(lines[0]));
-
-  std::vector<Draw> draws;
-  draws.reserve(lines.size() - 1);
-  for (std::size_t k = 1; k < lines.size(); ++k) {
-    const int line_number = static_cast<int>(k) + 1;
-    const int expected_index = static_cast<int>(draws.size());
-    if (expected_index == kMaxHistoryCount) {
-      return AtLine(line_number, "the history holds more than " + std::to_string(kMaxHistoryCount) +
-                                     " draws, the most the draw calendar covers");
-    }
-    if (lines[k].empty()) return AtLine(line_number, "the line is empty");
-    const std::vector<std::string_view> fields = SplitFields(lines[k]);
-    if (static_cast<int>(fields.size()) != kCsvFields) {
-      return AtLine(line_number, "the line has " + std::to_string(fields.size()) + " fields, not " +
-                                     std::to_string(kCsvFields));
-    }
-    const int index = ParseNumber(fields[0]);
-    if (index < 0) return AtLine(line_number, "the index " + QuotedFileText(fields[0]) + " is not a number");
-    if (index != expected_index) {
-      return AtLine(line_number, "the index is " + std::to_string(index) + ", but the next draw is " +
-                                     std::to_string(expected_index));
-    }
-    if (!fields[1].empty() && fields[1] != IsoDateOfDraw(index)) {
-      return AtLine(line_number, "the date " + QuotedFileText(fields[1]) + " is not the date of draw " +
-                                     std::to_string(index) + ", " + IsoDateOfDraw(index) +
-                                     " (dates are YYYY-MM-DD, or the field may be left empty)");
-    }
-    Draw draw{};
-    for (int n = 0; n < kNumbersPerDraw; ++n) {
-      const std::string_view field = fields[2 + static_cast<std::size_t>(n)];
-      const int number = ParseNumber(field);
-      if (number < 0) {
-        return AtLine(line_number, "n" + std::to_string(n + 1) + " " + QuotedFileText(field) + " is not a number");
-      }
-      if (number < 1 || number > kHighestNumber) {
-        return AtLine(line_number, "n" + std::to_string(n + 1) + " is " + std::to_string(number) +
-                                       ", not a number from 1 to " + std::to_string(kHighestNumber));
-      }
-      draw[static_cast<std::size_t>(n)] = static_cast<std::uint8_t>(number);
-    }
-    if (!IsCompleteDraw(draw)) return AtLine(line_number, "the six numbers are not all different");
-    draws.push_back(draw);
+  if (records.cut_short) {
+    return AtLine(records.records.back().line, "the history holds more than " + std::to_string(kMaxHistoryCount) +
+                                                   " draws, the most the draw calendar covers");
   }
+  return HistoryOfRecords(records, options);
+}
 
-  if (static_cast<int>(draws.size()) < kRingSize) {
-    return AtLine(static_cast<int>(lines.size()) + 1,
-                  "the history ends after " + std::to_string(draws.size()) + " draws, fewer than the " +
-                      std::to_string(kRingSize) + " every history holds");
+bool LooksLikeUtf16(std::string_view bytes) {
+  if (bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF")) return true;
+  // Without a byte order mark: the first characters (at most eight) each a byte of
+  // ASCII and a zero byte, in either order.
+  const std::size_t units = std::min<std::size_t>(bytes.size() / 2, 8);
+  if (units < 2) return false;
+  for (const std::size_t zero_at : {std::size_t{1}, std::size_t{0}}) {
+    bool all = true;
+    for (std::size_t k = 0; k < units && all; ++k) {
+      all = bytes[2 * k + zero_at] == '\0' && bytes[2 * k + 1 - zero_at] != '\0';
+    }
+    if (all) return true;
   }
-  return draws;
+  return false;
+}
+
+bool BeginsWithHistoryCsvHeader(std::string_view text) {
+  if (text.starts_with(kUtf8ByteOrderMark)) text.remove_prefix(kUtf8ByteOrderMark.size());
+  const std::string_view first_line = text.substr(0, text.find_first_of("\r\n"));
+  const bool plain_text = std::none_of(first_line.begin(), first_line.end(), [](char c) {
+    return (static_cast<unsigned char>(c) < 0x20 && c != '\t') || c == 0x7F;
+  });
+  return plain_text && HeaderSeparator(first_line).has_value();
 }
 
 std::string IsoDateOfDraw(int draw_index) {

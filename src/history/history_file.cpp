@@ -9,6 +9,7 @@
 
 #include "history/history_block.h"
 #include "history/history_csv.h"
+#include "history/history_store.h"
 
 namespace goldfinch {
 
@@ -30,24 +31,25 @@ std::optional<std::size_t> FirstNonTextByte(std::span<const std::uint8_t> bytes)
   return std::nullopt;
 }
 
-bool StartsWithCsvHeader(std::string_view text) {
-  constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
-  if (text.starts_with(kUtf8ByteOrderMark)) text.remove_prefix(kUtf8ByteOrderMark.size());
-  return text.starts_with("index,");
-}
-
 }  // namespace
 
-HistoryFileResult HistoryFromFileBytes(std::span<const std::uint8_t> bytes) {
+HistoryFileResult HistoryFromFileBytes(std::span<const std::uint8_t> bytes, const HistoryReadOptions& options) {
   const std::optional<std::string> block_problem = ProblemWithBlock(bytes);
-  if (!block_problem) return std::vector<std::uint8_t>(bytes.begin(), bytes.end());
+  if (!block_problem) {
+    HistoryStore store;
+    store.LoadHistory(bytes);
+    HistoryReadSummary summary = SummaryOfDraws(store.HistoryCount());
+    summary.block_layout = true;
+    return HistoryFileContent{std::vector<std::uint8_t>(bytes.begin(), bytes.end()), std::move(summary)};
+  }
 
   const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
   const std::optional<std::size_t> binary_at = FirstNonTextByte(bytes);
-  if (!binary_at || StartsWithCsvHeader(text)) {
-    HistoryCsvResult parsed = ParseHistoryCsv(text);
-    if (auto* problem = std::get_if<std::string>(&parsed)) return *problem;
-    return BlockFromDraws(std::get<std::vector<Draw>>(parsed));
+  if (!binary_at || LooksLikeUtf16(text) || BeginsWithHistoryCsvHeader(text)) {
+    HistoryCsvResult parsed = ParseHistoryCsv(text, options);
+    if (auto* problem = std::get_if<std::string>(&parsed)) return std::move(*problem);
+    CsvHistory& history = std::get<CsvHistory>(parsed);
+    return HistoryFileContent{BlockFromDraws(history.draws), std::move(history.summary)};
   }
 
   char byte_text[8];
@@ -56,7 +58,7 @@ HistoryFileResult HistoryFromFileBytes(std::span<const std::uint8_t> bytes) {
          ", which no text holds) nor a history in the built-in block layout (" + *block_problem + ")";
 }
 
-HistoryFileResult ReadHistoryFile(const QString& path) {
+HistoryFileResult ReadHistoryFile(const QString& path, const HistoryReadOptions& options) {
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) return "it cannot be read (" + file.errorString().toStdString() + ")";
   if (file.size() > kMaxHistoryFileBytes) {
@@ -69,7 +71,7 @@ HistoryFileResult ReadHistoryFile(const QString& path) {
   // A file that grew after the size was asked, or one whose size is not known (a pipe).
   if (bytes.size() > kMaxHistoryFileBytes) return "it is far longer than any history";
   return HistoryFromFileBytes(
-      std::span(reinterpret_cast<const std::uint8_t*>(bytes.constData()), static_cast<std::size_t>(bytes.size())));
+      std::span(reinterpret_cast<const std::uint8_t*>(bytes.constData()), static_cast<std::size_t>(bytes.size())), options);
 }
 
 }  // namespace goldfinch

@@ -38,6 +38,40 @@ TEST(DrawDateOf, RefusesIndexesOutsideTheCalendar) {
   }
 }
 
+TEST(DrawIndexOnDay, FindsTheDrawOfEveryDayAndNoneBetween) {
+  // Every day from before the first draw to after the last: a draw day gives its index,
+  // any other day none, and the count of draws before it agrees with the schedule.
+  int next_draw = 0;
+  for (sys_days day = sys_days{1985y / September / 1}; day <= sys_days{2080y / January / 20}; day += days{1}) {
+    const year_month_day date{day};
+    const int y = static_cast<int>(date.year());
+    const int m = static_cast<int>(static_cast<unsigned>(date.month()));
+    const int d = static_cast<int>(static_cast<unsigned>(date.day()));
+    ASSERT_EQ(DrawsBeforeDay(y, m, d), next_draw) << y << '-' << m << '-' << d;
+    if (next_draw <= kMaxDrawIndex && ScheduledDate(next_draw) == date) {
+      ASSERT_EQ(DrawIndexOnDay(y, m, d), next_draw) << y << '-' << m << '-' << d;
+      ++next_draw;
+    } else {
+      ASSERT_EQ(DrawIndexOnDay(y, m, d), std::nullopt) << y << '-' << m << '-' << d;
+    }
+  }
+  EXPECT_EQ(next_draw, kMaxDrawIndex + 1);
+  EXPECT_EQ(DrawsBeforeDay(1900, 1, 1), 0);
+  EXPECT_EQ(DrawsBeforeDay(2999, 12, 31), kMaxDrawIndex + 1);
+}
+
+TEST(IsCalendarDay, KnowsTheLengthOfEveryMonth) {
+  const struct {
+    int year, month, day;
+    bool real;
+  } cases[] = {{1996, 2, 29, true},  {1997, 2, 29, false}, {2000, 2, 29, true},  {1900, 2, 29, false},
+               {1997, 4, 30, true},  {1997, 4, 31, false}, {1997, 12, 31, true}, {1997, 13, 1, false},
+               {1997, 0, 1, false},  {1997, 1, 0, false},  {1997, 1, 32, false}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(IsCalendarDay(c.year, c.month, c.day), c.real) << c.year << '-' << c.month << '-' << c.day;
+  }
+}
+
 TEST(DateText, WritesTheDayInTwoCharacters) {
   struct Case {
     int index;

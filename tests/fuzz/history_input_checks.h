@@ -66,7 +66,10 @@ inline std::optional<std::string> ProblemWithCsvImport(std::string_view text) {
     if (!message->starts_with("line ")) return "a refusal does not name its line: " + *message;
     return std::nullopt;
   }
-  const std::vector<Draw>& draws = std::get<std::vector<Draw>>(parsed);
+  const std::vector<Draw>& draws = std::get<CsvHistory>(parsed).draws;
+  if (std::get<CsvHistory>(parsed).summary.draw_count != static_cast<int>(draws.size())) {
+    return "the summary gives another count than the draws read";
+  }
   for (const Draw& draw : draws) {
     if (!IsCompleteDraw(draw)) return "an accepted draw is not six different numbers 1..40";
   }
@@ -89,7 +92,7 @@ inline std::optional<std::string> ProblemWithHistoryFileImport(std::span<const s
     if (message->empty()) return "a history file was refused without a reason";
     return std::nullopt;
   }
-  const std::vector<std::uint8_t>& block = std::get<std::vector<std::uint8_t>>(result);
+  const std::vector<std::uint8_t>& block = std::get<HistoryFileContent>(result).block;
   if (const std::optional<std::string> problem = ProblemWithBlock(block)) {
     return "a history file was accepted as a block that is refused: " + *problem;
   }

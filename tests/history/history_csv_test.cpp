@@ -5,9 +5,11 @@
 
 #include "history/history_block.h"
 #include "history/history_store.h"
+#include "history_csv_fixtures.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -29,26 +31,6 @@ std::string ShippedCsv() {
   return text.str();
 }
 
-Draw SyntheticDraw(int index) {
-  Draw draw{};
-  const int offsets[kNumbersPerDraw] = {0, 7, 13, 21, 29, 33};
-  for (int k = 0; k < kNumbersPerDraw; ++k) draw[k] = static_cast<std::uint8_t>((index + offsets[k]) % 40 + 1);
-  return draw;
-}
-
-std::string CsvLine(int index, const Draw& draw) {
-  std::string line = std::to_string(index) + "," + IsoDateOfDraw(index);
-  for (std::uint8_t n : draw) line += "," + std::to_string(n);
-  return line;
-}
-
-// The lines of a CSV of `count` synthetic draws, header first, without line ends.
-std::vector<std::string> SyntheticLines(int count) {
-  std::vector<std::string> lines{"index,date,n1,n2,n3,n4,n5,n6"};
-  for (int i = 0; i < count; ++i) lines.push_back(CsvLine(i, SyntheticDraw(i)));
-  return lines;
-}
-
 // The lines with every date field cleared, as a user may do when a spreadsheet has
 // rewritten the dates.
 std::vector<std::string> WithoutDates(std::vector<std::string> lines) {
@@ -60,22 +42,42 @@ std::vector<std::string> WithoutDates(std::vector<std::string> lines) {
   return lines;
 }
 
-std::string Joined(const std::vector<std::string>& lines, const std::string& end = "\n") {
-  std::string text;
-  for (const std::string& line : lines) text += line + end;
-  return text;
+// Each line with `change` made to every field, header included.
+std::vector<std::string> EachField(std::vector<std::string> lines, std::string (*change)(const std::string&)) {
+  for (std::string& line : lines) {
+    std::string changed;
+    std::size_t start = 0;
+    while (true) {
+      const std::size_t comma = line.find(',', start);
+      changed += change(line.substr(start, comma - start));
+      if (comma == std::string::npos) break;
+      changed += ',';
+      start = comma + 1;
+    }
+    line = changed;
+  }
+  return lines;
 }
 
-std::vector<Draw> SyntheticDraws(int count) {
-  std::vector<Draw> draws;
-  for (int i = 0; i < count; ++i) draws.push_back(SyntheticDraw(i));
-  return draws;
+// The dates rewritten as a spreadsheet set to another locale writes them.
+std::string DayFirstSlashed(const std::string& field) {
+  if (field.size() != 10 || field[4] != '-') return field;
+  return field.substr(8, 2) + "/" + field.substr(5, 2) + "/" + field.substr(0, 4);
+}
+std::string DayFirstDotted(const std::string& field) {
+  if (field.size() != 10 || field[4] != '-') return field;
+  return field.substr(8, 2) + "." + field.substr(5, 2) + "." + field.substr(0, 4);
+}
+
+std::vector<std::string> NewestFirst(std::vector<std::string> lines) {
+  std::reverse(lines.begin() + 1, lines.end());
+  return lines;
 }
 
 TEST(HistoryCsv, ShippedCsvGivesTheShippedDrawsAndBlock) {
   const HistoryCsvResult result = ParseHistoryCsv(ShippedCsv());
-  ASSERT_TRUE(std::holds_alternative<std::vector<Draw>>(result)) << std::get<std::string>(result);
-  const std::vector<Draw>& draws = std::get<std::vector<Draw>>(result);
+  ASSERT_TRUE(std::holds_alternative<CsvHistory>(result)) << std::get<std::string>(result);
+  const std::vector<Draw>& draws = std::get<CsvHistory>(result).draws;
   HistoryStore shipped;
   shipped.LoadHistory(BuiltInHistory());
   EXPECT_EQ(draws, shipped.AllDraws());
@@ -97,8 +99,8 @@ TEST(HistoryCsv, WrittenTextReadsBackAsTheSameDraws) {
   draws[3] = Draw{40, 1, 22, 7, 13, 2};
   const std::string text = HistoryCsvText(draws);
   const HistoryCsvResult result = ParseHistoryCsv(text);
-  ASSERT_TRUE(std::holds_alternative<std::vector<Draw>>(result)) << std::get<std::string>(result);
-  EXPECT_EQ(std::get<std::vector<Draw>>(result), draws);
+  ASSERT_TRUE(std::holds_alternative<CsvHistory>(result)) << std::get<std::string>(result);
+  EXPECT_EQ(std::get<CsvHistory>(result).draws, draws);
   EXPECT_TRUE(text.starts_with("index,date,n1,n2,n3,n4,n5,n6\n0,1985-09-14,"));
   EXPECT_NE(text.find("\n3,1985-10-05,40,1,22,7,13,2\n"), std::string::npos);
   EXPECT_NE(text.find("\n9603,2080-01-13,"), std::string::npos);
@@ -126,13 +128,26 @@ TEST(HistoryCsv, AcceptsLineEndsAndTheEdgesOfTheCount) {
       {"blank lines at the end", Joined(SyntheticLines(209)) + "\r\n\n", 209},
       {"byte order mark", "\xEF\xBB\xBF" + Joined(SyntheticLines(208)), 208},
       {"dates left empty", Joined(WithoutDates(SyntheticLines(208))), 208},
+      {"lone CR line ends", Joined(SyntheticLines(208), "\r"), 208},
+      {"blank and blank-only lines anywhere", "\n" + Joined(SyntheticLines(5)) + " \t\r\n\n" +
+                                                  Joined(SyntheticLines(208)).substr(Joined(SyntheticLines(5)).size()),
+       208},
+      {"blanks around every field",
+       Joined(EachField(SyntheticLines(208), [](const std::string& f) { return "  " + f + "\t"; })), 208},
+      {"every field quoted",
+       Joined(EachField(SyntheticLines(208), [](const std::string& f) { return "\"" + f + "\""; }), "\r\n"), 208},
+      {"a separator at the end of every line",
+       Joined(EachField(SyntheticLines(208), [](const std::string& f) { return f; }), ",\n"), 208},
+      {"dates rewritten as DD/MM/YYYY", Joined(EachField(SyntheticLines(208), DayFirstSlashed)), 208},
+      {"dates rewritten as DD.MM.YYYY", Joined(EachField(SyntheticLines(208), DayFirstDotted)), 208},
+      {"newest first", Joined(NewestFirst(SyntheticLines(209))), 209},
       {"most draws", Joined(SyntheticLines(kMaxHistoryCount)), static_cast<std::size_t>(kMaxHistoryCount)},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const HistoryCsvResult result = ParseHistoryCsv(c.text);
-    ASSERT_TRUE(std::holds_alternative<std::vector<Draw>>(result)) << std::get<std::string>(result);
-    EXPECT_EQ(std::get<std::vector<Draw>>(result), SyntheticDraws(static_cast<int>(c.count)));
+    ASSERT_TRUE(std::holds_alternative<CsvHistory>(result)) << std::get<std::string>(result);
+    EXPECT_EQ(std::get<CsvHistory>(result).draws, SyntheticDraws(static_cast<int>(c.count)));
   }
 }
 
@@ -145,22 +160,29 @@ TEST(HistoryCsv, ReportsFaultsWithTheirLine) {
     std::string expected;
   };
   const Case cases[] = {
-      {"empty text", 0, "", -1, "line 1: the file is empty, but the header must be index,date,n1,n2,n3,n4,n5,n6"},
+      {"empty text", 0, "", -1,
+       "line 1: the file is empty, but a header naming the columns must come first, such as "
+       "index,date,n1,n2,n3,n4,n5,n6"},
       {"wrong header", 1, "index,date,a,b,c,d,e,f", 210,
-       "line 1: the header must be index,date,n1,n2,n3,n4,n5,n6, not \"index,date,a,b,c,d,e,f\""},
-      {"no header", 1, CsvLine(0, SyntheticDraw(0)), 210, "line 1: the header must be"},
-      {"semicolons", 1, "index;date;n1;n2;n3;n4;n5;n6", 210, "line 1: the header must be"},
+       "line 1: the header names no column for number 1 of the draw (n1, ball 1, number 1, num1 or b1)"},
+      {"no header", 1, CsvLine(0, SyntheticDraw(0)), 210,
+       "line 1: the header must name the columns of a draw: the date (date or draw date) or the index"},
+      {"semicolons in the header alone", 1, "index;date;n1;n2;n3;n4;n5;n6", 210, "line 2: the line has 1 field, not 8"},
       {"index skips", 5, CsvLine(4, SyntheticDraw(3)), 210, "line 5: the index is 4, but the next draw is 3"},
       {"index repeats", 3, CsvLine(0, SyntheticDraw(1)), 210, "line 3: the index is 0, but the next draw is 1"},
       {"index not a number", 4, "two,,1,2,3,4,5,6", 210, "line 4: the index \"two\" is not a number"},
       {"negative index", 2, "-0,,1,2,3,4,5,6", 210, "line 2: the index \"-0\" is not a number"},
       {"date of another draw", 6, "4,1985-10-19,1,2,3,4,5,6", 210,
        "line 6: the date \"1985-10-19\" is not the date of draw 4, 1985-10-12"},
-      {"date in another form", 2, "0,14/09/1985,1,2,3,4,5,6", 210,
-       "line 2: the date \"14/09/1985\" is not the date of draw 0, 1985-09-14"},
-      {"date with a blank", 2, "0, 1985-09-14,1,2,3,4,5,6", 210, "line 2: the date \" 1985-09-14\""},
+      {"date of another draw, day first", 6, "4,19/10/1985,1,2,3,4,5,6", 210,
+       "line 6: the date \"19/10/1985\" is not the date of draw 4, 1985-10-12"},
+      {"date in no known form", 2, "0,14-09-1985,1,2,3,4,5,6", 210,
+       "line 2: the date \"14-09-1985\" is not written as YYYY-MM-DD, DD/MM/YYYY, DD.MM.YYYY or MM/DD/YYYY"},
+      {"date that is no day", 2, "0,1985-02-30,1,2,3,4,5,6", 210, "line 2: the date \"1985-02-30\" is no day"},
+      {"index beyond the calendar", 5, "99999,,1,2,3,4,5,6", 210,
+       "line 5: the index 99999 is past 9603, the last draw the calendar covers"},
       {"number not a number", 7, "5,,1,2,x,4,5,6", 210, "line 7: n3 \"x\" is not a number"},
-      {"number with a blank", 7, "5,,1,2,3,4,5, 6", 210, "line 7: n6 \" 6\" is not a number"},
+      {"number with a blank inside", 7, "5,,1,2,3,4,5,\"1 6\"", 210, "line 7: n6 \"1 6\" is not a number"},
       {"fraction", 7, "5,,1,2,3.0,4,5,6", 210, "line 7: n3 \"3.0\" is not a number"},
       {"empty number", 7, "5,,1,2,3,4,,6", 210, "line 7: n5 \"\" is not a number"},
       {"number 0", 7, "5,,0,2,3,4,5,6", 210, "line 7: n1 is 0, not a number from 1 to 40"},
@@ -169,7 +191,7 @@ TEST(HistoryCsv, ReportsFaultsWithTheirLine) {
       {"duplicate number", 9, "7,,1,2,3,4,5,1", 210, "line 9: the six numbers are not all different"},
       {"seven fields", 6, "4,,1,2,3,4,5", 210, "line 6: the line has 7 fields, not 8"},
       {"nine fields", 6, "4,,1,2,3,4,5,6,7", 210, "line 6: the line has 9 fields, not 8"},
-      {"blank line inside", 6, "", 210, "line 6: the line is empty"},
+      {"quote out of place", 7, "5,,1,2,3\"x,4,5,6", 210, "line 7: a double quote is out of place"},
       {"fewer than 208", 0, "", 207, "line 209: the history ends after 207 draws, fewer than the 208"},
       {"only the header", 0, "", 0, "line 2: the history ends after 0 draws"},
       {"more than 9604", 0, "", kMaxHistoryCount + 1, "line 9606: the history holds more than 9604 draws"},
@@ -181,6 +203,28 @@ TEST(HistoryCsv, ReportsFaultsWithTheirLine) {
     const HistoryCsvResult result = ParseHistoryCsv(Joined(lines));
     ASSERT_TRUE(std::holds_alternative<std::string>(result));
     EXPECT_EQ(std::get<std::string>(result).rfind(c.expected, 0), 0u) << std::get<std::string>(result);
+  }
+}
+
+TEST(HistoryCsv, NewestFirstCountsDownToTheFirstDraw) {
+  std::vector<std::string> repeated = NewestFirst(SyntheticLines(210));
+  repeated[4] = CsvLine(207, SyntheticDraw(207));
+  std::vector<std::string> without_first = NewestFirst(SyntheticLines(210));
+  without_first.pop_back();
+  const struct {
+    const char* name;
+    std::vector<std::string> lines;
+    std::string expected;
+  } cases[] = {
+      {"an index repeated", repeated, "line 5: the index is 207, but the next draw is 206"},
+      {"the first draw left off", without_first,
+       "line 210: the index is 1, but a history goes down to the first draw, index 0"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const HistoryCsvResult result = ParseHistoryCsv(Joined(c.lines));
+    ASSERT_TRUE(std::holds_alternative<std::string>(result));
+    EXPECT_EQ(std::get<std::string>(result), c.expected);
   }
 }
 

@@ -44,15 +44,15 @@ TEST(CommandLine, EachLineAnswersWithItsStatusAndFirstLine) {
       {{"--help"}, 0, "Usage: goldfinch [Qt's options]   start the program's window"},
       {{"-h"}, 0, "Usage: goldfinch [Qt's options]   start the program's window"},
       {{"help"}, 0, "Usage: goldfinch [Qt's options]   start the program's window"},
-      {{"render", "--help"}, 0, "Usage: goldfinch render SCREEN [--history FILE] [--number N] [--period N]"},
-      {{"help", "render"}, 0, "Usage: goldfinch render SCREEN [--history FILE] [--number N] [--period N]"},
+      {{"render", "--help"}, 0, "Usage: goldfinch render SCREEN [--history FILE] [--date-order dmy|mdy]"},
+      {{"help", "render"}, 0, "Usage: goldfinch render SCREEN [--history FILE] [--date-order dmy|mdy]"},
       {{"render", "main", "--number", "3", "--help"}, 0, "Usage: goldfinch render SCREEN ..."},
-      {{"report", "--help"}, 0, "Usage: goldfinch report [--history FILE] [--format text|json|html]"},
-      {{"help", "report"}, 0, "Usage: goldfinch report [--history FILE] [--format text|json|html]"},
+      {{"report", "--help"}, 0, "Usage: goldfinch report [--history FILE] [--date-order dmy|mdy]"},
+      {{"help", "report"}, 0, "Usage: goldfinch report [--history FILE] [--date-order dmy|mdy]"},
       {{"export", "--help"}, 0, "Usage: goldfinch export [--output FILE]"},
       {{"help", "export"}, 0, "Usage: goldfinch export [--output FILE]"},
-      {{"import", "--help"}, 0, "Usage: goldfinch import FILE"},
-      {{"help", "import"}, 0, "Usage: goldfinch import FILE"},
+      {{"import", "--help"}, 0, "Usage: goldfinch import FILE [--date-order dmy|mdy]"},
+      {{"help", "import"}, 0, "Usage: goldfinch import FILE [--date-order dmy|mdy]"},
       {{"--version"}, 0, "goldfinch " GOLDFINCH_VERSION},
       // Unknown commands, options and screens, answered with the nearest valid ones.
       {{"rendr"}, 2, "goldfinch: unknown command 'rendr'; did you mean render?"},
@@ -67,15 +67,20 @@ TEST(CommandLine, EachLineAnswersWithItsStatusAndFirstLine) {
       {{"render", "14"}, 2, "goldfinch render: SCREEN: unknown screen '14'; ..."},
       {{"render", "main", "--outptu", "x"}, 2, "goldfinch render: --outptu: unknown option; did you mean --output?"},
       {{"render", "--colour", "red"}, 2, "goldfinch render: --colour: unknown option; the options are --history, "
-                                         "--number, --period, --draw, --row, --random, --click, --format, --output, --help"},
+                                         "--date-order, --number, --period, --draw, --row, --random, --click, --format, --output, --help"},
       {{"report", "--formt", "json"}, 2, "goldfinch report: --formt: unknown option; did you mean --format?"},
       {{"export", "--ouput", "x"}, 2, "goldfinch export: --ouput: unknown option; did you mean --output?"},
-      {{"import", "--force", "a.csv"}, 2, "goldfinch import: --force: unknown option; the options are --help"},
+      {{"import", "--force", "a.csv"}, 2, "goldfinch import: --force: unknown option; the options are --date-order, --help"},
       // An option given twice, a value missing, a value that is an option: alike in every command.
       {{"render", "main", "--number", "3", "--number", "4"}, 2, "goldfinch render: --number: given more than once"},
       {{"report", "--format", "json", "--format", "text"}, 2, "goldfinch report: --format: given more than once"},
       {{"export", "--output", "a", "--output", "b"}, 2, "goldfinch export: --output: given more than once"},
       {{"-platform", "offscreen", "-platform", "xcb"}, 2, "goldfinch: --platform: given more than once"},
+      {{"import", "a.csv", "--date-order", "dmy", "--date-order", "mdy"}, 2,
+       "goldfinch import: --date-order: given more than once"},
+      {{"import", "a.csv", "--date-order"}, 2, "goldfinch import: --date-order: a value is missing (dmy|mdy)"},
+      {{"render", "main", "--date-order", "ymd"}, 2, "goldfinch render: --date-order: 'ymd' is not dmy or mdy"},
+      {{"report", "--date-ordre", "dmy"}, 2, "goldfinch report: --date-ordre: unknown option; did you mean --date-order?"},
       {{"render", "main", "--number"}, 2, "goldfinch render: --number: a value is missing (N)"},
       {{"report", "--output"}, 2, "goldfinch report: --output: a value is missing (FILE)"},
       {{"export", "--output"}, 2, "goldfinch export: --output: a value is missing (FILE)"},
@@ -190,6 +195,7 @@ TEST(Render, BadOptionsAndFilesWriteNothing) {
       {{"render", "main", "--format", "png"}, "--output"},
       {{"render", "main", "--draw", "955"}, "--draw"},
       {{"render", "main", "--colour", "red"}, "--colour"},
+      {{"render", "main", "--date-order", "ymd"}, "--date-order"},
       {{"render", "main", "--number"}, "--number"},
       {{"render", "main", "--format", "png", "--output", output, "--number", "0"}, "--number"},
   };
@@ -210,8 +216,12 @@ TEST(Render, HistoryFileThatIsNeitherBlockNorCsvIsRefused) {
     const char* contents;
     std::string message_end;
   } cases[] = {
-      {"not a history", "': line 1: the header must be index,date,n1,n2,n3,n4,n5,n6, not \"not a history\"\n"},
-      {"garbage\n", "': line 1: the header must be index,date,n1,n2,n3,n4,n5,n6, not \"garbage\"\n"},
+      {"not a history", "': line 1: the header must name the columns of a draw: the date (date or draw date) or the "
+                        "index, and six numbers (n1..n6, ball 1..ball 6, number 1..number 6, num1..num6 or b1..b6), "
+                        "not \"not a history\"\n"},
+      {"garbage\n", "': line 1: the header must name the columns of a draw: the date (date or draw date) or the "
+                    "index, and six numbers (n1..n6, ball 1..ball 6, number 1..number 6, num1..num6 or b1..b6), "
+                    "not \"garbage\"\n"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.contents);

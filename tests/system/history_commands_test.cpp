@@ -13,6 +13,7 @@
 
 #include "fixtures.h"
 #include "goldfinch_process.h"
+#include "history_csv_fixtures.h"
 #include "history/history_csv.h"
 
 namespace goldfinch {
@@ -123,7 +124,7 @@ TEST_F(HistoryCommands, RefusedFilesNameTheirLineAndChangeNothing) {
     std::string contents;
     std::string message;  // what stands after "'FILE': "
   } cases[] = {
-      {"wrong header", with_line(1, "index,date,a,b,c,d,e,f"), "line 1: the header must be index,date,n1,n2,n3,n4,n5,n6"},
+      {"wrong header", with_line(1, "index,date,a,b,c,d,e,f"), "line 1: the header names no column for number 1"},
       {"column count", with_line(12, "10,1985-11-23,1,2,3,4,5"), "line 12: the line has 7 fields, not 8"},
       {"not a whole number", with_line(12, "10,1985-11-23,1,2,3.5,4,5,6"), "line 12: n3 \"3.5\" is not a number"},
       {"number outside 1..40", with_line(12, "10,1985-11-23,1,2,3,4,5,41"), "line 12: n6 is 41, not a number from 1 to 40"},
@@ -158,6 +159,47 @@ TEST_F(HistoryCommands, RefusedFilesNameTheirLineAndChangeNothing) {
     EXPECT_EQ(ReadFile(Saved()), saved);
     EXPECT_EQ(ReadFile(Backup()), backup);
     EXPECT_EQ(QDir(data_.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), folder);
+  }
+}
+
+TEST_F(HistoryCommands, ImportRenderAndReportReadAResultsTableAlike) {
+  // The shipped draws newest first, DD/MM/YYYY, with a draw number, a bonus and a jackpot.
+  WriteFile(File("results.csv"), QByteArray::fromStdString(ResultsTable(';', DateForm::kDayFirst)));
+  const Outcome imported = Run({"import", File("results.csv")});
+  ASSERT_EQ(imported.exit_code, 0) << imported.err.toStdString();
+  EXPECT_EQ(imported.out.split('\n').front().toStdString(),
+            "goldfinch import: '" + File("results.csv").toStdString() +
+                "': read 955 draws from 1985-09-14 to 1997-02-26, newest first, from the columns \"Draw Date\", "
+                "\"Ball 1\", \"Ball 2\", \"Ball 3\", \"Ball 4\", \"Ball 5\", \"Ball 6\"; ignored \"Draw\", \"Bonus\", "
+                "\"Jackpot\".");
+  EXPECT_EQ(ReadFile(Saved()), ReadFile(kShippedBlockPath));
+
+  // Told the other order, each command refuses the file in the same words and status.
+  const std::string refusal = "line 2: the date \"26/02/1997\" cannot be read month first, as the date order mdy asks";
+  const struct {
+    QStringList arguments;
+    int exit_code;
+  } cases[] = {
+      {{"import", File("results.csv"), "--date-order", "mdy"}, 1},
+      {{"render", "frequency", "--history", File("results.csv"), "--date-order", "mdy"}, 1},
+      {{"report", "--history", File("results.csv"), "--date-order", "mdy"}, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.arguments.join(' ').toStdString());
+    const Outcome run = Run(c.arguments);
+    EXPECT_EQ(run.exit_code, c.exit_code);
+    EXPECT_TRUE(run.err.toStdString().find("'" + File("results.csv").toStdString() + "': " + refusal) !=
+                std::string::npos)
+        << run.err.toStdString();
+  }
+
+  // What render and report make of the file is what they make of the shipped history.
+  for (const QStringList& command : {QStringList{"render", "frequency"}, QStringList{"report", "--format", "json"}}) {
+    SCOPED_TRACE(command.join(' ').toStdString());
+    const Outcome shipped = RunGoldfinch(command, files_.path());
+    const Outcome from_file = Run(command + QStringList{"--history", File("results.csv"), "--date-order", "dmy"});
+    ASSERT_EQ(from_file.exit_code, 0) << from_file.err.toStdString();
+    EXPECT_EQ(from_file.out, shipped.out);
   }
 }
 
@@ -196,7 +238,11 @@ TEST_F(HistoryCommands, BadArgumentsExitTwo) {
                                {"import", "a.csv", "b.csv"},
                                {"export", "--output"},
                                {"export", "--colour", "red"},
-                               {"export", "--output", "a.csv", "--output", "b.csv"}};
+                               {"export", "--output", "a.csv", "--output", "b.csv"},
+                               {"import", "a.csv", "--date-order", "ymd"},
+                               {"import", "a.csv", "--date-order"},
+                               {"import", "--date-order", "dmy"},
+                               {"import", "a.csv", "--date-order", "dmy", "--date-order", "mdy"}};
   for (const QStringList& arguments : cases) {
     SCOPED_TRACE(arguments.join(' ').toStdString());
     const Outcome run = Run(arguments);

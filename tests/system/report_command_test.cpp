@@ -203,6 +203,7 @@ TEST_F(ReportCommand, BadOptionsAndFilesAreRefusedInOneLine) {
       {{"report", "--format", "pdf"}, "--format", 2},
       {{"report", "--format"}, "--format", 2},
       {{"report", "--colour", "red"}, "--colour", 2},
+      {{"report", "--date-order", "ymd"}, "--date-order", 2},
       {{"report", "--history", data_.filePath("missing.csv")}, "--history", 1},
       {{"report", "--history", garbage}, "line 1", 1},
   };

@@ -1,0 +1,59 @@
+// Dates as history files write them: YYYY-MM-DD, DD.MM.YYYY, and DD/MM/YYYY or
+// MM/DD/YYYY. Which of day and month comes first in a slashed date is a property of the
+// whole file, found from its own dates (a first number above 12 can only be a day, so can
+// a second), never from the locale; where the file cannot tell, the user says.
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace goldfinch {
+
+enum class DateOrder { kDayFirst, kMonthFirst };
+
+// "dmy" or "mdy", the names the user gives.
+std::optional<DateOrder> DateOrderNamed(std::string_view name);
+std::string_view DateOrderName(DateOrder order);
+
+struct CalendarDay {
+  int year = 0;
+  int month = 0;  // 1 = January
+  int day = 0;
+};
+
+// "1985-09-14".
+std::string IsoText(const CalendarDay& day);
+
+struct WrittenDate {
+  enum class Form { kIso, kDotted, kSlashed };
+  Form form = Form::kIso;
+  int year = 0;
+  int first = 0;   // the first of month and day as written
+  int second = 0;  // the other one
+};
+
+// The date in one of the four forms (day and month of one or two digits, the year of
+// four), or none.
+std::optional<WrittenDate> ReadWrittenDate(std::string_view text);
+
+// The day the date names, a slashed one read in the given order, or none when the
+// calendar has no such day.
+std::optional<CalendarDay> DayOfWrittenDate(const WrittenDate& date, DateOrder order);
+
+// A slashed date of the file, for finding the file's order.
+struct SlashedDate {
+  int line = 0;
+  std::string_view text;
+  WrittenDate date;
+};
+
+// The order that every slashed date fits: the asked one, else the one the file's dates
+// show. A message naming the first line that fits no order, or not the one the file or
+// the user gives, or, when neither tells, the first ambiguous date.
+std::variant<DateOrder, std::string> DateOrderOfFile(std::span<const SlashedDate> dates,
+                                                     std::optional<DateOrder> asked);
+
+}  // namespace goldfinch
