@@ -26,7 +26,7 @@ std::string Roff(const std::string& text) {
 
 std::string OptionEntry(const CLI::Option& option, const std::string& name) {
   std::string entry = ".TP\n\\fB" + Roff(name) + "\\fR";
-  if (option.get_type_size() != 0 && !option.get_positional()) {
+  if (TakesValue(option) && !option.get_positional()) {
     entry += " \\fI" + Roff(option.get_type_name()) + "\\fR";
   }
   return entry + "\n" + Roff(option.get_description()) + "\n";
@@ -112,7 +112,7 @@ std::string BashCompletion(const CommandLine& line) {
       for (const std::string& long_name : option->get_lnames()) {
         const std::string name = (qt ? "-" : "--") + long_name;
         names += (names.empty() ? "" : " ") + name;
-        if (option->get_type_size() == 0) continue;
+        if (!TakesValue(*option)) continue;
         const std::string patterns = qt ? "'" + key + " " + name + "'|'" + key + " -" + name + "'" : "'" + key + " " + name + "'";
         values += "    " + patterns + ") " + complete_value(*option) + "; return ;;\n";
         value_options += (qt ? " " + name + " -" + name : " " + name);

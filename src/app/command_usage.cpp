@@ -39,6 +39,8 @@ std::string Wrapped(const std::string& text, std::size_t width, std::size_t inde
   return WrappedItems({std::istream_iterator<std::string>(words), std::istream_iterator<std::string>()}, width, indent);
 }
 
+bool TakesValue(const CLI::Option& option) { return option.get_expected_max() > 0 && option.get_type_size() != 0; }
+
 std::vector<std::string> SynopsisItems(const CLI::App& command) {
   std::vector<std::string> items = {command.get_parent() ? "goldfinch " + command.get_name() : "goldfinch"};
   for (const CLI::Option* option : command.get_options()) {
@@ -49,7 +51,7 @@ std::vector<std::string> SynopsisItems(const CLI::App& command) {
       items.push_back(option->get_required() ? option->get_name() : "[" + option->get_name() + "]");
       continue;
     }
-    const std::string value = option->get_type_size() == 0 ? "" : " " + option->get_type_name();
+    const std::string value = TakesValue(*option) ? " " + option->get_type_name() : "";
     items.push_back("[" + option->get_name() + value + "]" + (Repeatable(*option) ? "..." : ""));
   }
   return items;
@@ -83,7 +85,7 @@ std::string UsageFormatter::make_option(const CLI::Option* option, bool is_posit
 }
 
 std::string UsageFormatter::make_option_opts(const CLI::Option* option) const {
-  if (option->get_type_size() == 0) return {};
+  if (!TakesValue(*option)) return {};
   return " " + option->get_type_name() + (Repeatable(*option) ? " ..." : "");
 }
 

@@ -10,6 +10,9 @@
 
 namespace goldfinch {
 
+// Whether an option takes a value: false for a flag such as --help or --open.
+bool TakesValue(const CLI::Option& option);
+
 // The words of a command's synopsis, each kept on one line: "goldfinch render", "SCREEN",
 // "[--history FILE]", ..., "[--click X,Y]...", "[--output FILE]".
 std::vector<std::string> SynopsisItems(const CLI::App& command);
