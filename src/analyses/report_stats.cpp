@@ -106,7 +106,41 @@ std::vector<NumberGap> NumberGaps(const std::vector<Draw>& draws) {
   return gaps;
 }
 
-HistoryReport ComputeHistoryReport(const std::vector<Draw>& all_draws, const RecentDrawRows& recent) {
+std::vector<double> HolmAdjusted(const std::vector<double>& p_values) {
+  const std::size_t m = p_values.size();
+  std::vector<std::size_t> order(m);
+  std::iota(order.begin(), order.end(), std::size_t{0});
+  std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return p_values[a] < p_values[b]; });
+  std::vector<double> adjusted(m);
+  double running = 0;
+  for (std::size_t i = 0; i < m; ++i) {
+    running = std::max(running, std::min(1.0, static_cast<double>(m - i) * p_values[order[i]]));
+    adjusted[order[i]] = running;
+  }
+  return adjusted;
+}
+
+namespace {
+
+// Holm's adjustment over the periods' tests, the battery and the ways of picking at once.
+void AdjustEveryPValue(HistoryReport& report) {
+  std::vector<double*> adjusted;
+  std::vector<double> raw;
+  auto add = [&](double p, double& slot) {
+    raw.push_back(p);
+    adjusted.push_back(&slot);
+  };
+  for (PeriodReport& period : report.periods) add(period.p_value, period.adjusted_p);
+  for (BatteryTest& test : report.tests) add(test.p_value, test.adjusted_p);
+  for (StrategyResult& strategy : report.backtest.strategies) add(strategy.p_value, strategy.adjusted_p);
+  const std::vector<double> holm = HolmAdjusted(raw);
+  for (std::size_t i = 0; i < holm.size(); ++i) *adjusted[i] = holm[i];
+}
+
+}  // namespace
+
+HistoryReport ComputeHistoryReport(const std::vector<Draw>& all_draws, const RecentDrawRows& recent,
+                                   const SimulationSettings& settings) {
   HistoryReport report;
   report.draws = static_cast<int>(all_draws.size());
   for (int period = 1; period <= kPeriodCount; ++period) {
@@ -119,6 +153,11 @@ HistoryReport ComputeHistoryReport(const std::vector<Draw>& all_draws, const Rec
   report.pair_expected = static_cast<double>(report.draws) * kNumbersPerDraw * (kNumbersPerDraw - 1) /
                          (kHighestNumber * (kHighestNumber - 1));
   report.gaps = NumberGaps(all_draws);
+  report.tests = RunBattery(all_draws, settings);
+  report.backtest = RunBacktest(all_draws, settings.seed);
+  report.simulations = settings.simulations;
+  report.seed = settings.seed;
+  AdjustEveryPValue(report);
   return report;
 }
 

@@ -1,7 +1,8 @@
 // The statistics of `goldfinch report`: for each period, how often each number was drawn
 // and whether those counts are plausible under a fair draw (a chi-square test), the
-// hottest and coldest numbers; over all draws, the pairs drawn together most often and
-// the gaps between a number's drawings.
+// hottest and coldest numbers; over all draws, the pairs drawn together most often, the
+// gaps between a number's drawings, the battery of tests and the walk through the
+// history; and every p-value adjusted for having asked all those questions at once.
 #pragma once
 
 #include <array>
@@ -9,6 +10,8 @@
 #include <vector>
 
 #include "analyses/periods.h"
+#include "analyses/report_backtest.h"
+#include "analyses/report_battery.h"
 #include "history/draw.h"
 
 namespace goldfinch {
@@ -25,6 +28,7 @@ struct PeriodReport {
   double expected = 0;         // drawings of each number a fair draw gives on average
   double chi_square = 0;       // the count statistic, corrected for six different numbers a draw
   double p_value = 1;          // chance of a statistic at least this large under a fair draw
+  double adjusted_p = 1;       // p_value adjusted by Holm's method over every p-value of the report
   std::array<int, kReportRankLength> hot{};   // highest counts first, ties by number
   std::array<int, kReportRankLength> cold{};  // lowest counts first, ties by number
 };
@@ -47,6 +51,10 @@ struct HistoryReport {
   std::vector<PairCount> pairs;       // the most frequent pairs, most frequent first
   double pair_expected = 0;           // draws holding a given pair, on average, when fair
   std::vector<NumberGap> gaps;        // numbers 1..40 in order
+  std::vector<BatteryTest> tests;     // the battery over all draws
+  BacktestReport backtest;            // the walk through the history
+  int simulations = 0;                // fair histories simulated for the pairs and gaps tests
+  std::uint64_t seed = 0;             // the seed of those histories and of the random way of picking
 };
 
 // The chi-square statistic of the counts of `draws` draws of six different numbers of
@@ -65,7 +73,12 @@ std::vector<PairCount> MostFrequentPairs(const std::vector<Draw>& draws, int len
 // The gaps of every number over `draws`, oldest first.
 std::vector<NumberGap> NumberGaps(const std::vector<Draw>& draws);
 
+// Holm's step-down adjustment of p-values, in their order: the i-th smallest of m gets
+// the largest of min(1, (m - j + 1) p_j) over the j-th smallest for j up to i.
+std::vector<double> HolmAdjusted(const std::vector<double>& p_values);
+
 // The whole report for a history: `all_draws` oldest first and its latest 208 rows.
-HistoryReport ComputeHistoryReport(const std::vector<Draw>& all_draws, const RecentDrawRows& recent);
+HistoryReport ComputeHistoryReport(const std::vector<Draw>& all_draws, const RecentDrawRows& recent,
+                                   const SimulationSettings& settings = {});
 
 }  // namespace goldfinch

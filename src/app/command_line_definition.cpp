@@ -161,6 +161,30 @@ void TakeScreen(const std::string& word, RenderOptions& options) {
   }
 }
 
+// Seeds up to 2^53 - 1, so that the seed in the JSON form reads back exactly everywhere.
+constexpr std::uint64_t kLargestSeed = (std::uint64_t{1} << 53) - 1;
+
+// A whole decimal number from `lowest` to `highest`, and nothing else.
+std::optional<std::uint64_t> WholeNumber(const std::string& text, std::uint64_t lowest, std::uint64_t highest) {
+  std::uint64_t value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size() || value < lowest || value > highest) {
+    return std::nullopt;
+  }
+  return value;
+}
+
+CLI::Option* AddWholeNumber(CLI::App& command, const std::string& name, const std::string& description,
+                            std::uint64_t lowest, std::uint64_t highest, std::function<void(std::uint64_t)> take) {
+  return AddCheckedValue(
+      command, name, "N", description,
+      [lowest, highest](const std::string& text) -> std::string {
+        if (WholeNumber(text, lowest, highest)) return {};
+        return "'" + text + "' is not a whole number from " + std::to_string(lowest) + " to " + std::to_string(highest);
+      },
+      [lowest, highest, take](const std::string& text) { take(*WholeNumber(text, lowest, highest)); });
+}
+
 CLI::Option* AddFlag(CLI::App& command, const std::string& name, const std::string& description, bool& target) {
   CLI::Option* option = command.add_flag_callback(name, [&target] { target = true; }, description);
   return option->multi_option_policy(CLI::MultiOptionPolicy::Throw);
@@ -289,6 +313,14 @@ void CommandLine::DefineReport() {
               o.format = word == "json" ? ReportFormat::kJson : word == "html" ? ReportFormat::kHtml : ReportFormat::kText;
             });
   AddFile(*report, "--output", "where to write (default: standard output)", o.output);
+  AddWholeNumber(*report, "--simulations",
+                 "how many fair histories the report's tests are measured against, 100 to 1000000 (default " +
+                     std::to_string(kDefaultSimulations) + ")",
+                 kFewestSimulations, kMostSimulations, [&o](std::uint64_t count) { o.simulations = static_cast<int>(count); });
+  AddWholeNumber(*report, "--seed",
+                 "the seed of the simulations, 0 to 2^53 - 1 (default " + std::to_string(kDefaultReportSeed) +
+                     "); the same seed gives the same report",
+                 0, kLargestSeed, [&o](std::uint64_t seed) { o.seed = seed; });
   AddFlag(*report, "--open", "write the HTML report to the cache folder and open it in the desktop's browser", o.open);
 }
 

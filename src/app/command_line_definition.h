@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "analyses/report_battery.h"
 #include "history/history_csv.h"
 #include "random/random_source.h"
 
@@ -53,6 +54,8 @@ struct ReportOptions {
   std::optional<ReportFormat> format;  // text when not given
   std::optional<std::string> output;
   bool open = false;  // the HTML report to the cache folder and the desktop's browser
+  int simulations = kDefaultSimulations;
+  std::uint64_t seed = kDefaultReportSeed;
 };
 
 struct ExportOptions {

@@ -4,6 +4,9 @@
 // desktop's browser.
 #include <QProcessEnvironment>
 
+#include <unistd.h>
+
+#include <chrono>
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -18,6 +21,43 @@
 #include "app/report_opening.h"
 
 namespace goldfinch {
+
+namespace {
+
+// A line on a terminal's standard error while the simulations run, once they have taken
+// a second; nothing when standard error is not a terminal.
+class ProgressLine {
+ public:
+  ProgressLine() : start_(std::chrono::steady_clock::now()), terminal_(isatty(STDERR_FILENO) == 1) {}
+  ~ProgressLine() {
+    if (shown_) std::fprintf(stderr, "\r%*s\r", static_cast<int>(kWidth), "");
+  }
+  ProgressLine(const ProgressLine&) = delete;
+  ProgressLine& operator=(const ProgressLine&) = delete;
+
+  void Show(int done, int total) {
+    if (!terminal_ || std::chrono::steady_clock::now() - start_ < std::chrono::seconds(1)) return;
+    std::fprintf(stderr, "\rgoldfinch report: simulating fair histories, %d of %d", done, total);
+    std::fflush(stderr);
+    shown_ = true;
+  }
+
+ private:
+  static constexpr std::size_t kWidth = 79;
+  std::chrono::steady_clock::time_point start_;
+  bool terminal_;
+  bool shown_ = false;
+};
+
+QByteArray ReportBytes(ReportFormat format, const HistoryReport& report, const HistoryStore& history) {
+  if (format == ReportFormat::kJson) return ReportJson(report, history.HistoryCount());
+  if (format == ReportFormat::kText) return QByteArray::fromStdString(ReportText(report, history.HistoryCount()));
+  // The charts are drawn in the screen font, which needs a (display-less) GUI.
+  const HeadlessQt qt("report", HeadlessQt::Kind::kGui);
+  return QByteArray::fromStdString(ReportHtml(report, history.HistoryCount()));
+}
+
+}  // namespace
 
 int RunReport(const ReportOptions& options) {
   // The browser gets the environment the command was started in, not the offscreen
@@ -43,19 +83,14 @@ int RunReport(const ReportOptions& options) {
   const std::vector<std::uint8_t>& block = in_use.block;
   HistoryStore history;
   history.LoadHistory(block);
-  const HistoryReport report = ComputeHistoryReport(history.AllDraws(), history.RecentDraws());
-
-  QByteArray bytes;
-  if (format == ReportFormat::kJson) {
-    bytes = ReportJson(report);
-  } else if (format == ReportFormat::kText) {
-    bytes = QByteArray::fromStdString(ReportText(report, history.HistoryCount()));
-  } else {
-    // The charts are drawn in the screen font, which needs a (display-less) GUI.
-    const HeadlessQt qt("report", HeadlessQt::Kind::kGui);
-    bytes = QByteArray::fromStdString(ReportHtml(report, history.HistoryCount()));
+  HistoryReport report;
+  {
+    ProgressLine progress;
+    const SimulationSettings settings{options.simulations, options.seed, 0,
+                                      [&](int done, int total) { progress.Show(done, total); }};
+    report = ComputeHistoryReport(history.AllDraws(), history.RecentDraws(), settings);
   }
-
+  const QByteArray bytes = ReportBytes(format, report, history);
   if (options.open) return OpenReportInBrowser(bytes, desktop_environment) ? kExitDone : kExitFailed;
   return WriteCommandOutput("report", options.output, bytes) ? kExitDone : kExitFailed;
 }

@@ -1,75 +1,97 @@
 // Writing the report. The text form keeps to 80 columns; the JSON form is built with Qt's
 // JSON classes so that numbers keep their full precision; the HTML page embeds its
-// charts as PNG data so that it needs no other file.
+// pictures as PNG data so that it needs no other file.
 #include "app/report_formats.h"
 
 #include <QImage>
-#include <QJsonArray>
 #include <QJsonDocument>
-#include <QJsonObject>
 
-#include <cstdio>
 #include <string_view>
+#include <vector>
 
-#include "analyses/number_bar_chart.h"
 #include "analyses/text_format.h"
-#include "calendar/draw_calendar.h"
-#include "canvas/raster_canvas.h"
 #include "app/command_output.h"
+#include "canvas/raster_canvas.h"
 
 namespace goldfinch {
 
 namespace {
 
-constexpr int kChartBaseY = 355;
-constexpr int kChartHeight = 331;  // pixels the highest count fills
-constexpr int kLabelSpacing = 16;  // pixels between axis labels, at least
+constexpr std::size_t kTextColumns = 80;
+constexpr std::string_view kFindingIndent = "  ";
+constexpr std::string_view kContinuationIndent = "    ";
 
-std::string Formatted(const char* format, double value) {
-  char text[64];
-  std::snprintf(text, sizeof text, format, value);
-  return text;
+// The words of `text`, a figure kept with what names it: "p = 0.70" is one word.
+std::vector<std::string> Words(std::string_view text) {
+  std::vector<std::string> words;
+  bool glue_next = false;
+  for (std::size_t start = 0; start <= text.size();) {
+    std::size_t end = text.find(' ', start);
+    if (end == std::string_view::npos) end = text.size();
+    const std::string word(text.substr(start, end - start));
+    const bool relation = word == "=" || word == "<";
+    if ((relation || glue_next) && !words.empty()) {
+      words.back() += " " + word;
+    } else {
+      words.push_back(word);
+    }
+    glue_next = relation;
+    start = end + 1;
+  }
+  return words;
 }
 
-std::string PValueText(double p) {
-  if (p < 0.0001) return "p < 0.0001";
-  if (p < 0.001) return "p = " + Formatted("%.4f", p);
-  if (p < 0.01) return "p = " + Formatted("%.3f", p);
-  return "p = " + Formatted("%.2f", p);
+// `text` broken at blanks into lines of at most 80 characters.
+std::string Wrapped(std::string_view text, std::string_view first_indent, std::string_view indent) {
+  std::string out;
+  std::string line(first_indent);
+  bool line_started = false;
+  for (const std::string& word : Words(text)) {
+    if (line_started && line.size() + 1 + word.size() > kTextColumns) {
+      out += line + "\n";
+      line = std::string(indent);
+      line_started = false;
+    }
+    if (line_started) line += ' ';
+    line += word;
+    line_started = true;
+  }
+  return out + line + "\n";
 }
 
-std::string PadRight(std::string text, std::size_t width) {
-  if (text.size() < width) text.resize(width, ' ');
-  return text;
+std::string TextCell(const std::string& text, const ReportColumn& column) {
+  const std::size_t width = static_cast<std::size_t>(column.width);
+  if (text.size() >= width) return text;
+  const std::string blanks(width - text.size(), ' ');
+  return column.left_aligned ? text + blanks : blanks + text;
 }
 
-std::string FirstAndLastDates(int history_count) {
-  const std::optional<DrawDate> first = DrawDateOf(0);
-  const std::optional<DrawDate> last = DrawDateOf(history_count - 1);
-  if (!first || !last) return {};
-  return "from " + DateText(*first) + " to " + DateText(*last);
+std::string TextRow(const ReportTable& table, const std::vector<std::string>& cells) {
+  std::string line;
+  for (std::size_t c = 0; c < table.columns.size(); ++c) {
+    line += TextCell(c < cells.size() ? cells[c] : "", table.columns[c]);
+  }
+  return line;
 }
 
-// "26 11 31  5  7  (162-158)": a ranked list of numbers, then the range of their counts.
-std::string RankedText(const std::array<int, kReportRankLength>& numbers, const ByNumber<int>& counts) {
-  std::string text;
-  for (int n : numbers) text += RightAligned(n, 3);
-  const int first = counts[numbers.front()];
-  const int last = counts[numbers.back()];
-  text += "  (" + std::to_string(first);
-  if (last != first) text += "-" + std::to_string(last);
-  return text + ")";
-}
-
-// "26, 11, 31, 5, 7 (162-158)": the same for a page, where blanks do not align.
-std::string RankedHtml(const std::array<int, kReportRankLength>& numbers, const ByNumber<int>& counts) {
-  std::string text;
-  for (int n : numbers) text += (text.empty() ? "" : ", ") + std::to_string(n);
-  const int first = counts[numbers.front()];
-  const int last = counts[numbers.back()];
-  text += " (" + std::to_string(first);
-  if (last != first) text += "&ndash;" + std::to_string(last);
-  return text + ")";
+// The rows, set side by side in `text_folds` blocks with six blanks between them.
+std::string TextTable(const ReportTable& table) {
+  const std::size_t folds = static_cast<std::size_t>(std::max(table.text_folds, 1));
+  const std::size_t height = (table.rows.size() + folds - 1) / folds;
+  std::vector<std::string> headings;
+  for (const ReportColumn& column : table.columns) headings.push_back(column.heading);
+  std::string out;
+  for (std::size_t line = 0; line < height + 1; ++line) {
+    std::string text;
+    for (std::size_t fold = 0; fold < folds; ++fold) {
+      const std::size_t row = fold * height + line - 1;
+      if (line > 0 && row >= table.rows.size()) break;
+      if (fold > 0) text += "      ";
+      text += TextRow(table, line == 0 ? headings : table.rows[row]);
+    }
+    out += text.substr(0, text.find_last_not_of(' ') + 1) + "\n";
+  }
+  return out;
 }
 
 std::string HtmlEscaped(std::string_view text) {
@@ -86,218 +108,94 @@ std::string HtmlEscaped(std::string_view text) {
   return escaped;
 }
 
-QJsonArray JsonNumbers(auto first, auto last) {
-  QJsonArray array;
-  for (auto it = first; it != last; ++it) array.append(*it);
-  return array;
+// A cell for the page: the blanks that align the text form mean nothing there.
+std::string HtmlCell(const std::string& text) {
+  const std::size_t first = text.find_first_not_of(' ');
+  return first == std::string::npos ? "" : HtmlEscaped(text.substr(first));
 }
+
+std::string HtmlTable(const ReportTable& table) {
+  std::string html = "<table>\n<tr>";
+  for (const ReportColumn& column : table.columns) {
+    html += std::string(column.left_aligned ? "<th class=\"left\">" : "<th>") + HtmlCell(column.heading) + "</th>";
+  }
+  html += "</tr>\n";
+  for (const std::vector<std::string>& row : table.rows) {
+    html += "<tr>";
+    for (std::size_t c = 0; c < table.columns.size() && c < row.size(); ++c) {
+      html += std::string(table.columns[c].left_aligned ? "<td class=\"left\">" : "<td>") + HtmlCell(row[c]) + "</td>";
+    }
+    html += "</tr>\n";
+  }
+  return html + "</table>\n";
+}
+
+std::string HtmlSection(const ReportSection& section, bool first) {
+  const char* heading = first ? "h1" : "h2";
+  std::string html = std::string("<") + heading + ">" + HtmlEscaped(section.page_title) + "</" + heading + ">\n";
+  for (const std::string& paragraph : section.explanation) html += "<p>" + HtmlEscaped(paragraph) + "</p>\n";
+  for (const ReportTable& table : section.tables) html += HtmlTable(table);
+  for (const std::string& finding : section.findings) html += "<p>" + HtmlEscaped(finding) + "</p>\n";
+  for (const ReportPicture& picture : section.pictures) {
+    html += "<figure><img alt=\"" + HtmlEscaped(picture.alt) + "\" width=\"" + std::to_string(picture.width) +
+            "\" src=\"data:image/png;base64," + PicturePng(picture).toBase64().toStdString() + "\"><figcaption>" +
+            HtmlEscaped(picture.caption) + "</figcaption></figure>\n";
+  }
+  return html;
+}
+
+constexpr std::string_view kPageHead =
+    "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
+    "<title>Goldfinch draw report</title>\n<style>\n"
+    "body { font-family: sans-serif; max-width: 60em; margin: 2em auto; color: #222; }\n"
+    "table { border-collapse: collapse; margin: 0.5em 0 1.5em; }\n"
+    "th, td { padding: 0.2em 0.8em; border-bottom: 1px solid #ccc; text-align: right; }\n"
+    "th.left, td.left { text-align: left; }\n"
+    "img { max-width: 100%; border: 1px solid #999; }\n"
+    "figure { display: inline-block; margin: 1em 1em 2em 0; break-inside: avoid; }\n"
+    "</style>\n</head>\n<body>\n";
 
 }  // namespace
 
-std::string FairnessSentence(double p_value) {
-  const std::string p = PValueText(p_value);
-  if (p_value < 0.001) return "very unlikely under a fair draw (" + p + ")";
-  if (p_value < 0.01) return "unlikely under a fair draw (" + p + ")";
-  if (p_value < 0.05) return "unusual for a fair draw, though not rare (" + p + ")";
-  return "no evidence against a fair draw (" + p + ")";
-}
-
 std::string ReportText(const HistoryReport& report, int history_count) {
   std::string out;
-  out += "GOLDFINCH DRAW REPORT\n";
-  out += std::to_string(report.draws) + " draws, " + FirstAndLastDates(history_count) + ".\n\n";
-
-  out += "IS THE DRAW FAIR?\n";
-  out += "In a fair draw every number is drawn equally often on average. For each period\n"
-         "the test asks how likely counts at least this uneven would be if the draw were\n"
-         "fair (chi-square, 39 degrees of freedom, corrected for six numbers a draw).\n\n";
-  out += "  Period          Draws  Expected  Chi-square  p-value\n";
-  for (const PeriodReport& period : report.periods) {
-    out += "  " + PadRight(std::string(period.name), 14) + RightAligned(period.draws, 6) +
-           PadLeft(FormatFixed(period.expected, 2), 10) + PadLeft(FormatFixed(period.chi_square, 2), 12) +
-           PadLeft(Formatted("%.4f", period.p_value), 9) + "\n";
-  }
-  out += "\n";
-  for (const PeriodReport& period : report.periods) {
-    out += "  " + std::string(period.name) + ": " + FairnessSentence(period.p_value) + ".\n";
-  }
-  out += "  A small p-value in one of six periods can happen by chance alone.\n\n";
-
-  out += "HOT AND COLD: the five numbers drawn most and least often (their counts)\n";
-  out += "  Period          Most drawn                   Least drawn\n";
-  for (const PeriodReport& period : report.periods) {
-    out += "  " + PadRight(std::string(period.name), 14) + PadRight(RankedText(period.hot, period.counts), 29) +
-           RankedText(period.cold, period.counts) + "\n";
-  }
-  out += "\n";
-
-  out += "COUNTS OF EACH NUMBER\n";
-  // The full period names would not fit six columns in 80; the header shortens them.
-  constexpr std::string_view kCountColumns[] = {"2 Years", "1 Year", "6 Months", "3 Months", "6 Weeks", "All Draws"};
-  out += "  No.";
-  for (std::string_view column : kCountColumns) out += PadLeft(std::string(column), 10);
-  out += "\n";
-  for (int n = 1; n <= kHighestNumber; ++n) {
-    out += "  " + RightAligned(n, 3);
-    for (const PeriodReport& period : report.periods) out += RightAligned(period.counts[n], 10);
-    out += "\n";
-  }
-  out += "\n";
-
-  out += "PAIRS DRAWN TOGETHER MOST OFTEN (all draws)\n";
-  for (const PairCount& pair : report.pairs) {
-    out += "  " + RightAligned(pair.low, 2) + " and " + RightAligned(pair.high, 2) + ": " +
-           RightAligned(pair.count, 5) + " draws\n";
-  }
-  out += "  A given pair stands together in " + FormatFixed(report.pair_expected, 2) +
-         " draws on average in a fair draw.\n\n";
-
-  out += "GAPS (all draws): draws since last drawn, and the longest run without it\n";
-  out += "  No.  Since  Longest      No.  Since  Longest\n";
-  const std::size_t half = report.gaps.size() / 2;
-  for (std::size_t i = 0; i < half; ++i) {
-    const NumberGap& left = report.gaps[i];
-    const NumberGap& right = report.gaps[i + half];
-    out += "  " + RightAligned(left.number, 3) + RightAligned(left.current, 7) + RightAligned(left.longest, 9) +
-           "      " + RightAligned(right.number, 3) + RightAligned(right.current, 7) +
-           RightAligned(right.longest, 9) + "\n";
+  for (const ReportSection& section : ReportSections(report, history_count)) {
+    if (!out.empty()) out += "\n";
+    out += section.title + "\n";
+    for (const std::string& paragraph : section.explanation) out += Wrapped(paragraph, "", "");
+    for (const ReportTable& table : section.tables) out += "\n" + TextTable(table);
+    if (!section.findings.empty()) out += "\n";
+    for (const std::string& finding : section.findings) out += Wrapped(finding, kFindingIndent, kContinuationIndent);
   }
   return out;
 }
 
-QByteArray ReportJson(const HistoryReport& report) {
-  QJsonArray periods;
-  for (const PeriodReport& period : report.periods) {
-    QJsonObject object;
-    object["name"] = QString::fromUtf8(period.name.data(), static_cast<int>(period.name.size()));
-    object["draws"] = period.draws;
-    object["counts"] = JsonNumbers(period.counts.begin() + 1, period.counts.end());
-    object["expected"] = period.expected;
-    object["chi_square"] = period.chi_square;
-    object["p_value"] = period.p_value;
-    object["hot"] = JsonNumbers(period.hot.begin(), period.hot.end());
-    object["cold"] = JsonNumbers(period.cold.begin(), period.cold.end());
-    periods.append(object);
-  }
-  QJsonArray pairs;
-  for (const PairCount& pair : report.pairs) {
-    pairs.append(QJsonObject{{"numbers", QJsonArray{pair.low, pair.high}}, {"count", pair.count}});
-  }
-  QJsonArray gaps;
-  for (const NumberGap& gap : report.gaps) {
-    gaps.append(QJsonObject{{"number", gap.number}, {"current", gap.current}, {"longest", gap.longest}});
-  }
+QByteArray ReportJson(const HistoryReport& report, int history_count) {
   QJsonObject root;
-  root["draws"] = report.draws;
-  root["periods"] = periods;
-  root["pairs"] = pairs;
-  root["pair_expected"] = report.pair_expected;
-  root["gaps"] = gaps;
+  for (const ReportSection& section : ReportSections(report, history_count)) {
+    for (auto it = section.json.begin(); it != section.json.end(); ++it) root[it.key()] = it.value();
+  }
   return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }
 
-QByteArray PeriodChartPng(const PeriodReport& period) {
-  QImage image(640, 440, QImage::Format_RGB32);
+std::string ReportHtml(const HistoryReport& report, int history_count) {
+  std::string html(kPageHead);
+  bool first = true;
+  for (const ReportSection& section : ReportSections(report, history_count)) {
+    html += HtmlSection(section, first);
+    first = false;
+  }
+  return html + "</body>\n</html>\n";
+}
+
+QByteArray PicturePng(const ReportPicture& picture) {
+  QImage image(picture.width, picture.height, QImage::Format_RGB32);
   image.fill(QColorOf(Colour::LightGray));
   {
     RasterCanvas canvas(image, image.rect());
-    DrawBarChartFrame(canvas);
-    int highest = 1;
-    for (int n = 1; n <= kHighestNumber; ++n) highest = std::max(highest, period.counts[n]);
-    const double scale = static_cast<double>(kChartHeight) / highest;
-    // Labels at a round step that keeps them apart.
-    int step = 1;
-    for (int candidate : {1, 2, 5, 10, 20, 50, 100, 200, 500, 1000, 2000, 5000}) {
-      step = candidate;
-      if (candidate * scale >= kLabelSpacing) break;
-    }
-    canvas.SetTextColour(Colour::Navy);
-    for (int value = 0; value <= highest; value += step) {
-      const int y = kChartBaseY - static_cast<int>(value * scale);
-      canvas.TextAt(3, y - 8, RightAligned(value, 4), 4);
-      canvas.DrawLine(35, y, 39, y, PenStyle::Solid, 1, Colour::Purple);
-    }
-    // The average a fair draw gives, across the chart.
-    const int expected_y = kChartBaseY - static_cast<int>(period.expected * scale);
-    canvas.DrawLine(41, expected_y, 630, expected_y, PenStyle::Dot, 1, Colour::Blue);
-    ByNumber<int> tops{};
-    ByNumber<bool> guides{};
-    for (int n = 1; n <= kHighestNumber; ++n) {
-      const int height = static_cast<int>(period.counts[n] * scale);
-      tops[n] = height == 0 ? kChartBaseY + 1 : kChartBaseY - height;
-    }
-    DrawNumberBars(canvas, tops, guides, Colour::Purple, 41, 0);
-    canvas.SetTextColour(Colour::Maroon);
-    const std::string title = std::string(period.name) + " (" + std::to_string(period.draws) + " draws)";
-    canvas.TextAt(50, 5, title, static_cast<int>(title.size()));
-    canvas.SetTextColour(Colour::Blue);
-    const std::string legend = "dotted: the average of a fair draw, " + FormatFixed(period.expected, 2);
-    canvas.TextAt(50, 400, legend, static_cast<int>(legend.size()));
+    picture.draw(canvas);
   }
   return PngBytes(image);
-}
-
-std::string ReportHtml(const HistoryReport& report, int history_count) {
-  std::string html;
-  html += "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
-          "<title>Goldfinch draw report</title>\n<style>\n"
-          "body { font-family: sans-serif; max-width: 60em; margin: 2em auto; color: #222; }\n"
-          "table { border-collapse: collapse; margin: 0.5em 0 1.5em; }\n"
-          "th, td { padding: 0.2em 0.8em; border-bottom: 1px solid #ccc; text-align: right; }\n"
-          "th:first-child, td:first-child, td.list, th.list { text-align: left; }\n"
-          "img { width: 640px; max-width: 100%; border: 1px solid #999; }\n"
-          "figure { margin: 1em 0 2em; break-inside: avoid; }\n"
-          "</style>\n</head>\n<body>\n";
-  html += "<h1>Goldfinch draw report</h1>\n<p>" + std::to_string(report.draws) + " draws, " +
-          HtmlEscaped(FirstAndLastDates(history_count)) + ".</p>\n";
-
-  html += "<h2>Is the draw fair?</h2>\n<p>In a fair draw every number is drawn equally often on "
-          "average. For each period the test asks how likely counts at least this uneven would be "
-          "if the draw were fair (chi-square, 39 degrees of freedom, corrected for six numbers a "
-          "draw). A small p-value in one of six periods can happen by chance alone.</p>\n";
-  html += "<table>\n<tr><th>Period</th><th>Draws</th><th>Expected</th><th>Chi-square</th>"
-          "<th>p-value</th><th style=\"text-align:left\">Verdict</th></tr>\n";
-  for (const PeriodReport& period : report.periods) {
-    html += "<tr><td>" + HtmlEscaped(period.name) + "</td><td>" + std::to_string(period.draws) +
-            "</td><td>" + FormatFixed(period.expected, 2) + "</td><td>" + FormatFixed(period.chi_square, 2) +
-            "</td><td>" + Formatted("%.4f", period.p_value) + "</td><td style=\"text-align:left\">" +
-            HtmlEscaped(FairnessSentence(period.p_value)) + "</td></tr>\n";
-  }
-  html += "</table>\n";
-
-  html += "<h2>Hot and cold</h2>\n<table>\n<tr><th>Period</th><th class=\"list\">Most drawn (counts)</th>"
-          "<th class=\"list\">Least drawn (counts)</th></tr>\n";
-  for (const PeriodReport& period : report.periods) {
-    html += "<tr><td>" + HtmlEscaped(period.name) + "</td><td class=\"list\">" +
-            RankedHtml(period.hot, period.counts) + "</td><td class=\"list\">" + RankedHtml(period.cold, period.counts) +
-            "</td></tr>\n";
-  }
-  html += "</table>\n";
-
-  html += "<h2>Counts of each number</h2>\n";
-  for (const PeriodReport& period : report.periods) {
-    html += "<figure><img alt=\"Counts of each number, " + HtmlEscaped(period.name) +
-            "\" src=\"data:image/png;base64," + PeriodChartPng(period).toBase64().toStdString() +
-            "\"><figcaption>" + HtmlEscaped(period.name) + ": " + HtmlEscaped(FairnessSentence(period.p_value)) +
-            ".</figcaption></figure>\n";
-  }
-
-  html += "<h2>Pairs drawn together most often</h2>\n<table>\n<tr><th>Pair</th><th>Draws</th></tr>\n";
-  for (const PairCount& pair : report.pairs) {
-    html += "<tr><td>" + std::to_string(pair.low) + " and " + std::to_string(pair.high) + "</td><td>" +
-            std::to_string(pair.count) + "</td></tr>\n";
-  }
-  html += "</table>\n<p>A given pair stands together in " + FormatFixed(report.pair_expected, 2) +
-          " draws on average in a fair draw.</p>\n";
-
-  html += "<h2>Gaps</h2>\n<table>\n<tr><th>Number</th><th>Draws since last drawn</th>"
-          "<th>Longest run without it</th></tr>\n";
-  for (const NumberGap& gap : report.gaps) {
-    html += "<tr><td>" + std::to_string(gap.number) + "</td><td>" + std::to_string(gap.current) +
-            "</td><td>" + std::to_string(gap.longest) + "</td></tr>\n";
-  }
-  html += "</table>\n</body>\n</html>\n";
-  return html;
 }
 
 }  // namespace goldfinch

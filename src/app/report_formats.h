@@ -1,5 +1,6 @@
-// The three forms of `goldfinch report`: aligned text for a terminal, JSON for scripts,
-// and one self-contained HTML page with a bar chart of each period's counts.
+// The three forms of `goldfinch report`, each written by walking the one description of
+// its sections: aligned text for a terminal, JSON for scripts, and one self-contained
+// HTML page with the pictures embedded.
 #pragma once
 
 #include <QByteArray>
@@ -7,19 +8,15 @@
 #include <string>
 
 #include "analyses/report_stats.h"
+#include "app/report_sections.h"
 
 namespace goldfinch {
 
-// What a p-value says about the draw, without claiming more than a test can:
-// "no evidence against a fair draw (p = 0.41)".
-std::string FairnessSentence(double p_value);
-
 std::string ReportText(const HistoryReport& report, int history_count);
-QByteArray ReportJson(const HistoryReport& report);
+QByteArray ReportJson(const HistoryReport& report, int history_count);
 std::string ReportHtml(const HistoryReport& report, int history_count);
 
-// The counts of one period as a forty-number bar chart, drawn with the screens' canvas
-// and encoded as PNG.
-QByteArray PeriodChartPng(const PeriodReport& period);
+// A picture of the report drawn with the screens' canvas and encoded as PNG.
+QByteArray PicturePng(const ReportPicture& picture);
 
 }  // namespace goldfinch

@@ -129,6 +129,55 @@ TEST(CountTest, ANumberDrawnTwiceAsOftenIsFound) {
   EXPECT_EQ(report.hot[0], 1);
 }
 
+TEST(HolmAdjusted, StepsDownFromTheSmallestAndNeverFallsBack) {
+  const struct {
+    std::vector<double> p;
+    std::vector<double> adjusted;
+  } cases[] = {
+      {{}, {}},
+      {{0.2}, {0.2}},
+      // Sorted 0.01, 0.03, 0.04, 0.5: times 4, 3, 2, 1, each at least the one before.
+      {{0.01, 0.04, 0.03, 0.5}, {0.04, 0.09, 0.09, 0.5}},
+      {{0.6, 0.7}, {1, 1}},
+      {{0.02, 0.02, 0.02}, {0.06, 0.06, 0.06}},
+  };
+  for (const auto& c : cases) {
+    const std::vector<double> adjusted = HolmAdjusted(c.p);
+    ASSERT_EQ(adjusted.size(), c.adjusted.size());
+    for (std::size_t i = 0; i < adjusted.size(); ++i) EXPECT_NEAR(adjusted[i], c.adjusted[i], 1e-15) << i;
+  }
+}
+
+TEST(ComputeHistoryReport, EveryPValueIsAdjustedTogether) {
+  const struct {
+    std::vector<Draw> draws;
+    std::size_t questions;
+  } cases[] = {{CyclicDraws(300), 19}, {CyclicDraws(208), 13}};
+  for (const auto& c : cases) {
+    RecentDrawRows rows{};
+    std::copy(c.draws.end() - 208, c.draws.end(), rows.begin());
+    const HistoryReport report = ComputeHistoryReport(c.draws, rows, {100, 1, 0, {}});
+    std::vector<double> raw;
+    std::vector<double> adjusted;
+    for (const PeriodReport& period : report.periods) {
+      raw.push_back(period.p_value);
+      adjusted.push_back(period.adjusted_p);
+    }
+    for (const BatteryTest& test : report.tests) {
+      raw.push_back(test.p_value);
+      adjusted.push_back(test.adjusted_p);
+    }
+    for (const StrategyResult& strategy : report.backtest.strategies) {
+      raw.push_back(strategy.p_value);
+      adjusted.push_back(strategy.adjusted_p);
+    }
+    EXPECT_EQ(raw.size(), c.questions);
+    EXPECT_EQ(adjusted, HolmAdjusted(raw));
+    EXPECT_EQ(report.simulations, 100);
+    EXPECT_EQ(report.seed, 1u);
+  }
+}
+
 TEST(ComputeHistoryReport, PeriodsOfTheShippedHistoryAgreeWithTheFrequencyAnalyzer) {
   HistoryStore store;
   store.LoadHistory(BuiltInHistory());

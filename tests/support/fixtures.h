@@ -1,9 +1,12 @@
 // Fixtures that many tests share: the shipped history as bytes, as RecentDraws rows and
-// as AllDraws, a history that draws every number equally often, and a small history
-// whose texts are the widest the screens show.
+// as AllDraws, a history that draws every number equally often, a small history whose
+// texts are the widest the screens show, and fair random histories.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
+#include <numeric>
+#include <random>
 #include <span>
 #include <vector>
 
@@ -56,6 +59,21 @@ inline std::vector<Draw> SparseDraws() {
     if (row >= 197) draw[place++] = 1;
     for (int j = 0; place < draw.size(); ++j)
       draw[place++] = static_cast<std::uint8_t>(2 + (6 * row + j) % 38);
+    draws.push_back(draw);
+  }
+  return draws;
+}
+
+// A fair random history of `count` draws from a fixed seed, numbers in the order drawn.
+inline std::vector<Draw> RandomHistory(int count, unsigned seed) {
+  std::mt19937 random(seed);
+  std::vector<Draw> draws;
+  for (int i = 0; i < count; ++i) {
+    std::vector<int> numbers(40);
+    std::iota(numbers.begin(), numbers.end(), 1);
+    std::shuffle(numbers.begin(), numbers.end(), random);
+    Draw draw{};
+    std::copy_n(numbers.begin(), 6, draw.begin());
     draws.push_back(draw);
   }
   return draws;

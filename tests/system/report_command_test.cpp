@@ -25,21 +25,6 @@
 namespace goldfinch {
 namespace {
 
-// A random history of `count` draws (fixed seed), numbers in the order drawn.
-std::vector<Draw> RandomHistory(int count, unsigned seed) {
-  std::mt19937 random(seed);
-  std::vector<Draw> draws;
-  for (int i = 0; i < count; ++i) {
-    std::vector<int> numbers(40);
-    std::iota(numbers.begin(), numbers.end(), 1);
-    std::shuffle(numbers.begin(), numbers.end(), random);
-    Draw draw{};
-    std::copy_n(numbers.begin(), 6, draw.begin());
-    draws.push_back(draw);
-  }
-  return draws;
-}
-
 bool Holds(const Draw& draw, int n) { return std::find(draw.begin(), draw.end(), n) != draw.end(); }
 
 // Checks one period of the report against the draws it should count.
@@ -167,8 +152,52 @@ TEST_F(ReportCommand, TextFitsATerminalAndSaysWhatThePValuesMean) {
   for (const QByteArray& line : run.out.split('\n')) EXPECT_LE(line.size(), 80) << line.toStdString();
   const std::string text = run.out.toStdString();
   EXPECT_NE(text.find("955 draws, from Saturday September 14, 1985 to Wednesday February 26, 1997."), std::string::npos);
-  EXPECT_NE(text.find("Past 2 Years: no evidence against a fair draw (p = 0.70)."), std::string::npos) << text;
+  EXPECT_NE(text.find("Past 2 Years: no evidence against a fair draw (adjusted p = 1.00; raw 0.70)."), std::string::npos)
+      << text;
   EXPECT_NE(text.find("can happen by chance"), std::string::npos);
+  EXPECT_NE(text.find("allows for all 19 questions"), std::string::npos);
+  // Each section in its place: the battery and the walk after the fairness of the counts.
+  const std::size_t fair = text.find("\nIS THE DRAW FAIR?\n");
+  const std::size_t battery = text.find("\nARE THE DRAWS INDEPENDENT AND EVEN?\n");
+  const std::size_t walk = text.find("\nDOES ANY WAY OF PICKING HELP?\n");
+  ASSERT_NE(walk, std::string::npos);
+  EXPECT_LT(fair, battery);
+  EXPECT_LT(battery, walk);
+  EXPECT_NE(text.find("  repeats: no evidence against a fair draw (adjusted p = "), std::string::npos);
+  const std::string flat = run.out.simplified().toStdString();  // sentences across lines
+  EXPECT_NE(flat.find("Allowing for all 19 questions, that is no more than chance gives"), std::string::npos) << text;
+}
+
+TEST_F(ReportCommand, TextOfAHistoryTooShortForTheWalkSaysSo) {
+  // 208 draws, the fewest a history holds: no draw has two years before it.
+  const Outcome run = RunGoldfinch({"report", "--simulations", "100", "--history", WriteHistory(RandomHistory(208, 4))},
+                                   data_.path());
+  ASSERT_EQ(run.exit_code, 0) << run.err.toStdString();
+  const QByteArray flat = run.out.simplified();
+  EXPECT_TRUE(flat.contains("The history has 208 draws; the walk through it needs at least 209")) << run.out.toStdString();
+  EXPECT_TRUE(flat.contains("allows for all 13 questions"));
+}
+
+TEST_F(ReportCommand, TheSameSeedGivesTheSameReportAndAnotherSeedAnother) {
+  const QString history = WriteHistory(RandomHistory(400, 5));
+  auto report = [&](const char* seed) {
+    const Outcome run =
+        RunGoldfinch({"report", "--format", "json", "--simulations", "300", "--seed", seed, "--history", history}, data_.path());
+    EXPECT_EQ(run.exit_code, 0) << run.err.toStdString();
+    return run.out;
+  };
+  const QByteArray first = report("17");
+  EXPECT_EQ(report("17"), first);
+  const QJsonObject one = QJsonDocument::fromJson(first).object();
+  const QJsonObject other = QJsonDocument::fromJson(report("18")).object();
+  EXPECT_EQ(one["seed"].toInteger(), 17);
+  EXPECT_EQ(one["simulations"].toInt(), 300);
+  // The random way's picks and the simulated p-values move with the seed.
+  EXPECT_NE(one["backtest"]["strategies"][5]["hits"], other["backtest"]["strategies"][5]["hits"]);
+  EXPECT_NE(one["tests"][5]["p_value"], other["tests"][5]["p_value"]);
+  // The rest does not.
+  EXPECT_EQ(one["tests"][0], other["tests"][0]);
+  EXPECT_EQ(one["backtest"]["strategies"][0], other["backtest"]["strategies"][0]);
 }
 
 TEST_F(ReportCommand, PageNeedsNoOtherFile) {
@@ -177,15 +206,22 @@ TEST_F(ReportCommand, PageNeedsNoOtherFile) {
   ASSERT_EQ(run.exit_code, 0) << run.err.toStdString();
   EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
   const QString html = QString::fromUtf8(ReadFile(page));
-  // Six charts, each a PNG inside the page; nothing is fetched from elsewhere.
-  EXPECT_EQ(html.count(QStringLiteral("src=\"data:image/png;base64,")), 6);
+  // Six charts of counts and six of the ways of picking' hits, each a PNG inside the
+  // page; nothing is fetched from elsewhere.
+  EXPECT_EQ(html.count(QStringLiteral("src=\"data:image/png;base64,")), 12);
+  EXPECT_TRUE(html.contains(QStringLiteral("<h2>Does any way of picking help?</h2>")));
+  EXPECT_TRUE(html.contains(QStringLiteral("<h2>Are the draws independent and even?</h2>")));
   EXPECT_FALSE(html.contains(QRegularExpression(QStringLiteral("(src|href)=\"(?!data:)"))));
   EXPECT_FALSE(html.contains(QStringLiteral("<script")));
-  const QRegularExpressionMatch first_chart =
-      QRegularExpression(QStringLiteral("base64,([A-Za-z0-9+/=]+)\"")).match(html);
-  ASSERT_TRUE(first_chart.hasMatch());
-  const QImage chart = QImage::fromData(QByteArray::fromBase64(first_chart.captured(1).toLatin1()), "PNG");
-  EXPECT_EQ(chart.size(), QSize(640, 440));
+  // The charts of the counts at the screens' size, the hit charts at half of it.
+  std::map<std::pair<int, int>, int> sizes;
+  QRegularExpressionMatchIterator charts =
+      QRegularExpression(QStringLiteral("base64,([A-Za-z0-9+/=]+)\"")).globalMatch(html);
+  while (charts.hasNext()) {
+    const QImage chart = QImage::fromData(QByteArray::fromBase64(charts.next().captured(1).toLatin1()), "PNG");
+    ++sizes[{chart.width(), chart.height()}];
+  }
+  EXPECT_EQ(sizes, (std::map<std::pair<int, int>, int>{{{320, 180}, 6}, {{640, 440}, 6}}));
 }
 
 TEST_F(ReportCommand, BadOptionsAndFilesAreRefusedInOneLine) {
@@ -206,6 +242,14 @@ TEST_F(ReportCommand, BadOptionsAndFilesAreRefusedInOneLine) {
       {{"report", "--date-order", "ymd"}, "--date-order", 2},
       {{"report", "--history", data_.filePath("missing.csv")}, "--history", 1},
       {{"report", "--history", garbage}, "line 1", 1},
+      {{"report", "--simulations", "99"}, "--simulations", 2},
+      {{"report", "--simulations", "1000001"}, "--simulations", 2},
+      {{"report", "--simulations", "5e3"}, "--simulations", 2},
+      {{"report", "--simulations", ""}, "--simulations", 2},
+      {{"report", "--simulations"}, "--simulations", 2},
+      {{"report", "--seed", "-1"}, "--seed", 2},
+      {{"report", "--seed", "9007199254740992"}, "--seed", 2},
+      {{"report", "--seed", "seven"}, "--seed", 2},
   };
   for (const auto& test : cases) {
     const Outcome run = RunGoldfinch(test.arguments, data_.path());

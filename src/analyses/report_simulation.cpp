@@ -1,0 +1,175 @@
+// The two simulated tests of the battery. The pairs statistic and the gaps statistic of
+// one history have no distribution known in closed form, so each is compared with the
+// same statistic of many fair histories of as many draws. Every simulated history draws
+// from its own stream, seeded from the report's seed and the history's index, so that
+// the figures do not depend on how the histories are shared out among threads.
+#include <sched.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cmath>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
+#include "analyses/fair_draws.h"
+#include "analyses/periods.h"
+#include "analyses/report_battery.h"
+
+namespace goldfinch {
+
+namespace {
+
+constexpr int kNumberSlots = kHighestNumber + 1;
+constexpr int kHistoriesPerTask = 8;  // simulated histories a worker takes at a time
+
+// What the two statistics need of a history, gathered draw by draw.
+class HistoryTally {
+ public:
+  HistoryTally() { last_seen_.fill(-1); }
+
+  // The numbers of one draw, in any order; entries outside 1..40 count nowhere.
+  void Add(const std::uint8_t* numbers, int count) {
+    for (int i = 0; i < count; ++i) {
+      const int n = numbers[i];
+      // Pair {a, b} is counted at [a][b] or [b][a], whichever order the draw gives.
+      for (int j = i + 1; j < count; ++j) ++together_[n * kNumberSlots + numbers[j]];
+      if (last_seen_[n] >= 0) ++gap_counts_[std::min(draws_ - last_seen_[n] - 1, kLongestGapBin)];
+      last_seen_[n] = draws_;
+    }
+    ++draws_;
+  }
+
+  void Add(const Draw& draw) {
+    Draw numbers{};
+    int count = 0;
+    for (std::uint8_t n : draw) {
+      if (IsNumberEntry(n) && std::find(numbers.begin(), numbers.begin() + count, n) == numbers.begin() + count) {
+        numbers[count++] = n;
+      }
+    }
+    Add(numbers.data(), count);
+  }
+
+  double PairsStatistic() const {
+    const double expected = draws_ * static_cast<double>(kNumbersPerDraw * (kNumbersPerDraw - 1)) /
+                            (kHighestNumber * (kHighestNumber - 1));
+    if (expected <= 0) return 0;
+    double sum = 0;
+    for (int low = 1; low <= kHighestNumber; ++low) {
+      for (int high = low + 1; high <= kHighestNumber; ++high) {
+        const double difference = together_[low * kNumberSlots + high] + together_[high * kNumberSlots + low] - expected;
+        sum += difference * difference;
+      }
+    }
+    return sum / expected;
+  }
+
+  // Bins 0..19 and 20 or more; a fair draw leaves a number out with chance 34/40 a draw.
+  std::vector<TestBin> GapBins() const {
+    double absences = 0;
+    for (std::int64_t count : gap_counts_) absences += static_cast<double>(count);
+    constexpr double kMissed = static_cast<double>(kHighestNumber - kNumbersPerDraw) / kHighestNumber;
+    std::vector<TestBin> bins;
+    for (int s = 0; s <= kLongestGapBin; ++s) {
+      const double chance = s < kLongestGapBin ? std::pow(kMissed, s) * (1 - kMissed) : std::pow(kMissed, s);
+      const std::string label = std::to_string(s) + (s < kLongestGapBin ? "" : "+");
+      bins.push_back({label, static_cast<double>(gap_counts_[s]), absences * chance});
+    }
+    return bins;
+  }
+
+ private:
+  int draws_ = 0;
+  std::array<int, kNumberSlots * kNumberSlots> together_{};  // [a * 41 + b], a before b in their draw
+  std::array<int, kNumberSlots> last_seen_{};
+  std::array<std::int64_t, kLongestGapBin + 1> gap_counts_{};
+};
+
+struct SimulatedStatistics {
+  double pairs = 0;
+  double gaps = 0;
+};
+
+SimulatedStatistics SimulateHistory(int draws, std::uint64_t seed, std::uint64_t index) {
+  FairDraws source(seed, index);
+  HistoryTally tally;
+  for (int i = 0; i < draws; ++i) {
+    const std::array<std::uint8_t, kNumbersPerDraw> drawn = source.Next();
+    tally.Add(drawn.data(), kNumbersPerDraw);
+  }
+  return {tally.PairsStatistic(), ChiSquareStatistic(tally.GapBins())};
+}
+
+// Every simulated history's statistics, by index, computed on `workers` threads while the
+// calling thread reports progress.
+std::vector<SimulatedStatistics> SimulateHistories(int draws, const SimulationSettings& settings) {
+  const int total = std::max(settings.simulations, 0);
+  std::vector<SimulatedStatistics> results(static_cast<std::size_t>(total));
+  std::atomic<int> next{0};
+  std::atomic<int> finished{0};
+  std::mutex mutex;
+  std::condition_variable all_done;
+  auto work = [&] {
+    for (int first; (first = next.fetch_add(kHistoriesPerTask)) < total;) {
+      const int last = std::min(first + kHistoriesPerTask, total);
+      for (int i = first; i < last; ++i) results[i] = SimulateHistory(draws, settings.seed, i);
+      if (finished.fetch_add(last - first) + (last - first) == total) {
+        const std::lock_guard<std::mutex> lock(mutex);
+        all_done.notify_all();
+      }
+    }
+  };
+  std::vector<std::jthread> workers;
+  const int threads = settings.workers > 0 ? settings.workers : UsableCores();
+  for (int w = 0; w < std::min(threads, std::max(total, 1)); ++w) workers.emplace_back(work);
+  {
+    std::unique_lock<std::mutex> lock(mutex);
+    while (!all_done.wait_for(lock, std::chrono::milliseconds(100), [&] { return finished.load() == total; })) {
+      if (settings.progress) settings.progress(finished.load(), total);
+    }
+  }
+  if (settings.progress) settings.progress(total, total);
+  return results;
+}
+
+// (1 + simulated statistics at least the observed one) / (simulations + 1).
+double SimulatedPValue(double observed, const std::vector<SimulatedStatistics>& simulated,
+                       double SimulatedStatistics::*statistic) {
+  const double floor = observed - kSimulationTieTolerance * std::abs(observed);
+  const auto at_least = std::count_if(simulated.begin(), simulated.end(),
+                                      [&](const SimulatedStatistics& s) { return s.*statistic >= floor; });
+  return (1.0 + static_cast<double>(at_least)) / (static_cast<double>(simulated.size()) + 1.0);
+}
+
+HistoryTally TallyOf(const std::vector<Draw>& draws) {
+  HistoryTally tally;
+  for (const Draw& draw : draws) tally.Add(draw);
+  return tally;
+}
+
+}  // namespace
+
+int UsableCores() {
+  cpu_set_t cores;
+  if (sched_getaffinity(0, sizeof cores, &cores) == 0) return std::max(CPU_COUNT(&cores), 1);
+  return std::max(static_cast<int>(std::thread::hardware_concurrency()), 1);
+}
+
+double PairsStatistic(const std::vector<Draw>& draws) { return TallyOf(draws).PairsStatistic(); }
+
+std::vector<TestBin> GapBins(const std::vector<Draw>& draws) { return TallyOf(draws).GapBins(); }
+
+std::array<BatteryTest, 2> SimulatedTests(const std::vector<Draw>& draws, const SimulationSettings& settings) {
+  const HistoryTally tally = TallyOf(draws);
+  BatteryTest pairs{"pairs", {}, tally.PairsStatistic(), std::nullopt, 1, TestMethod::Simulation};
+  BatteryTest gaps{"gaps", tally.GapBins(), 0, std::nullopt, 1, TestMethod::Simulation};
+  gaps.statistic = ChiSquareStatistic(gaps.bins);
+  const std::vector<SimulatedStatistics> simulated = SimulateHistories(static_cast<int>(draws.size()), settings);
+  pairs.p_value = SimulatedPValue(pairs.statistic, simulated, &SimulatedStatistics::pairs);
+  gaps.p_value = SimulatedPValue(gaps.statistic, simulated, &SimulatedStatistics::gaps);
+  return {pairs, gaps};
+}
+
+}  // namespace goldfinch
