@@ -47,7 +47,13 @@ int RunGui(const char* program_name, const std::vector<std::string>& qt_argument
 
   // A second instance ends at once.
   const InstanceLock lock;
-  if (lock.state() == InstanceLock::State::kTakenByOther) return 0;
+  if (lock.state() == InstanceLock::State::kTakenByOther) {
+    std::fputs(lock.holder_is_import()
+                   ? "goldfinch: an import of a history is under way; start the program when it has ended\n"
+                   : "goldfinch: the Goldfinch Analyzer is already running\n",
+               stderr);
+    return 0;
+  }
   if (lock.state() == InstanceLock::State::kUnavailable) {
     std::fprintf(stderr, "goldfinch: %s; going on without the lock\n", lock.problem().toLocal8Bit().constData());
   }

@@ -1,30 +1,133 @@
-// Writing a command's output.
+// Writing a command's output, and telling the files that must not be written over.
 #include "app/command_output.h"
 
 #include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 
+#include <cerrno>
+#include <csignal>
 #include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "history/bounded_file.h"
+#include "history/saved_history.h"
 
 namespace goldfinch {
 
-bool WriteCommandOutput(std::string_view command, const std::optional<std::string>& output,
-                        const QByteArray& bytes) {
-  const std::string name(command);
-  if (!output) {
-    const auto size = static_cast<std::size_t>(bytes.size());
-    const bool written = std::fwrite(bytes.constData(), 1, size, stdout) == size;
-    if (std::fflush(stdout) == 0 && written) return true;
-    std::fprintf(stderr, "goldfinch %s: standard output could not be written\n", name.c_str());
-    return false;
+namespace {
+
+// Links are followed at most this deep, as the system does.
+constexpr int kMaxLinkDepth = 40;
+
+// Where writing to `path` lands: the end of its chain of symbolic links, spelled with its
+// folder's canonical path, so that "./x", "dir/../x" and a linked folder compare equal.
+QString LandingName(const QString& path) {
+  QFileInfo info(path);
+  for (int depth = 0; depth < kMaxLinkDepth && info.isSymLink(); ++depth) info.setFile(info.symLinkTarget());
+  const QString folder = info.absoluteDir().canonicalPath();
+  if (folder.isEmpty()) return QDir::cleanPath(info.absoluteFilePath());
+  return folder + QLatin1Char('/') + info.fileName();
+}
+
+bool SameFile(const QString& a, const QString& b) {
+  struct stat first{}, second{};
+  return ::stat(QFile::encodeName(a).constData(), &first) == 0 &&
+         ::stat(QFile::encodeName(b).constData(), &second) == 0 && first.st_dev == second.st_dev &&
+         first.st_ino == second.st_ino;
+}
+
+// What `path` is of the data folder's own files, by name, through a link or as a hard
+// link; nullopt when none.
+std::optional<QString> DataFileNamed(const QString& path) {
+  const struct {
+    QString file;
+    const char* what;
+  } own_files[] = {
+      {SavedHistoryPath(), "the saved history"},
+      {SavedHistoryBackupPath(), "the backup of the saved history"},
+      {InstanceLockPath(), "the program's lock"},
+  };
+  for (const auto& own : own_files) {
+    if (own.file.isEmpty()) continue;
+    if (LandingName(path) == LandingName(own.file) || SameFile(path, own.file)) {
+      return QStringLiteral("%1 (%2)").arg(QLatin1String(own.what), QDir::toNativeSeparators(own.file));
+    }
   }
-  QSaveFile file(QString::fromStdString(*output));
+  return std::nullopt;
+}
+
+bool WriteAll(int fd, const QByteArray& bytes) {
+  // A reader that went away is a failed write with a reason, not the end of the process.
+  std::signal(SIGPIPE, SIG_IGN);
+  qsizetype written = 0;
+  while (written < bytes.size()) {
+    const ssize_t done = ::write(fd, bytes.constData() + written, static_cast<std::size_t>(bytes.size() - written));
+    if (done < 0 && errno == EINTR) continue;
+    if (done <= 0) return false;
+    written += done;
+  }
+  return true;
+}
+
+int WriteToStandardOutput(const std::string& command, const QByteArray& bytes) {
+  std::fflush(stdout);
+  if (WriteAll(STDOUT_FILENO, bytes)) return 0;
+  std::fprintf(stderr, "goldfinch %s: standard output could not be written: %s\n", command.c_str(),
+               std::strerror(errno));
+  return 1;
+}
+
+// Into a device or FIFO as it is: opened for writing, never created, truncated or replaced.
+int WriteDirectly(const std::string& command, const std::string& output, const QByteArray& bytes) {
+  const int fd = ::open(output.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
+  const bool written = fd >= 0 && WriteAll(fd, bytes);
+  const int error = errno;
+  if (fd >= 0 && ::close(fd) != 0 && written) {
+    std::fprintf(stderr, "goldfinch %s: --output: cannot write '%s': %s\n", command.c_str(), output.c_str(),
+                 std::strerror(errno));
+    return 1;
+  }
+  if (written) return 0;
+  std::fprintf(stderr, "goldfinch %s: --output: cannot write '%s': %s\n", command.c_str(), output.c_str(),
+               std::strerror(error));
+  return 1;
+}
+
+}  // namespace
+
+int WriteCommandOutput(std::string_view command, const std::optional<std::string>& output,
+                       const QByteArray& bytes) {
+  const std::string name(command);
+  if (!output || *output == "-" || *output == "/dev/stdout") return WriteToStandardOutput(name, bytes);
+
+  const QString path = QFile::decodeName(QByteArray::fromStdString(*output));
+  if (const std::optional<QString> own = DataFileNamed(path)) {
+    std::fprintf(stderr, "goldfinch %s: --output: '%s' is %s; name another file\n", name.c_str(), output->c_str(),
+                 own->toLocal8Bit().constData());
+    return 2;
+  }
+  struct stat info{};
+  if (::stat(output->c_str(), &info) == 0 && !S_ISREG(info.st_mode)) {
+    if (S_ISDIR(info.st_mode)) {
+      std::fprintf(stderr, "goldfinch %s: --output: cannot write '%s': it is a folder\n", name.c_str(),
+                   output->c_str());
+      return 1;
+    }
+    return WriteDirectly(name, *output, bytes);
+  }
+  QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
     std::fprintf(stderr, "goldfinch %s: --output: cannot write '%s': %s\n", name.c_str(), output->c_str(),
                  file.errorString().toLocal8Bit().constData());
-    return false;
+    return 1;
   }
-  return true;
+  return 0;
 }
 
 QByteArray PngBytes(const QImage& picture) {

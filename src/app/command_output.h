@@ -1,6 +1,9 @@
-// What the commands `render`, `report` and `export` write: to standard output, or
-// atomically to the file named with --output, so that a failed write never leaves half a
-// file in place of an earlier one.
+// What the commands `render`, `report` and `export` write: to standard output (no
+// --output, or `--output -`), atomically to the regular file named with --output, so that
+// a failed write never leaves half a file in place of an earlier one, or straight into
+// what is not a regular file (a device, a FIFO, /dev/stdout), which is never replaced.
+// The saved history, its backup and the lock are never written over, under whatever
+// name they are given.
 #pragma once
 
 #include <QByteArray>
@@ -12,10 +15,11 @@
 
 namespace goldfinch {
 
-// Writes `bytes`; false when they could not be written, told on standard error as
-// "goldfinch COMMAND: ...".
-bool WriteCommandOutput(std::string_view command, const std::optional<std::string>& output,
-                        const QByteArray& bytes);
+// Writes `bytes` and gives the command's exit status: 0 when written, 1 when they could
+// not be written, 2 when the output names one of the data folder's own files (nothing is
+// written then). Each failure is one line on standard error, "goldfinch COMMAND: ...".
+int WriteCommandOutput(std::string_view command, const std::optional<std::string>& output,
+                       const QByteArray& bytes);
 
 // The picture encoded as PNG.
 QByteArray PngBytes(const QImage& picture);

@@ -41,7 +41,7 @@ int RunExport(const ExportOptions& options) {
   HistoryStore history;
   history.LoadHistory(in_use.block);
   const QByteArray csv = QByteArray::fromStdString(HistoryCsvText(history.AllDraws()));
-  return WriteCommandOutput("export", options.output, csv) ? kExitDone : kExitFailed;
+  return WriteCommandOutput("export", options.output, csv);
 }
 
 int RunImport(const ImportOptions& options) {
@@ -56,7 +56,9 @@ int RunImport(const ImportOptions& options) {
 
   const InstanceLock lock;
   if (lock.state() == InstanceLock::State::kTakenByOther) {
-    Refuse("import", std::string("the Goldfinch Analyzer is running; close it first, then import again. ") +
+    Refuse("import", std::string(lock.holder_is_import()
+                                     ? "another import is under way; wait for it to end, then import again. "
+                                     : "the Goldfinch Analyzer is running; close it first, then import again. ") +
                          kNothingImported);
     return kExitFailed;
   }
@@ -78,6 +80,11 @@ int RunImport(const ImportOptions& options) {
   if (replaced.backed_up) {
     std::printf("The history it replaced is kept as %s.\n",
                 Local(QDir::toNativeSeparators(SavedHistoryBackupPath())).constData());
+  }
+  if (replaced.moved_aside) {
+    std::printf("What was there before could not be copied (%s); it has been moved to %s.\n",
+                Local(replaced.moved_aside_because).constData(),
+                Local(QDir::toNativeSeparators(*replaced.moved_aside)).constData());
   }
   return kExitDone;
 }

@@ -42,7 +42,13 @@ int RunRender(const RenderOptions& options) {
   // a refusal is the one line on standard error.
   auto loaded = LoadCommandHistory(options.history_file, options.history_options);
   if (auto* problem = std::get_if<std::string>(&loaded)) return Refuse(kExitFailed, "--history: " + *problem);
-  const std::vector<std::uint8_t>& history_block = std::get<CommandHistory>(loaded).block;
+  const CommandHistory& in_use = std::get<CommandHistory>(loaded);
+  // The drawing goes on with the built-in history, but does not pass it off as the user's.
+  if (in_use.in_use_problem) {
+    std::fprintf(stderr, "goldfinch render: %s. The drawing is of the built-in history.\n",
+                 in_use.in_use_problem->c_str());
+  }
+  const std::vector<std::uint8_t>& history_block = in_use.block;
   HistoryStore history;
   history.LoadHistory(history_block);
   const int history_count = history.HistoryCount();
@@ -98,19 +104,18 @@ int RunRender(const RenderOptions& options) {
     } else {
       bytes = QByteArray::fromStdString(DescribeDialog(*options.dialog));
     }
-    return WriteCommandOutput("render", options.output, bytes) ? kExitDone : kExitFailed;
+    return WriteCommandOutput("render", options.output, bytes);
   }
 
   if (!options.png) {
     std::string ops = window->DescribeFrame();
     RecordingCanvas canvas(ops);
     window->Paint(canvas);
-    return WriteCommandOutput("render", options.output, QByteArray::fromStdString(ops)) ? kExitDone : kExitFailed;
+    return WriteCommandOutput("render", options.output, QByteArray::fromStdString(ops));
   }
   window->RepaintWhole();
   window->show();
-  return WriteCommandOutput("render", options.output, PngBytes(window->grab().toImage())) ? kExitDone
-                                                                                          : kExitFailed;
+  return WriteCommandOutput("render", options.output, PngBytes(window->grab().toImage()));
 }
 
 }  // namespace goldfinch

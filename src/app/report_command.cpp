@@ -77,7 +77,7 @@ int RunReport(const ReportOptions& options) {
   const CommandHistory& in_use = std::get<CommandHistory>(loaded);
   // The report goes on with the built-in history, but does not pass it off as the user's.
   if (in_use.in_use_problem) {
-    std::fprintf(stderr, "goldfinch report: %s The report is of the built-in history.\n",
+    std::fprintf(stderr, "goldfinch report: %s. The report is of the built-in history.\n",
                  in_use.in_use_problem->c_str());
   }
   const std::vector<std::uint8_t>& block = in_use.block;
@@ -92,7 +92,7 @@ int RunReport(const ReportOptions& options) {
   }
   const QByteArray bytes = ReportBytes(format, report, history);
   if (options.open) return OpenReportInBrowser(bytes, desktop_environment) ? kExitDone : kExitFailed;
-  return WriteCommandOutput("report", options.output, bytes) ? kExitDone : kExitFailed;
+  return WriteCommandOutput("report", options.output, bytes);
 }
 
 }  // namespace goldfinch

@@ -72,10 +72,16 @@ std::string ProblemOf(csv_parser& parser, int line, bool at_end) {
                       "with a quote inside it doubled)");
 }
 
+constexpr std::size_t kFieldBufferStep = 64 * 1024;
+
 // Sets up the parser; libcsv's strict mode refuses quotes that RFC 4180 does not allow.
 struct Parser {
   explicit Parser(char separator) {
     csv_init(&parser, CSV_STRICT | CSV_STRICT_FINI);
+    // libcsv grows its field buffer by this many bytes at a time: by its default of 128 a
+    // field of megabytes (a header line with no separator) is copied over and over, for
+    // minutes.
+    csv_set_blk_size(&parser, kFieldBufferStep);
     csv_set_delim(&parser, static_cast<unsigned char>(separator));
     if (separator == '\t') csv_set_space_func(&parser, IsSpaceOnly);
   }

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string_view>
 
+#include "history/bounded_file.h"
 #include "history/history_block.h"
 #include "history/history_csv.h"
 #include "history/history_store.h"
@@ -59,19 +60,17 @@ HistoryFileResult HistoryFromFileBytes(std::span<const std::uint8_t> bytes, cons
 }
 
 HistoryFileResult ReadHistoryFile(const QString& path, const HistoryReadOptions& options) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return "it cannot be read (" + file.errorString().toStdString() + ")";
-  if (file.size() > kMaxHistoryFileBytes) {
-    return "it is " + std::to_string(file.size()) + " bytes long, far more than any history takes";
+  BoundedFileResult read = ReadBoundedFile(QFile::encodeName(path).toStdString(), kMaxHistoryFileBytes);
+  if (const auto* problem = std::get_if<FileReadProblem>(&read)) {
+    switch (problem->kind) {
+      case FileReadProblem::Kind::kCannotRead: return "it cannot be read (" + problem->detail + ")";
+      case FileReadProblem::Kind::kNotRegularFile: return NotRegularFileText(*problem);
+      case FileReadProblem::Kind::kTooLong:
+        if (problem->size < 0) return "it is far longer than any history";
+        return "it is " + std::to_string(problem->size) + " bytes long, far more than any history takes";
+    }
   }
-  const QByteArray bytes = file.read(kMaxHistoryFileBytes + 1);
-  if (file.error() != QFileDevice::NoError) {
-    return "it cannot be read (" + file.errorString().toStdString() + ")";
-  }
-  // A file that grew after the size was asked, or one whose size is not known (a pipe).
-  if (bytes.size() > kMaxHistoryFileBytes) return "it is far longer than any history";
-  return HistoryFromFileBytes(
-      std::span(reinterpret_cast<const std::uint8_t*>(bytes.constData()), static_cast<std::size_t>(bytes.size())), options);
+  return HistoryFromFileBytes(std::get<std::vector<std::uint8_t>>(read), options);
 }
 
 }  // namespace goldfinch

@@ -18,9 +18,12 @@ class InstanceLock {
     kUnavailable,  // no lock could be made; problem() says why
   };
 
-  // Tries once, at once, to take the lock in DataDirectory(), creating the folder if it is
-  // not there. The lock names its owner's process, so a lock left by a run that crashed
-  // is taken over; age alone never makes a live lock stale.
+  // Takes the lock in DataDirectory(), creating the folder if it is not there. The lock
+  // names its owner's process, so a lock left by a run that crashed is taken over; age
+  // alone never makes a live lock stale. A lock whose owner cannot be read (empty, or not
+  // what the program writes) is taken over once it is kUnreadableLockGraceMs old, or once
+  // it has stayed unreadable that long: a start under way writes its owner within
+  // milliseconds, so this waits only for a lock left empty by a killed run.
   InstanceLock();
   InstanceLock(const InstanceLock&) = delete;
   InstanceLock& operator=(const InstanceLock&) = delete;
@@ -28,11 +31,18 @@ class InstanceLock {
   State state() const { return state_; }
   // Why the lock could not be made, for the user; empty unless kUnavailable.
   const QString& problem() const { return problem_; }
+  // When kTakenByOther: the holder is an import (`goldfinch import`), not the program.
+  bool holder_is_import() const { return holder_is_import_; }
+
+  static constexpr int kUnreadableLockGraceMs = 2000;
 
  private:
+  void Take(const QString& path);
+
   std::optional<QLockFile> lock_;
   State state_ = State::kUnavailable;
   QString problem_;
+  bool holder_is_import_ = false;
 };
 
 }  // namespace goldfinch

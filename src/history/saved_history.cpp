@@ -7,18 +7,50 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 
+#include <filesystem>
 #include <span>
+#include <sys/stat.h>
+#include <system_error>
 
+#include "history/bounded_file.h"
 #include "history/history_block.h"
 
 namespace goldfinch {
 
 namespace {
 
+constexpr const char* kNoDataFolder =
+    "there is no folder for the program's data: neither GOLDFINCH_DATA_DIR nor HOME is set";
+
 // Gives up after this many taken names rather than looping on a folder that lies.
 constexpr int kMaxAsideSuffix = 1000;
 
+// A saved file up to this size is copied to the backup before an import replaces it; a
+// larger one (no history is) is moved aside whole instead of being read into memory.
+constexpr std::int64_t kMaxCopiedBytes = 4 * 1024 * 1024;
+
 QString Shown(const QString& path) { return QDir::toNativeSeparators(path); }
+
+std::string Encoded(const QString& path) { return QFile::encodeName(path).toStdString(); }
+
+// Why the file at path could not be read, in the saved history's terms.
+QString SavedFileReadProblem(const FileReadProblem& problem) {
+  switch (problem.kind) {
+    case FileReadProblem::Kind::kCannotRead:
+      return QStringLiteral("it could not be read (%1)").arg(QString::fromStdString(problem.detail));
+    case FileReadProblem::Kind::kNotRegularFile:
+      return QString::fromStdString(NotRegularFileText(problem));
+    case FileReadProblem::Kind::kTooLong:
+      break;
+  }
+  const std::size_t largest = BlockSizeFor(kMaxHistoryCount);
+  if (problem.size < 0) {
+    return QStringLiteral("it is longer than the %1 bytes of the largest possible history").arg(largest);
+  }
+  return QStringLiteral("it is %1 bytes long, more than the %2 bytes of the largest possible history")
+      .arg(problem.size)
+      .arg(largest);
+}
 
 bool PathIsTaken(const QString& path) {
   const QFileInfo info(path);
@@ -27,23 +59,13 @@ bool PathIsTaken(const QString& path) {
 
 // Why the file at path cannot serve as the saved history; nullopt when it can, with its
 // bytes in *bytes.
-std::optional<QString> ProblemWithFile(const QString& path, QByteArray* bytes) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return QStringLiteral("it could not be read (%1)").arg(file.errorString());
-  // A file far larger than any history is not worth reading into memory.
-  const std::size_t largest = BlockSizeFor(kMaxHistoryCount);
-  if (file.size() > static_cast<qint64>(largest)) {
-    return QStringLiteral("it is %1 bytes long, more than the %2 bytes of the largest possible history")
-        .arg(file.size())
-        .arg(largest);
-  }
-  *bytes = file.readAll();
-  if (file.error() != QFileDevice::NoError) {
-    return QStringLiteral("it could not be read (%1)").arg(file.errorString());
-  }
-  const std::span<const std::uint8_t> block(reinterpret_cast<const std::uint8_t*>(bytes->constData()),
-                                            static_cast<std::size_t>(bytes->size()));
-  if (const std::optional<std::string> problem = ProblemWithBlock(block)) return QString::fromStdString(*problem);
+std::optional<QString> ProblemWithFile(const QString& path, std::vector<std::uint8_t>* bytes) {
+  // Whatever is in the data folder under this name (a FIFO, a link to /dev/zero, a huge
+  // file) is read without blocking and no further than the largest history.
+  BoundedFileResult read = ReadBoundedFile(Encoded(path), static_cast<std::int64_t>(BlockSizeFor(kMaxHistoryCount)));
+  if (const auto* problem = std::get_if<FileReadProblem>(&read)) return SavedFileReadProblem(*problem);
+  *bytes = std::move(std::get<std::vector<std::uint8_t>>(read));
+  if (const std::optional<std::string> problem = ProblemWithBlock(*bytes)) return QString::fromStdString(*problem);
   return std::nullopt;
 }
 
@@ -80,7 +102,7 @@ MoveAside MoveAsideDamaged(const QString& path) {
 struct SavedFileLook {
   QString path;
   bool present = false;
-  QByteArray bytes;               // when present and usable
+  std::vector<std::uint8_t> bytes;  // when present and usable
   std::optional<QString> problem; // when present and not usable
 };
 
@@ -94,7 +116,7 @@ SavedFileLook LookAtSavedFile() {
 
 // The saved history when it is there and usable, else the built-in one; no message.
 SavedHistoryLoad BuiltInOr(const SavedFileLook& saved) {
-  if (saved.present && !saved.problem) return {{saved.bytes.begin(), saved.bytes.end()}, std::nullopt};
+  if (saved.present && !saved.problem) return {saved.bytes, std::nullopt};
   const std::span<const std::uint8_t> built_in = BuiltInHistory();
   return {{built_in.begin(), built_in.end()}, std::nullopt};
 }
@@ -120,23 +142,100 @@ std::optional<QString> WriteAtomically(const QString& path, std::span<const std:
   return std::nullopt;
 }
 
-// Copies the file at `from` to `to` as it is, whatever it holds, replacing `to` atomically.
-std::optional<QString> CopyAtomically(const QString& from, const QString& to) {
-  QFile source(from);
-  const QByteArray bytes = source.open(QIODevice::ReadOnly) ? source.readAll() : QByteArray();
-  if (!source.isOpen() || source.error() != QFileDevice::NoError) {
-    return QStringLiteral("the file %1 could not be read (%2).").arg(Shown(from), source.errorString());
+// What `path` is when it is there and not a regular file (a link is followed); empty
+// otherwise.
+std::string WhatIsInTheWay(const QString& path) {
+  struct stat info{};
+  if (::stat(Encoded(path).c_str(), &info) != 0) return {};
+  return WhatTheFileIs(info.st_mode);
+}
+
+// The first part of `directory`, itself included, that is there but is no folder, and
+// what it is; nullopt when there is none.
+std::optional<std::pair<QString, std::string>> NonFolderOnTheWay(const QString& directory) {
+  for (QString part = QDir::cleanPath(directory);; part = QFileInfo(part).path()) {
+    struct stat info{};
+    if (::stat(Encoded(part).c_str(), &info) == 0) {
+      if (S_ISDIR(info.st_mode)) return std::nullopt;
+      const std::string what = WhatTheFileIs(info.st_mode);
+      return std::pair(part, what.empty() ? std::string("a file") : what);
+    }
+    struct stat link{};
+    if (::lstat(Encoded(part).c_str(), &link) == 0) return std::pair(part, std::string("a broken symbolic link"));
+    if (QFileInfo(part).path() == part) return std::nullopt;
   }
-  return WriteAtomically(to, std::span(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
-                                       static_cast<std::size_t>(bytes.size())));
+}
+
+// Keeps the saved file an import is about to replace: a copy of its bytes as the backup,
+// or, when it cannot be copied (a FIFO, a folder, a device, a huge file), the thing
+// itself moved aside as a start would. nullopt when kept, else why not, as a sentence.
+std::optional<QString> KeepReplacedFile(const QString& path, ReplaceOutcome* outcome) {
+  BoundedFileResult old = ReadBoundedFile(Encoded(path), kMaxCopiedBytes);
+  if (const auto* bytes = std::get_if<std::vector<std::uint8_t>>(&old)) {
+    const QString backup = SavedHistoryBackupPath();
+    // The backup is replaced by a new file, which must not take the place of a device.
+    if (const std::string what = WhatIsInTheWay(backup); !what.empty()) {
+      return QStringLiteral("the saved history could not be kept: %1 is %2, not a regular file.")
+          .arg(Shown(backup), QString::fromStdString(what));
+    }
+    if (std::optional<QString> problem = WriteAtomically(backup, *bytes)) return problem;
+    outcome->backed_up = true;
+    return std::nullopt;
+  }
+  const QString why = SavedFileReadProblem(std::get<FileReadProblem>(old));
+  const MoveAside aside = MoveAsideDamaged(path);
+  if (!aside.moved) {
+    return QStringLiteral("the saved history %1 cannot be copied (%2) and could not be moved aside (%3).")
+        .arg(Shown(path), why, aside.error);
+  }
+  outcome->moved_aside = aside.new_path;
+  outcome->moved_aside_because = why;
+  return std::nullopt;
 }
 
 }  // namespace
 
 QString DataDirectory() {
+  // A relative name is taken from the folder the program started in, once, and is given
+  // in full from then on.
+  static QString named, absolute;
   const QString from_environment = qEnvironmentVariable("GOLDFINCH_DATA_DIR");
-  if (!from_environment.isEmpty()) return from_environment;
-  return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+  if (!from_environment.isEmpty()) {
+    if (from_environment != named) {
+      named = from_environment;
+      absolute = QDir::cleanPath(QDir::current().absoluteFilePath(from_environment));
+    }
+    return absolute;
+  }
+  // Without a home folder Qt would answer with a folder below the root of the file
+  // system, which is nobody's data folder.
+  if (!QDir::isAbsolutePath(qEnvironmentVariable("HOME")) &&
+      !QDir::isAbsolutePath(qEnvironmentVariable("XDG_DATA_HOME"))) {
+    return {};
+  }
+  const QString location = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+  return QDir::isAbsolutePath(location) ? QDir::cleanPath(location) : QString();
+}
+
+std::optional<QString> ProblemMakingDataFolder(const QString& directory) {
+  if (directory.isEmpty()) return QString::fromLatin1(kNoDataFolder);
+  if (QFileInfo(directory).isDir()) return std::nullopt;
+  if (const auto in_the_way = NonFolderOnTheWay(directory)) {
+    return QStringLiteral("the folder %1 cannot be made: %2 is %3, not a folder")
+        .arg(Shown(directory), Shown(in_the_way->first), QString::fromStdString(in_the_way->second));
+  }
+  std::error_code error;
+  std::filesystem::create_directories(Encoded(directory), error);
+  if (error) {
+    return QStringLiteral("the folder %1 could not be created (%2)")
+        .arg(Shown(directory), QString::fromLocal8Bit(error.message()));
+  }
+  return std::nullopt;
+}
+
+QString InstanceLockPath() {
+  const QString directory = DataDirectory();
+  return directory.isEmpty() ? QString() : directory + QStringLiteral("/goldfinch.lock");
 }
 
 QString SavedHistoryPath() {
@@ -185,7 +284,7 @@ SavedHistoryLoad LoadSavedHistory() {
 std::optional<std::vector<std::uint8_t>> ReadValidSavedHistory() {
   const SavedFileLook saved = LookAtSavedFile();
   if (!saved.present || saved.problem) return std::nullopt;
-  return std::vector<std::uint8_t>(saved.bytes.begin(), saved.bytes.end());
+  return saved.bytes;
 }
 
 SavedHistoryLoad ReadHistoryInUse() {
@@ -198,11 +297,7 @@ SavedHistoryLoad ReadHistoryInUse() {
 }
 
 std::optional<QString> SaveHistory(const HistoryStore& store) {
-  const QString directory = DataDirectory();
-  if (directory.isEmpty()) return QStringLiteral("no folder for the program's data was found.");
-  if (!QDir().mkpath(directory)) {
-    return QStringLiteral("the folder %1 could not be created.").arg(Shown(directory));
-  }
+  if (const std::optional<QString> problem = ProblemMakingDataFolder(DataDirectory())) return *problem + '.';
   const QString path = SavedHistoryPath();
 
   // A file that would be refused at the next start must not replace a good one.
@@ -215,7 +310,7 @@ std::optional<QString> SaveHistory(const HistoryStore& store) {
   // A damaged file in the way may be all that is left of someone's draws: move it aside
   // rather than overwrite it.
   if (PathIsTaken(path)) {
-    QByteArray old_bytes;
+    std::vector<std::uint8_t> old_bytes;
     if (const std::optional<QString> problem = ProblemWithFile(path, &old_bytes)) {
       const MoveAside aside = MoveAsideDamaged(path);
       if (!aside.moved) {
@@ -239,22 +334,14 @@ ReplaceOutcome ReplaceSavedHistory(std::span<const std::uint8_t> block) {
     outcome.problem = QStringLiteral("the history is not valid (%1).").arg(QString::fromStdString(*problem));
     return outcome;
   }
-  const QString directory = DataDirectory();
-  if (directory.isEmpty()) {
-    outcome.problem = QStringLiteral("no folder for the program's data was found.");
-    return outcome;
-  }
-  if (!QDir().mkpath(directory)) {
-    outcome.problem = QStringLiteral("the folder %1 could not be created.").arg(Shown(directory));
+  if ((outcome.problem = ProblemMakingDataFolder(DataDirectory()))) {
+    *outcome.problem += '.';
     return outcome;
   }
   const QString path = SavedHistoryPath();
-  // Whatever the file holds is kept, damaged or not: it may be all that is left of
-  // someone's draws.
-  if (PathIsTaken(path)) {
-    if ((outcome.problem = CopyAtomically(path, SavedHistoryBackupPath()))) return outcome;
-    outcome.backed_up = true;
-  }
+  // Whatever is there is kept, damaged or not: it may be all that is left of someone's
+  // draws.
+  if (PathIsTaken(path) && (outcome.problem = KeepReplacedFile(path, &outcome))) return outcome;
   outcome.problem = WriteAtomically(path, block);
   return outcome;
 }

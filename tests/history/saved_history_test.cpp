@@ -144,7 +144,7 @@ TEST_F(SavedHistoryTest, UnreadableFileIsMovedAside) {
   EXPECT_FALSE(QFileInfo::exists(Path()));
   ASSERT_EQ(AsideFiles().size(), 1);
   ASSERT_TRUE(load.message.has_value());
-  EXPECT_TRUE(load.message->contains("could not be read")) << load.message->toStdString();
+  EXPECT_TRUE(load.message->contains("it is a folder, not a file")) << load.message->toStdString();
   EXPECT_TRUE(load.message->contains(AsideFiles()[0])) << load.message->toStdString();
 }
 

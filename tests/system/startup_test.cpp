@@ -54,6 +54,9 @@ TEST(Startup, ASecondInstanceEndsAtOnceWithStatusZero) {
   ASSERT_TRUE(second.Ends());
   EXPECT_EQ(second.process().exitStatus(), QProcess::NormalExit);
   EXPECT_EQ(second.process().exitCode(), 0);
+  // It says why it ended, in one line.
+  const QByteArray said = second.process().readAllStandardError();
+  EXPECT_TRUE(said.contains("goldfinch: the Goldfinch Analyzer is already running\n")) << said.toStdString();
 }
 
 TEST(Startup, ALockLeftByACrashedRunIsTakenOver) {

@@ -1,0 +1,117 @@
+// The data folder's own files (the saved history, its backup, the lock) are never an
+// output, under whatever name they are given; and the data folder itself is where the
+// environment says, in full, or nowhere.
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLockFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <unistd.h>
+
+#include "goldfinch_process.h"
+#include "special_files.h"
+
+namespace goldfinch {
+namespace {
+
+const QString kShippedCsvPath = QStringLiteral(GOLDFINCH_TEST_DATA_DIR "/../../src/resources/history.csv");
+
+void Link(const QString& target, const QString& link, bool symbolic) {
+  const QByteArray from = QFile::encodeName(target), to = QFile::encodeName(link);
+  ASSERT_EQ(symbolic ? ::symlink(from.constData(), to.constData()) : ::link(from.constData(), to.constData()), 0)
+      << link.toStdString();
+}
+
+TEST(DataFolderFiles, AreRefusedAsOutputByNameLinkOrHardLink) {
+  QTemporaryDir root;
+  const QString data = root.filePath("data");
+  ASSERT_TRUE(QDir().mkdir(data));
+  // A saved history with a backup, and the lock as a running program holds it.
+  ASSERT_EQ(RunWithin({"import", kShippedCsvPath}, data).exit_code, 0);
+  ASSERT_EQ(RunWithin({"import", kShippedCsvPath}, data).exit_code, 0);
+  QLockFile running(data + "/goldfinch.lock");
+  ASSERT_TRUE(running.tryLock(0));
+  Link(data, root.filePath("linked-data"), true);
+
+  const struct {
+    const char* name;
+    const char* what;
+  } own_files[] = {
+      {"history.dat", "is the saved history ("},
+      {"history.dat.bak", "is the backup of the saved history ("},
+      {"goldfinch.lock", "is the program's lock ("},
+  };
+  const QStringList commands[] = {{"export"}, {"report"}, {"render", "main", "--format", "png"}};
+  for (const auto& own : own_files) {
+    const QString file = data + "/" + own.name;
+    const QByteArray before = ReadFile(file);
+    const QString ways[] = {
+        file,
+        root.filePath("data/../data/./") + own.name,
+        root.filePath("linked-data/") + own.name,
+        root.filePath(QString("symlink-to-") + own.name),
+        root.filePath(QString("hardlink-to-") + own.name),
+    };
+    Link(file, ways[3], true);
+    Link(file, ways[4], false);
+    for (const QString& way : ways) {
+      for (const QStringList& command : commands) {
+        SCOPED_TRACE((command.join(' ') + " --output " + way).toStdString());
+        const Outcome run = RunWithin(command + QStringList{"--output", way}, data);
+        EXPECT_EQ(run.exit_code, 2);
+        EXPECT_TRUE(run.out.isEmpty());
+        EXPECT_TRUE(run.err.contains(own.what)) << run.err.toStdString();
+        EXPECT_EQ(run.err.count('\n'), 1) << run.err.toStdString();
+        EXPECT_EQ(ReadFile(file), before);
+      }
+    }
+  }
+}
+
+TEST(DataFolderFiles, ALinkToASavedHistoryNotYetThereIsRefusedToo) {
+  QTemporaryDir data, files;
+  Link(data.filePath("history.dat"), files.filePath("out.csv"), true);
+  const Outcome run = RunWithin({"export", "--output", files.filePath("out.csv")}, data.path());
+  EXPECT_EQ(run.exit_code, 2);
+  EXPECT_TRUE(run.err.contains("is the saved history")) << run.err.toStdString();
+  EXPECT_FALSE(QFileInfo::exists(data.filePath("history.dat")));
+}
+
+TEST(DataFolderFiles, WithNoDataFolderNothingIsWritten) {
+  QTemporaryDir cwd;
+  const Outcome run = RunWithin({"import", kShippedCsvPath}, {}, {"HOME", "XDG_DATA_HOME"}, cwd.path());
+  EXPECT_EQ(run.exit_code, 1);
+  EXPECT_EQ(run.err,
+            "goldfinch import: there is no folder for the program's data: neither GOLDFINCH_DATA_DIR nor HOME is set. "
+            "Nothing was imported.\n");
+  EXPECT_TRUE(QDir(cwd.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
+  EXPECT_FALSE(QFileInfo::exists("/.local/share/goldfinch/history.dat"));
+}
+
+TEST(DataFolderFiles, ARelativeDataFolderIsTakenFromTheCurrentFolderAndSaidInFull) {
+  QTemporaryDir cwd;
+  const QString full = QDir(cwd.path()).canonicalPath() + "/mine/data";
+  const Outcome imported = RunWithin({"import", kShippedCsvPath}, "mine/data", {}, cwd.path());
+  EXPECT_EQ(imported.exit_code, 0) << imported.err.toStdString();
+  EXPECT_TRUE(imported.out.contains(("the saved history " + full + "/history.dat.").toUtf8())) << imported.out.toStdString();
+  EXPECT_TRUE(QFileInfo::exists(full + "/history.dat"));
+}
+
+TEST(DataFolderFiles, ADataFolderThatCannotBeMadeSaysWhatIsInTheWay) {
+  QTemporaryDir root;
+  QFile plain(root.filePath("plain"));
+  ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
+  plain.close();
+  const Outcome run = RunWithin({"import", kShippedCsvPath}, root.filePath("plain/data"));
+  EXPECT_EQ(run.exit_code, 1);
+  EXPECT_EQ(run.err.toStdString(), "goldfinch import: the folder " + root.filePath("plain/data").toStdString() +
+                                       " cannot be made: " + root.filePath("plain").toStdString() +
+                                       " is a file, not a folder. Nothing was imported.\n");
+}
+
+}  // namespace
+}  // namespace goldfinch

@@ -1,0 +1,123 @@
+// What goldfinch says about a file must be true, whole and safe to show: bytes from the
+// file never reach the terminal raw, and a saved history that cannot be used is never
+// passed off as the user's.
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "fixtures.h"
+#include "goldfinch_process.h"
+#include "history/history_csv.h"
+#include "special_files.h"
+
+namespace goldfinch {
+namespace {
+
+void WriteFile(const QString& path, const QByteArray& bytes) {
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate)) << path.toStdString();
+  ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
+// A terminal acts on control bytes; a message may end in its one newline and hold UTF-8.
+bool HoldsNoControlByte(const QByteArray& message) {
+  for (qsizetype i = 0; i + 1 < message.size(); ++i) {
+    const auto byte = static_cast<unsigned char>(message[i]);
+    if (byte < 0x20 || byte == 0x7f) return false;
+  }
+  return message.endsWith('\n');
+}
+
+TEST(FileMessages, TextFromTheFileIsEscapedAndShort) {
+  const std::string csv = HistoryCsvText(ShippedDraws());
+  const std::size_t line_3 = csv.find('\n', csv.find('\n') + 1) + 1;
+  auto with_line_3 = [&](const std::string& line) {
+    std::string changed = csv;
+    changed.replace(line_3, changed.find('\n', line_3) - line_3, line);
+    return changed;
+  };
+  const struct {
+    const char* name;
+    std::string contents;
+    std::string shown;  // what the message holds of the file's text
+  } cases[] = {
+      {"terminal title and colour", with_line_3("1,\x1b]0;PWNED\a\x1b[31m,3,11,13,15,21,25"),
+       "the date \"\\x1b]0;PWNED\\x07\\x1b[31m\""},
+      {"carriage return", with_line_3("1,1985-09-21,3\rOK,11,13,15,21,25"), "line 3: "},
+      {"NUL byte", with_line_3(std::string("1,1985-09-21,\0x,11,13,15,21,25", 30)), "n1 \"\\0x\" is not a number"},
+      {"3 MiB header", std::string(3 * 1024 * 1024, 'h') + "\n" + csv.substr(csv.find('\n') + 1),
+       "not \"hhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhh\"…"},
+  };
+  QTemporaryDir data, files;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    WriteFile(files.filePath("bad.csv"), QByteArray::fromStdString(c.contents));
+    const Outcome run = RunWithin({"import", files.filePath("bad.csv")}, data.path());
+    EXPECT_EQ(run.exit_code, 1);
+    EXPECT_TRUE(run.err.contains(QByteArray::fromStdString(c.shown))) << run.err.toStdString();
+    EXPECT_TRUE(run.err.endsWith(". Nothing was imported.\n")) << run.err.toStdString();
+    EXPECT_TRUE(HoldsNoControlByte(run.err)) << run.err.toStdString();
+    EXPECT_LT(run.err.size(), 400);
+  }
+}
+
+// The shipped history with one byte too many: a saved file that cannot be used.
+class UnusableSavedHistory : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(data_.isValid());
+    Bytes block = ShippedBytes();
+    block.push_back(0);
+    WriteFile(data_.filePath("history.dat"),
+              QByteArray(reinterpret_cast<const char*>(block.data()), static_cast<qsizetype>(block.size())));
+  }
+  std::string Unusable() const {
+    return "the saved history " + data_.filePath("history.dat").toStdString() + " cannot be used: ";
+  }
+  QTemporaryDir data_;
+};
+
+TEST_F(UnusableSavedHistory, ReportAndRenderSayTheyShowTheBuiltInHistory) {
+  const struct {
+    QStringList arguments;
+    int status;
+    std::string warning_end;
+    std::string then;  // what standard error says after the warning
+  } cases[] = {
+      {{"report"}, 0, ". The report is of the built-in history.\n", ""},
+      {{"render", "main"}, 0, ". The drawing is of the built-in history.\n", ""},
+      {{"render", "chart", "--draw", "9000"}, 2, ". The drawing is of the built-in history.\n",
+       "goldfinch render: --draw: 9000 is outside the history (0 to 954)\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.arguments.join(' ').toStdString());
+    const Outcome run = RunWithin(c.arguments, data_.path());
+    EXPECT_EQ(run.exit_code, c.status) << run.err.toStdString();
+    const std::string said = run.err.toStdString();
+    const std::string command = c.arguments.front().toStdString();
+    EXPECT_EQ(said.rfind("goldfinch " + command + ": " + Unusable(), 0), 0u) << said;
+    const std::size_t warning_end = said.find('\n') + 1;
+    EXPECT_TRUE(said.substr(0, warning_end).ends_with(c.warning_end)) << said;
+    EXPECT_EQ(said.substr(warning_end), c.then);
+  }
+}
+
+TEST_F(UnusableSavedHistory, ExportRefusesAndImportReplacesIt) {
+  const Outcome exported = RunWithin({"export"}, data_.path());
+  EXPECT_EQ(exported.exit_code, 1);
+  EXPECT_TRUE(exported.out.isEmpty());
+  EXPECT_EQ(exported.err.toStdString().rfind("goldfinch export: " + Unusable(), 0), 0u) << exported.err.toStdString();
+  // The advice holds: an import keeps the unusable file as the backup and replaces it.
+  const QByteArray unusable = ReadFile(data_.filePath("history.dat"));
+  const Outcome imported = RunWithin({"import", QStringLiteral(GOLDFINCH_TEST_DATA_DIR "/../../src/resources/history.bin")},
+                                     data_.path());
+  EXPECT_EQ(imported.exit_code, 0) << imported.err.toStdString();
+  EXPECT_EQ(ReadFile(data_.filePath("history.dat.bak")), unusable);
+  EXPECT_EQ(RunWithin({"export"}, data_.path()).exit_code, 0);
+}
+
+}  // namespace
+}  // namespace goldfinch
