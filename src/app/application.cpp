@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "history/instance_lock.h"
+#include "history/save_leftovers.h"
 #include "history/saved_history.h"
 #include "resources/resources_init.h"
 #include "app/command_line.h"
@@ -56,6 +57,15 @@ int RunGui(const char* program_name, const std::vector<std::string>& qt_argument
   }
   if (lock.state() == InstanceLock::State::kUnavailable) {
     std::fprintf(stderr, "goldfinch: %s; going on without the lock\n", lock.problem().toLocal8Bit().constData());
+  }
+
+  // Only the holder of the lock may take a save's temporary for a leftover: another
+  // program's save could be under way.
+  if (lock.state() == InstanceLock::State::kTaken) {
+    for (const QString& name : RemoveSaveLeftovers(DataDirectory())) {
+      std::fprintf(stderr, "goldfinch: removed %s, left in the data folder by a save that was cut short\n",
+                   name.toLocal8Bit().constData());
+    }
   }
 
   SavedHistoryLoad loaded = LoadSavedHistory();

@@ -46,7 +46,7 @@ MainWindow::MainWindow(std::span<const std::uint8_t> history_block)
               button.height);
   }
   SetPicture("BITMAP_1");
-  move(0, 0);
+  PlaceFrameAt(QPoint(0, 0));
 
   ProgramState& program = Program();
   program.ScreenState = 0;

@@ -73,12 +73,32 @@ bool StartsWithWord(std::string_view text) {
   return !text.empty() && std::isalpha(static_cast<unsigned char>(text.front()));
 }
 
-// Blanks after the characters, blanks in front of a number and texts of blanks only take
-// the width of a digit rather than the font's narrow word space. The screens pad numbers
-// and replacement texts with blanks so that right-aligned numbers line up and a new text
-// covers the old one; with digit-wide padding that holds in this proportional font too.
-// Blanks in front of words keep the word space, as blanks between words do, so that a
-// centred line of words keeps to the room it was laid out for.
+// True when the text's characters are a whole number.
+bool IsWholeNumber(std::string_view text) {
+  return !text.empty() &&
+         std::all_of(text.begin(), text.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
+}
+
+// Of a text of blanks only, how many blanks take a digit's width; the others take the
+// word space.
+constexpr std::size_t kDigitWideClearingBlanks = 2;
+
+// How wide the padding blanks are. The screens pad numbers and replacement texts with
+// blanks so that right-aligned numbers line up and a new text covers the old one. In this
+// proportional font a word space is half a digit wide, so each padding blank gets the
+// width its purpose needs, and no more, so that a text stays inside the cell it was laid
+// out for:
+// - blanks in front of a number take a digit's width, so that the digits line up;
+// - blanks in front of words keep the word space, as blanks between words do, so that a
+//   centred line of words keeps to the room it was laid out for;
+// - blanks after a whole number that has blanks in front of it keep the word space: the
+//   number is right-aligned in its field, so every text of the field ends its digits at
+//   the same place and those blanks stand only where blanks stood before;
+// - other blanks at the end take a digit's width, so that a shorter text covers a longer
+//   one;
+// - a text of blanks only clears a field: its first two blanks take a digit's width, the
+//   rest the word space. n blanks so cover a number of up to 1 + n / 2 digits, and a day
+//   cell's five blanks cover its day without reaching the grid beside it.
 TextCells LayOutText(const QFontMetricsF& metrics, int x, int y, std::string_view text, int count) {
   const auto drawn = std::min(static_cast<std::size_t>(std::max(count, 0)), text.size());
   if (drawn == 0) return {QRect{}, QString{}, static_cast<qreal>(x)};
@@ -93,10 +113,20 @@ TextCells LayOutText(const QFontMetricsF& metrics, int x, int y, std::string_vie
   // Widths in fractions of a pixel, as the glyphs are laid out, so that a padded text
   // covers exactly what the longer one drew; the cells end at the next whole pixel.
   const qreal digit_width = metrics.horizontalAdvance(QLatin1Char('0'));
-  const qreal leading_width = StartsWithWord(middle) ? metrics.horizontalAdvance(QLatin1Char(' ')) : digit_width;
-  const qreal glyphs_x = x + static_cast<qreal>(leading) * leading_width;
-  const qreal width = static_cast<qreal>(leading) * leading_width + static_cast<qreal>(trailing) * digit_width +
-                      metrics.horizontalAdvance(glyphs);
+  const qreal space_width = metrics.horizontalAdvance(QLatin1Char(' '));
+  qreal width = 0;
+  qreal glyphs_x = x;
+  if (middle.empty()) {
+    const std::size_t digit_wide = std::min(leading, kDigitWideClearingBlanks);
+    width = static_cast<qreal>(digit_wide) * digit_width + static_cast<qreal>(leading - digit_wide) * space_width;
+  } else {
+    const qreal leading_width = StartsWithWord(middle) ? space_width : digit_width;
+    const bool right_aligned_number = leading > 0 && IsWholeNumber(middle);
+    const qreal trailing_width = right_aligned_number ? space_width : digit_width;
+    glyphs_x = x + static_cast<qreal>(leading) * leading_width;
+    width = static_cast<qreal>(leading) * leading_width + static_cast<qreal>(trailing) * trailing_width +
+            metrics.horizontalAdvance(glyphs);
+  }
   const int cells_width = static_cast<int>(std::ceil(width));
   const int cells_height = static_cast<int>(std::ceil(metrics.height()));
   return {QRect(x, y, cells_width, cells_height), glyphs, glyphs_x};

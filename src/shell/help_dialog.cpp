@@ -1,6 +1,7 @@
 // The dialog class of the help screens and the About box.
 #include "shell/help_dialog.h"
 
+#include <QEvent>
 #include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
@@ -11,6 +12,7 @@
 #include "canvas/screen_font.h"
 #include "resources/resources_init.h"
 #include "shell/lottery_window.h"
+#include "shell/window_placement.h"
 
 namespace goldfinch {
 
@@ -133,12 +135,21 @@ HelpDialog::HelpDialog(const DialogTemplate& dialog, QWidget* owner)
   ok->setDefault(false);
   connect(ok, &QPushButton::clicked, this, [this] { done(kDialogOkCommand); });
 
-  // The place is counted from the top-left corner of the owner's client area.
+  // The place of the dialog's frame is counted from the top-left corner of the owner's
+  // client area.
   if (owner != nullptr) {
     const auto* window = qobject_cast<const LotteryWindow*>(owner);
     const QWidget* origin = window != nullptr ? window->ClientArea() : owner;
-    move(origin->mapToGlobal(place.topLeft()));
+    PlaceWindowFrameAt(*this, origin->mapToGlobal(place.topLeft()));
   }
+}
+
+void HelpDialog::changeEvent(QEvent* event) {
+  QDialog::changeEvent(event);
+  // The dialog asks for no minimise button, but a window manager may offer one all the
+  // same (openbox does), and minimising a modal dialog there hides the whole program
+  // while the dialog still blocks it: the dialog comes back at once, and its owners with it.
+  if (event->type() == QEvent::WindowStateChange && isMinimized()) showNormal();
 }
 
 void RunDialog(const DialogTemplate& dialog, LotteryWindow& owner) {

@@ -62,6 +62,9 @@ class HelpDialog : public QDialog {
   // Builds the dialog of `dialog`, owned by `owner`, at its place over the owner's client
   // area (or over `owner` itself when it is not a program window).
   HelpDialog(const DialogTemplate& dialog, QWidget* owner);
+
+ protected:
+  void changeEvent(QEvent* event) override;
 };
 
 // Opens the dialog over `owner` and returns when it is closed by OK, Esc or its system

@@ -19,6 +19,7 @@
 #include "canvas/recording_canvas.h"
 #include "shell/command_table.h"
 #include "shell/menu_data.h"
+#include "shell/window_placement.h"
 
 namespace goldfinch {
 
@@ -218,11 +219,14 @@ bool LotteryWindow::IsCommandEnabled(int command) const {
 }
 
 void LotteryWindow::ShowOver(QWidget* below) {
-  move(below->pos());
+  PlaceFrameAt(below->frameGeometry().topLeft());
   show();
+  MakeTransientFor(*this, *below);
   raise();
   activateWindow();
 }
+
+void LotteryWindow::PlaceFrameAt(const QPoint& at) { PlaceWindowFrameAt(*this, at); }
 
 void LotteryWindow::CloseScreen() {
   closing_ = true;

@@ -68,8 +68,11 @@ class LotteryWindow : public QWidget {
   QWidget* ClientArea() const;
   const QImage& BackingImage() const { return backing_image_; }
 
-  // Shows the window over `below`, at its position, and makes it active.
+  // Shows the window over `below`, its frame where the frame of `below` is, and makes it
+  // active.
   void ShowOver(QWidget* below);
+  // Asks for the window's frame, title bar included, to stand at `at` on the screen.
+  void PlaceFrameAt(const QPoint& at);
   // Closes a screen for good: it leaves the top of the window stack at once.
   void CloseScreen();
 

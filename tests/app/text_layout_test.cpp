@@ -218,8 +218,8 @@ TEST(TextLayoutCheck, FindsTextsThatCoverEachOtherOrTheFrame) {
       {"text 10 385 Navy \"x\"\n", false},
       // A text of blanks clears room that a later text may take; a blank text drawn over
       // a text wipes it out.
-      {"text 200 7 Blue \"          \"\ntext 240 7 Blue \"Past\"\n", true},
-      {"text 240 7 Blue \"Past\"\ntext 200 7 Blue \"          \"\n", false},
+      {"text 200 7 Blue \"          \"\ntext 230 7 Blue \"Past\"\n", true},
+      {"text 230 7 Blue \"Past\"\ntext 200 7 Blue \"          \"\n", false},
   };
   for (const auto& test : cases) {
     ::testing::TestPartResultArray failures;

@@ -283,7 +283,8 @@ TEST(RasterCanvasText, ShorterTextOverALongerOneLeavesItsTail) {
 // blanks must cover the digits they replace for either to work.
 TEST(RasterCanvasText, PaddingBlanksCoverTheDigitsTheyReplace) {
   const std::pair<const char*, const char*> cases[] = {
-      {"125", "  7"}, {"125", " 12"}, {"1234567", "89     "}, {"40", "  "}};
+      {"125", "  7"}, {"125", " 12"}, {"1234567", "89     "}, {"40", "  "},
+      {" 26 ", "     "}, {"  5 ", "     "}, {" 26 ", "  5 "}, {"9604", "          "}};
   for (const auto& [old_text, new_text] : cases) {
     QImage replaced = FreshImage(200, 30);
     QImage alone = FreshImage(200, 30);
@@ -306,7 +307,10 @@ TEST(RasterCanvasText, PaddingBlanksCoverTheDigitsTheyReplace) {
 // Blanks in front of a number are as wide as a digit, so that right-aligned numbers line
 // up; blanks in front of words are word spaces, so that a centred line of words keeps to
 // the room it was laid out for (the date line of the date screens, 51 characters at x 320,
-// stays inside the panel frame at x 631).
+// stays inside the panel frame at x 631). The blanks after a right-aligned number and all
+// but the first two of a text of blanks only are word spaces, so that a day of the date
+// screens' calendar and the five blanks of an empty day stay inside the 25 pixels from
+// x 40c - 12 to the red frame at 40c + 13.
 TEST(RasterCanvasText, BlanksInFrontOfWordsAreWordSpaces) {
   QImage image = FreshImage();
   const QFontMetricsF metrics(ScreenFont(), &image);
@@ -319,7 +323,10 @@ TEST(RasterCanvasText, BlanksInFrontOfWordsAreWordSpaces) {
   EXPECT_EQ(width("  -7"), int(std::ceil(2 * digit + metrics.horizontalAdvance(QStringLiteral("-7")))));
   EXPECT_EQ(width("  May"), int(std::ceil(2 * space + metrics.horizontalAdvance(QStringLiteral("May")))));
   EXPECT_EQ(width("May  "), int(std::ceil(2 * digit + metrics.horizontalAdvance(QStringLiteral("May")))));
-  EXPECT_EQ(width("   "), int(std::ceil(3 * digit)));
+  EXPECT_EQ(width("   "), int(std::ceil(2 * digit + space)));
+  EXPECT_EQ(width(" 26 "), int(std::ceil(digit + space + metrics.horizontalAdvance(QStringLiteral("26")))));
+  EXPECT_EQ(width("40 "), int(std::ceil(digit + metrics.horizontalAdvance(QStringLiteral("40")))));
+  for (const char* day : {" 26 ", "  5 ", "     "}) EXPECT_LE(width(day), 25) << '"' << day << '"';
   const std::string date_line = "            Wednesday February 26, 1997            ";
   EXPECT_LT(320 + width(date_line.c_str()), 631);
 }

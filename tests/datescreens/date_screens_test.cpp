@@ -331,7 +331,7 @@ class DateScreens : public WindowTest {
   }
 
   // The window shows, with nothing left of earlier selections, what a whole paint of the
-  // present selection shows, but for the pixels that depend on what was there before.
+  // present selection shows.
   static void ExpectShowsThePresentSelection(LotteryWindow& screen, const std::string& what) {
     Settle();
     const QImage shown = screen.BackingImage();
@@ -342,8 +342,6 @@ class DateScreens : public WindowTest {
     QPoint first;
     for (int y = 0; y < shown.height(); ++y) {
       for (int x = 0; x < shown.width(); ++x) {
-        const int client_x = static_cast<int>(x / ratio);
-        if (DateScreenLeftOverColumn(client_x)) continue;
         if (shown.pixel(x, y) != fresh.pixel(x, y) && differing++ == 0) first = QPoint(x, y);
       }
     }

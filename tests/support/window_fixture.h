@@ -43,15 +43,6 @@ inline QAction* NumberToTestItem(LotteryWindow& screen, const QString& text) {
   return nullptr;
 }
 
-// True for the columns of a date screen's client area whose pixels depend on what was
-// drawn there before its last refresh. The padding blanks of the canvas are as wide as
-// digits, so a blank day cell's five blanks reach over the grid line beside it, and the
-// date line reaches the right edge.
-inline bool DateScreenLeftOverColumn(int client_x) {
-  const bool beside_grid_line = client_x >= 59 && client_x <= 301 && client_x % 40 >= 19 && client_x % 40 <= 21;
-  return beside_grid_line || client_x >= 630;
-}
-
 class WindowTest : public ::testing::Test {
  protected:
   void SetUp() override {

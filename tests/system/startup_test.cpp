@@ -1,5 +1,6 @@
 // Start-up of the real program as a process: one instance at a time (a lock left by a
-// crashed run is taken over), and a damaged saved history moved aside with the user told.
+// crashed run is taken over), a damaged saved history moved aside with the user told, and
+// the temporary of a save cut short removed by the instance that holds the lock only.
 #include <QDir>
 #include <QFile>
 #include <QLockFile>
@@ -8,6 +9,10 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <span>
+
+#include "history/history_block.h"
 
 namespace {
 
@@ -94,6 +99,36 @@ TEST(Startup, ADamagedSavedHistoryIsMovedAsideAndTheUserTold) {
   QFile moved(data.filePath(aside.front()));
   ASSERT_TRUE(moved.open(QIODevice::ReadOnly));
   EXPECT_EQ(moved.readAll(), QByteArray(100, '\x07'));
+}
+
+// A save's temporary, whole, as a kill between its writing and its rename leaves it.
+QString LeaveSaveTemporary(const QTemporaryDir& data) {
+  QFile file(data.filePath("history.dat.gpfRRq"));
+  EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+  const std::span<const std::uint8_t> block = goldfinch::BuiltInHistory();
+  file.write(reinterpret_cast<const char*>(block.data()), static_cast<qint64>(block.size()));
+  return file.fileName();
+}
+
+TEST(Startup, TheInstanceThatHoldsTheLockRemovesTheTemporaryOfASaveCutShort) {
+  QTemporaryDir data;
+  const QString temporary = LeaveSaveTemporary(data);
+  QFile::copy(temporary, data.filePath("history.dat.bak"));
+  Program program(data.path());
+  ASSERT_TRUE(program.SaysOnStandardError("removed history.dat.gpfRRq"));
+  EXPECT_FALSE(QFile::exists(temporary));
+  EXPECT_TRUE(QFile::exists(data.filePath("history.dat.bak")));
+}
+
+TEST(Startup, ASecondInstanceLeavesATemporaryAlone) {
+  // The running program may be in the middle of the save that wrote it.
+  QTemporaryDir data;
+  QLockFile lock(data.filePath("goldfinch.lock"));
+  ASSERT_TRUE(lock.tryLock(0));
+  const QString temporary = LeaveSaveTemporary(data);
+  Program second(data.path());
+  ASSERT_TRUE(second.Ends());
+  EXPECT_TRUE(QFile::exists(temporary));
 }
 
 TEST(Startup, WhenAskedItReportsTheMainWindowsFirstPaint) {

@@ -1,6 +1,8 @@
 // The real program on a real X server: Xvfb as the display, xdotool's XTest events as the
 // user's mouse, a WM_DELETE_WINDOW message as the window manager's close button, and the
 // screen's own pixels (ImageMagick's import of the root window) as what the user sees.
+// One session runs under a real window manager, openbox, which puts frames around the
+// windows and decides where they stand and which is on top.
 // Each test is one user's session, its steps run in order, each step a function that
 // sessions share: opening and leaving a screen, entering and saving a draw and finding it
 // after a restart, closing the main window over an open screen.
@@ -11,11 +13,13 @@
 #include <QFile>
 #include <QImage>
 #include <QList>
+#include <QMenuBar>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <gtest/gtest.h>
 #include <xcb/xcb.h>
@@ -31,7 +35,6 @@
 
 #include "canvas/colour.h"
 #include "datescreens/data_entry_stats.h"
-#include "datescreens/date_screen_window.h"
 #include "history/history_block.h"
 #include "history/history_store.h"
 #include "resources/resources_init.h"
@@ -90,7 +93,7 @@ class XServerSession : public WindowTest {
   }
 
   void TearDown() override {
-    for (QProcess* process : {program_.get(), x_server_.get()}) {
+    for (QProcess* process : {program_.get(), window_manager_.get(), x_server_.get()}) {
       if (process != nullptr && process->state() != QProcess::NotRunning) {
         process->kill();
         process->waitForFinished(kProcessWaitMs);
@@ -118,6 +121,23 @@ class XServerSession : public WindowTest {
     display_ = ":" + QString::fromLatin1(number.trimmed());
   }
 
+  // openbox on the session's display, once it manages the screen: it then names itself on
+  // the root window (_NET_SUPPORTING_WM_CHECK).
+  void StartWindowManager() {
+    const QString openbox = Tool("openbox");
+    ASSERT_FALSE(openbox.isEmpty());
+    window_manager_ = std::make_unique<QProcess>();
+    window_manager_->setProcessEnvironment(DisplayEnvironment());
+    window_manager_->start(openbox, {"--sm-disable"});
+    ASSERT_TRUE(window_manager_->waitForStarted(kProcessWaitMs)) << window_manager_->errorString().toStdString();
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(Connection())).data->root;
+    for (int look = 0; look < kScreenLooks && PropertyOf(root, "_NET_SUPPORTING_WM_CHECK").empty(); ++look) {
+      window_manager_->waitForFinished(100);
+      ASSERT_EQ(window_manager_->state(), QProcess::Running) << "openbox ended";
+    }
+    ASSERT_FALSE(PropertyOf(root, "_NET_SUPPORTING_WM_CHECK").empty()) << "openbox never managed the screen";
+  }
+
   QProcessEnvironment DisplayEnvironment() const {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("DISPLAY", display_);
@@ -140,19 +160,75 @@ class XServerSession : public WindowTest {
   }
 
   // The client area's top-left corner on the screen, once a window of that title shows.
-  // The window system puts no frame around the window, so the client area is the
-  // window's bottom 440 rows, under the menu bar.
+  // The client area is the window's bottom 440 rows, under the menu bar; a window
+  // manager's frame, if there is one, lies around the window.
   QPoint WaitForWindow(const QString& title) const {
-    const ToolRun run = RunTool("xdotool", {"search", "--sync", "--onlyvisible", "--name",
-                                            TitlePattern(title), "getwindowgeometry",
-                                            "--shell"});
+    const ToolRun run = RunTool("xdotool", {"search", "--sync", "--onlyvisible", "--name", TitlePattern(title)});
     EXPECT_EQ(run.exit_code, 0) << "no window \"" << title.toStdString() << "\" showed";
-    auto value = [&](const char* key) {
-      const QRegularExpression line(QStringLiteral("^%1=(-?\\d+)$").arg(key), QRegularExpression::MultilineOption);
-      return line.match(QString::fromLatin1(run.out)).captured(1).toInt();
-    };
-    EXPECT_EQ(value("WIDTH"), kClientWidth);
-    return {value("X"), value("Y") + value("HEIGHT") - kClientHeight};
+    const QRect window = PlacementOf(run.out.trimmed().split('\n').first().toUInt()).window;
+    EXPECT_EQ(window.width(), kClientWidth);
+    return {window.x(), window.bottom() + 1 - kClientHeight};
+  }
+
+  // ---- What the X server knows of a window ----
+
+  xcb_connection_t* Connection() const {
+    if (connection_ == nullptr) {
+      connection_.reset(xcb_connect(display_.toLatin1().constData(), nullptr));
+      EXPECT_EQ(xcb_connection_has_error(connection_.get()), 0) << "cannot reach " << display_.toStdString();
+    }
+    return connection_.get();
+  }
+
+  xcb_atom_t Atom(const char* name) const {
+    const xcb_intern_atom_cookie_t cookie =
+        xcb_intern_atom(Connection(), 0, static_cast<std::uint16_t>(std::strlen(name)), name);
+    const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
+        xcb_intern_atom_reply(Connection(), cookie, nullptr), &std::free);
+    return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+  }
+
+  // The 32-bit values of a property (windows, atoms, cardinals); none when it is not set.
+  std::vector<std::uint32_t> PropertyOf(xcb_window_t window, const char* name) const {
+    const xcb_get_property_cookie_t cookie =
+        xcb_get_property(Connection(), 0, window, Atom(name), XCB_GET_PROPERTY_TYPE_ANY, 0, 1024);
+    const std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> reply(
+        xcb_get_property_reply(Connection(), cookie, nullptr), &std::free);
+    if (!reply || reply->format != 32) return {};
+    const auto* values = static_cast<const std::uint32_t*>(xcb_get_property_value(reply.get()));
+    return {values, values + xcb_get_property_value_length(reply.get()) / 4};
+  }
+
+  struct Placement {
+    QRect window;  // the program's window on the screen: menu bar and client area
+    QRect frame;   // with the window manager's frame around it; the same without one
+  };
+
+  Placement PlacementOf(xcb_window_t window) const {
+    const std::unique_ptr<xcb_get_geometry_reply_t, decltype(&std::free)> geometry(
+        xcb_get_geometry_reply(Connection(), xcb_get_geometry(Connection(), window), nullptr), &std::free);
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(Connection())).data->root;
+    const std::unique_ptr<xcb_translate_coordinates_reply_t, decltype(&std::free)> at(
+        xcb_translate_coordinates_reply(Connection(), xcb_translate_coordinates(Connection(), window, root, 0, 0),
+                                        nullptr),
+        &std::free);
+    if (!geometry || !at) {
+      ADD_FAILURE() << "no window " << window;
+      return {};
+    }
+    const QRect rect(at->dst_x, at->dst_y, geometry->width, geometry->height);
+    std::vector<std::uint32_t> extents = PropertyOf(window, "_NET_FRAME_EXTENTS");  // left, right, top, bottom
+    extents.resize(4, 0);
+    return {rect, rect.adjusted(-static_cast<int>(extents[0]), -static_cast<int>(extents[2]),
+                                static_cast<int>(extents[1]), static_cast<int>(extents[3]))};
+  }
+
+  // The one window that shows this title, once it does; 0 when none does in time.
+  xcb_window_t WaitForWindowId(const QString& title) const {
+    const ToolRun run = RunTool("xdotool", {"search", "--sync", "--onlyvisible", "--name", TitlePattern(title)});
+    const QList<QByteArray> ids = run.out.trimmed().split('\n');
+    EXPECT_EQ(ids.size(), 1) << "not one window \"" << title.toStdString() << "\" shows";
+    return ids.first().toUInt();
   }
 
   // How many windows of that title show now.
@@ -316,25 +392,14 @@ class XServerSession : public WindowTest {
   }
 
   // The screen in front of the reference, now in front in the program: its window over
-  // the main window, pixel for pixel where its buttons do not cover the client area and,
-  // on a date screen, where a refresh leaves what was there before.
+  // the main window, pixel for pixel where its buttons do not cover the client area.
   void ExpectFrontScreen(const std::string& what) {
     reference_screen_ = LotteryWindow::TopWindow();
     ASSERT_NE(reference_screen_, nullptr);
     screen_origin_ = WaitForWindow(reference_screen_->windowTitle());
     EXPECT_EQ(screen_origin_, origin_) << what << ": the screen does not cover the main window";
     const QImage expected = FreshPicture(*reference_screen_);
-    QList<QRect> skipped = ButtonPlaces(*reference_screen_);
-    if (dynamic_cast<DateScreenWindow*>(reference_screen_) != nullptr) {
-      for (int x = 0; x < kClientWidth; ++x) {
-        if (!DateScreenLeftOverColumn(x)) continue;
-        if (DateScreenLeftOverColumn(x - 1)) {
-          skipped.back().setRight(x);
-        } else {
-          skipped.push_back(QRect(x, 0, 1, kClientHeight));
-        }
-      }
-    }
+    const QList<QRect> skipped = ButtonPlaces(*reference_screen_);
     WaitForScreen(
         [&](const QImage& screen) { return ScreenHolds(screen, screen_origin_, expected, std::nullopt, skipped); },
         what);
@@ -398,6 +463,131 @@ class XServerSession : public WindowTest {
     EXPECT_EQ(program_->exitCode(), 0);
   }
 
+  // ---- Steps under a window manager ----
+
+  // Waits, within a generous bound, until `holds` is true; false when it never is.
+  static bool WaitUntil(const std::function<bool()>& holds) {
+    for (int look = 0; look < kScreenLooks; ++look) {
+      if (holds()) return true;
+      QThread::msleep(50);
+    }
+    return holds();
+  }
+
+  // The main window, framed, with the whole of its frame (title bar too) on the screen.
+  void ExpectMainWindowFramedOnTheScreen() {
+    main_id_ = WaitForWindowId(kMainTitle);
+    const Placement main = PlacementOf(main_id_);
+    EXPECT_NE(main.frame, main.window) << "no frame around the main window: no window manager at work";
+    const QRect screen(QPoint(0, 0), Screenshot().size());
+    EXPECT_TRUE(screen.contains(main.frame))
+        << "the main window's frame (" << main.frame.x() << ", " << main.frame.y() << ") "
+        << main.frame.width() << " x " << main.frame.height() << " is not all on the screen";
+  }
+
+  // The window of that title, on top, lies exactly over `below`: the same frame, so the
+  // same window and client area.
+  xcb_window_t ExpectWindowExactlyOver(xcb_window_t below, const QString& title) {
+    const xcb_window_t window = WaitForWindowId(title);
+    WaitUntil([&] { return PlacementOf(window).frame == PlacementOf(below).frame; });
+    const Placement over = PlacementOf(window);
+    const Placement under = PlacementOf(below);
+    EXPECT_EQ(over.frame, under.frame) << title.toStdString() << ": its frame is not over the window below";
+    EXPECT_EQ(over.window, under.window) << title.toStdString() << ": its client area is not over the one below";
+    return window;
+  }
+
+  // What a task bar does when the user picks the main window: asks the window manager to
+  // activate it (source 2, a pager).
+  void ActivateMainWindowFromATaskBar() {
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(Connection())).data->root;
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = main_id_;
+    message.type = Atom("_NET_ACTIVE_WINDOW");
+    message.data.data32[0] = 2;
+    message.data.data32[1] = XCB_CURRENT_TIME;
+    xcb_send_event(Connection(), 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                   reinterpret_cast<const char*>(&message));
+    xcb_flush(Connection());
+    EXPECT_TRUE(WaitUntil([&] { return PropertyOf(root, "_NET_ACTIVE_WINDOW") == std::vector<std::uint32_t>{main_id_}; }))
+        << "the window manager did not activate the main window";
+  }
+
+  // In the window manager's stacking order, `upper` stands above `lower`.
+  void ExpectAbove(xcb_window_t upper, xcb_window_t lower) {
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(Connection())).data->root;
+    const std::vector<std::uint32_t> stacking = PropertyOf(root, "_NET_CLIENT_LIST_STACKING");  // bottom first
+    const auto at = [&](xcb_window_t window) { return std::find(stacking.begin(), stacking.end(), window); };
+    ASSERT_NE(at(upper), stacking.end());
+    ASSERT_NE(at(lower), stacking.end());
+    EXPECT_GT(at(upper), at(lower)) << "the screen went under the main window";
+  }
+
+  // A real click on the title of the Help menu at the right of the screen's menu bar, as
+  // the reference lays the menu bar out, then the menu's one item chosen with the keys.
+  void ChooseTheHelpItem(xcb_window_t screen) {
+    ASSERT_NE(reference_screen_, nullptr);
+    QMenuBar* help_bar = nullptr;
+    for (QMenuBar* bar : reference_screen_->findChildren<QMenuBar*>()) {
+      if (bar->actions().size() == 1 && bar->actions().first()->text() == QStringLiteral("Help")) help_bar = bar;
+    }
+    ASSERT_NE(help_bar, nullptr) << "the reference has no Help menu at the right";
+    const QPoint in_window =
+        help_bar->mapTo(reference_screen_, help_bar->actionGeometry(help_bar->actions().first()).center());
+    const QPoint at = PlacementOf(screen).window.topLeft() + in_window;
+    ASSERT_EQ(RunTool("xdotool", {"mousemove", QString::number(at.x()), QString::number(at.y()), "click", "1"}).exit_code, 0);
+    ASSERT_TRUE(WaitUntil([&] { return RunTool("xdotool", {"search", "--onlyvisible", "--class", "goldfinch"}).out.count('\n') > 2; }))
+        << "the Help menu did not open";
+    ASSERT_EQ(RunTool("xdotool", {"key", "Down", "Return"}).exit_code, 0);
+  }
+
+  // A help dialog to the window manager: of the dialog type, transient for its owner.
+  xcb_window_t ExpectHelpDialog(const QString& title, xcb_window_t owner) {
+    const xcb_window_t dialog = WaitForWindowId(title);
+    const std::vector<std::uint32_t> types = PropertyOf(dialog, "_NET_WM_WINDOW_TYPE");
+    EXPECT_FALSE(types.empty());
+    if (!types.empty()) EXPECT_EQ(types.front(), Atom("_NET_WM_WINDOW_TYPE_DIALOG")) << "not of the dialog type";
+    EXPECT_EQ(PropertyOf(dialog, "WM_TRANSIENT_FOR"), std::vector<std::uint32_t>{owner}) << "not transient for its owner";
+    return dialog;
+  }
+
+  // The user minimises the dialog with the button the window manager gave it; it comes
+  // straight back rather than hiding the program it blocks.
+  void MinimiseAndExpectItBack(xcb_window_t dialog) {
+    const std::uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE;
+    xcb_change_window_attributes(Connection(), dialog, XCB_CW_EVENT_MASK, &mask);
+    xcb_flush(Connection());
+    ASSERT_EQ(RunTool("xdotool", {"windowminimize", QString::number(dialog)}).exit_code, 0);
+    // The dialog may be back before this looks at it, so the WM_STATE changes are
+    // counted from their notices: one to Iconic, and one back to Normal.
+    constexpr std::uint32_t kIconic = 3;
+    constexpr std::uint32_t kNormal = 1;
+    const xcb_atom_t wm_state = Atom("WM_STATE");
+    int changes = 0;
+    bool seen_iconic = false;
+    const bool back = WaitUntil([&] {
+      while (xcb_generic_event_t* event = xcb_poll_for_event(Connection())) {
+        if ((event->response_type & 0x7f) == XCB_PROPERTY_NOTIFY &&
+            reinterpret_cast<xcb_property_notify_event_t*>(event)->atom == wm_state) {
+          ++changes;
+        }
+        std::free(event);
+      }
+      const std::vector<std::uint32_t> state = PropertyOf(dialog, "WM_STATE");
+      if (!state.empty() && state.front() == kIconic) seen_iconic = true;
+      return (seen_iconic || changes >= 2) && !state.empty() && state.front() == kNormal;
+    });
+    EXPECT_TRUE(seen_iconic || changes >= 1) << "the window manager never minimised the dialog";
+    EXPECT_TRUE(back) << "the minimised dialog did not come back";
+  }
+
+  void CloseTheDialogWithEscape(xcb_window_t dialog, const QString& title) {
+    ASSERT_EQ(RunTool("xdotool", {"windowactivate", "--sync", QString::number(dialog), "key", "Escape"}).exit_code, 0);
+    EXPECT_TRUE(WaitUntil([&] { return WindowsShowing(title) == 0; })) << "Escape did not close the dialog";
+  }
+
   // The draws of the saved history, or none when nothing was saved.
   std::optional<std::vector<Draw>> SavedDraws() const {
     QFile file(data_.filePath("history.dat"));
@@ -413,7 +603,10 @@ class XServerSession : public WindowTest {
   QTemporaryDir data_;  // the program's data folder, and the screenshots
   QString display_;
   std::unique_ptr<QProcess> x_server_;
+  std::unique_ptr<QProcess> window_manager_;
   std::unique_ptr<QProcess> program_;
+  mutable std::unique_ptr<xcb_connection_t, decltype(&xcb_disconnect)> connection_{nullptr, &xcb_disconnect};
+  xcb_window_t main_id_ = 0;
   QPoint origin_;         // the main window's client area on the screen
   QPoint screen_origin_;  // the open screen's client area on the screen
   LotteryWindow* reference_screen_ = nullptr;
@@ -488,6 +681,41 @@ TEST_F(XServerSession, ClosingTheMainWindowOverAScreenEndsTheProgramAndTheNextSt
   ExpectMainWindow();
   EXPECT_EQ(WindowsShowing(QStringLiteral("Frequency Analyzer")), 0);
   EXPECT_EQ(program_->state(), QProcess::Running);
+  PressExitProgram();
+  ExpectProgramEndsWithStatusZero();
+}
+
+TEST_F(XServerSession, UnderAWindowManagerScreensLieOverTheWindowBelowAndDialogsAreDialogs) {
+  StartWindowManager();
+  StartProgram();
+  ExpectMainWindow();
+  ExpectMainWindowFramedOnTheScreen();
+
+  PressFrequencyAnalyses();
+  ExpectFrequencyAnalyzer();
+  const xcb_window_t frequency = ExpectWindowExactlyOver(main_id_, QStringLiteral("Frequency Analyzer"));
+  ActivateMainWindowFromATaskBar();
+  ExpectAbove(frequency, main_id_);
+  ExpectFrequencyAnalyzer();
+
+  ChooseTheHelpItem(frequency);
+  const QString help = QStringLiteral("Frequency Analyses Help");
+  const xcb_window_t dialog = ExpectHelpDialog(help, frequency);
+  MinimiseAndExpectItBack(dialog);
+  CloseTheDialogWithEscape(dialog, help);
+  PressExit();
+  ExpectMainWindow();
+
+  PressEnterNewOrChangeOldData();
+  ExpectFrontScreen("the Entry date screen under a window manager");
+  const xcb_window_t date_screen = ExpectWindowExactlyOver(main_id_, reference_screen_->windowTitle());
+  PressEnterChangeData();
+  ExpectFrontScreen("the data entry screen under a window manager");
+  ExpectWindowExactlyOver(date_screen, reference_screen_->windowTitle());
+  PressOnFrontScreen(command::kExitSubScreen);
+  ExpectFrontScreen("the Entry date screen again");
+  PressOnFrontScreen(command::kExit);
+  ExpectMainWindow();
   PressExitProgram();
   ExpectProgramEndsWithStatusZero();
 }

@@ -1,0 +1,182 @@
+// The date screens' calendar as the raster canvas draws it: no text of a paint or of a
+// refresh covers a pixel of a line or a frame, and a refresh leaves nothing of the
+// selection before it. Checked on the pixels for a selection in every month of the whole
+// calendar range and after every navigation button and menu item of the three screens.
+#include <QImage>
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "calendar/draw_calendar.h"
+#include "datescreens/date_screen_window.h"
+#include "history/history_csv.h"
+#include "shell/program_state.h"
+#include "window_fixture.h"
+
+namespace goldfinch {
+namespace {
+
+constexpr int kOpenChartDate = 1004;
+constexpr int kOpenEntryDate = 1006;
+constexpr int kOpenGraphDate = 1007;
+
+// Draws every line, box, frame and picture on a RasterCanvas and leaves the texts out:
+// what the screen would show if no text covered anything.
+class WithoutTexts : public Canvas {
+ public:
+  explicit WithoutTexts(RasterCanvas& lines) : lines_(lines) {}
+  void SetTextColour(Colour) override {}
+  void SetTextBackground(Colour) override {}
+  void TextAt(int, int, std::string_view, int) override {}
+  void DrawLine(int x1, int y1, int x2, int y2, PenStyle style, int width, Colour colour) override {
+    lines_.DrawLine(x1, y1, x2, y2, style, width, colour);
+  }
+  void DrawBox(int left, int top, int right, int bottom, int width, Colour colour) override {
+    lines_.DrawBox(left, top, right, bottom, width, colour);
+  }
+  void DrawFrame(int left, int top, int right, int bottom, int width, Colour colour) override {
+    lines_.DrawFrame(left, top, right, bottom, width, colour);
+  }
+  Pen SelectPen(const Pen& pen) override { return lines_.SelectPen(pen); }
+  void RestorePen(const Pen& previous) override { lines_.RestorePen(previous); }
+  void MoveTo(int x, int y) override { lines_.MoveTo(x, y); }
+  void LineTo(int x, int y) override { lines_.LineTo(x, y); }
+  void DrawPicture(int x, int y, std::string_view picture_name) override { lines_.DrawPicture(x, y, picture_name); }
+
+ private:
+  RasterCanvas& lines_;
+};
+
+const QRgb kBackground = qRgb(192, 192, 192);
+
+QImage LinesOf(LotteryWindow& screen) {
+  QImage image(kClientWidth, kClientHeight, QImage::Format_RGB32);
+  image.fill(kBackground);
+  RasterCanvas lines(image, image.rect());
+  WithoutTexts canvas(lines);
+  screen.Paint(canvas);
+  return image;
+}
+
+// The first pixel where `shown` differs from `expected`, among those `counted` selects.
+template <typename Counted>
+std::optional<QPoint> FirstDifference(const QImage& shown, const QImage& expected, Counted counted) {
+  for (int y = 0; y < expected.height(); ++y) {
+    const auto* shown_row = reinterpret_cast<const QRgb*>(shown.constScanLine(y));
+    const auto* expected_row = reinterpret_cast<const QRgb*>(expected.constScanLine(y));
+    for (int x = 0; x < expected.width(); ++x) {
+      if (counted(expected_row[x]) && shown_row[x] != expected_row[x]) return QPoint(x, y);
+    }
+  }
+  return std::nullopt;
+}
+
+class CalendarGrid : public WindowTest {
+ protected:
+  DateScreenWindow& OpenDateScreen(int command) {
+    Click(*main_, command);
+    auto* screen = dynamic_cast<DateScreenWindow*>(LotteryWindow::TopWindow());
+    EXPECT_NE(screen, nullptr) << "command " << command << " opened no date screen";
+    return *screen;
+  }
+
+  // Every pixel of every line and frame of the screen shows on `shown`.
+  static void ExpectLinesWhole(LotteryWindow& screen, const QImage& shown, const std::string& what) {
+    ASSERT_EQ(shown.size(), QSize(kClientWidth, kClientHeight));
+    const std::optional<QPoint> broken =
+        FirstDifference(shown, LinesOf(screen), [](QRgb line) { return line != kBackground; });
+    EXPECT_FALSE(broken) << what << ": a text covers the line or frame at (" << broken->x() << ", "
+                         << broken->y() << ")";
+  }
+
+  // The window shows what one whole paint of the present selection shows, its lines whole.
+  static void ExpectShowsOnlyThePresentSelection(LotteryWindow& screen, const std::string& what) {
+    Settle();
+    const QImage& shown = screen.BackingImage();
+    ExpectLinesWhole(screen, shown, what);
+    const std::optional<QPoint> left_over = FirstDifference(shown, FreshPicture(screen), [](QRgb) { return true; });
+    EXPECT_FALSE(left_over) << what << ": the pixel at (" << left_over->x() << ", " << left_over->y()
+                            << ") still shows an earlier selection";
+  }
+};
+
+TEST_F(CalendarGrid, EveryMonthOfTheCalendarRangeKeepsItsLinesAndFrames) {
+  Program().History.LoadHistory(BlockFromDraws(std::vector<Draw>(kMaxHistoryCount, Draw{1, 2, 3, 4, 5, 6})));
+  DateScreenWindow& graph = OpenDateScreen(kOpenGraphDate);
+  int months = 0;
+  int last_month = 0;
+  for (int draw = 0; draw < kMaxHistoryCount; ++draw) {
+    const DrawDate date = DrawDateOf(draw).value();
+    if (date.Month == last_month) continue;
+    last_month = date.Month;
+    ++months;
+    Program().SelectedDraw = draw;
+    ExpectLinesWhole(graph, FreshPicture(graph), DateText(date));
+    if (HasFailure()) return;
+  }
+  EXPECT_GT(months, 12 * 94) << "not every month from 1985 to 2080 was drawn";
+}
+
+struct Navigation {
+  int open;           // the main button of the date screen
+  int start;          // SelectedDraw, or on the Entry screen EntryRow
+  int command;        // a button id, or a Go Back or Go Forward item
+  int presses;
+};
+
+// Steps that cross month boundaries both ways, from days with two digits to blank cells
+// and back, and run into both ends of the range.
+constexpr Navigation kNavigations[] = {
+    {kOpenGraphDate, 0, 1024, 122},    // 8 Draws Ahead through the whole history
+    {kOpenChartDate, 954, 1023, 122},  // 8 Draws Back through the whole history
+    {kOpenChartDate, 954, 1021, 30},   // 1 Draw Back
+    {kOpenGraphDate, 0, 1022, 30},     // 1 Draw Ahead
+    {kOpenGraphDate, 500, 1025, 1},    // First Entered Draw
+    {kOpenGraphDate, 3, 1026, 1},      // Last Entered Draw
+    {kOpenChartDate, 954, 301, 10},    // Go Back 100 Draws
+    {kOpenChartDate, 954, 302, 5},     // 200
+    {kOpenGraphDate, 954, 303, 2},     // 500
+    {kOpenGraphDate, 954, 304, 1},     // 1000
+    {kOpenGraphDate, 0, 401, 10},      // Go Forward 100 Draws
+    {kOpenChartDate, 0, 402, 5},       // 200
+    {kOpenChartDate, 17, 403, 2},      // 500
+    {kOpenGraphDate, 17, 404, 1},      // 1000
+    {kOpenEntryDate, 208, 1022, 2},    // onto the row for a new draw
+    {kOpenEntryDate, 209, 1023, 27},
+    {kOpenEntryDate, 1, 1024, 27},
+    {kOpenEntryDate, 209, 1021, 12},
+    {kOpenEntryDate, 1, 1026, 1},
+};
+
+TEST_F(CalendarGrid, EveryNavigationRedrawsTheCalendarWholeAndWithoutLeftovers) {
+  for (const Navigation& step : kNavigations) {
+    DateScreenWindow& screen = OpenDateScreen(step.open);
+    if (step.open == kOpenEntryDate) {
+      Program().EntryRow = step.start;
+      Program().SelectedDraw = Program().EntryHistoryCount - 209 + step.start;
+    } else {
+      Program().SelectedDraw = step.start;
+    }
+    screen.RepaintWhole();
+    screen.ClientArea()->repaint();
+    ExpectShowsOnlyThePresentSelection(screen, "the first paint");
+    for (int press = 1; press <= step.presses; ++press) {
+      if (screen.Button(step.command) != nullptr) {
+        Click(screen, step.command);
+      } else {
+        Dispatch(screen, step.command);
+      }
+      ExpectShowsOnlyThePresentSelection(screen, "screen " + std::to_string(Program().ScreenState) + ", from " +
+                                                     std::to_string(step.start) + ", " + std::to_string(press) +
+                                                     " x command " + std::to_string(step.command));
+      if (HasFailure()) return;
+    }
+    Click(screen, 1013);
+  }
+}
+
+}  // namespace
+}  // namespace goldfinch
