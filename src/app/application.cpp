@@ -36,8 +36,14 @@ class ReportFirstPaint : public QObject {
 
 }  // namespace
 
-int RunGui(int argc, char** argv) {
-  QApplication app(argc, argv);
+int RunGui(const char* program_name, const std::vector<std::string>& qt_arguments) {
+  // Qt takes its options off the argument list it is given, which must outlive it.
+  std::vector<std::string> arguments = qt_arguments;
+  std::vector<char*> argv = {const_cast<char*>(program_name)};
+  for (std::string& argument : arguments) argv.push_back(argument.data());
+  argv.push_back(nullptr);
+  int argc = static_cast<int>(argv.size()) - 1;
+  QApplication app(argc, argv.data());
   QCoreApplication::setApplicationName(QStringLiteral("goldfinch"));
   QApplication::setWindowIcon(ProgramIcon());
 

@@ -1,64 +1,117 @@
-// The command-line entry: picks the GUI, the headless render, the report, export or
-// import, or a usage text.
+// The command-line entry: parses with the one definition, answers a usage error in one
+// line on standard error that names what was meant, and runs the command or the window.
 #include "app/command_line.h"
 
+#include <algorithm>
 #include <cstdio>
-#include <string_view>
+
+#include "app/nearest_names.h"
 
 namespace goldfinch {
 
 namespace {
 
-constexpr const char* kUsage =
-    "Usage: goldfinch                 start the Goldfinch Analyzer\n"
-    "       goldfinch render SCREEN [--history FILE] [--date-order dmy|mdy]\n"
-    "                        [--number N] [--period P] [--draw D] [--row R]\n"
-    "                        [--random A,B,C,D,E,F] [--click X,Y]...\n"
-    "                        [--format ops|png] [--output FILE]\n"
-    "                                  draw one window without a display\n"
-    "       goldfinch export [--output FILE]\n"
-    "                                  write the history in use as CSV\n"
-    "       goldfinch import FILE [--date-order dmy|mdy]\n"
-    "                                  make a CSV (or block) history the saved one;\n"
-    "                                  the program must not be running\n"
-    "       goldfinch report [--history FILE] [--date-order dmy|mdy]\n"
-    "                        [--format text|json|html] [--output FILE]\n"
-    "                        [--simulations N] [--seed S]\n"
-    "                                  is the draw fair, and would any way of picking\n"
-    "                                  have helped; N fair histories (100..1000000,\n"
-    "                                  10000 unless given) judge two of its tests\n"
-    "       goldfinch report [--history FILE] --open\n"
-    "                                  write the HTML report to the cache folder and\n"
-    "                                  open it in the desktop's browser\n"
-    "       goldfinch --help           show this text\n"
-    "       goldfinch --version        show the version\n"
-    "\n"
-    "--date-order says whether DD/MM/YYYY (dmy) or MM/DD/YYYY (mdy) dates are meant when\n"
-    "no date of the CSV file tells (none has a day above 12).\n";
+std::string Prefix(const CLI::App& command) {
+  return command.get_parent() ? "goldfinch " + command.get_name() + ": " : "goldfinch: ";
+}
+
+// The command whose words were being read: the one named, else the program itself.
+const CLI::App& CommandInUse(const CommandLine& line) {
+  for (const CLI::App* command : line.program.get_subcommands({})) {
+    if (command->parsed()) return *command;
+  }
+  return line.program;
+}
+
+std::string UnknownWord(const CommandLine& line, const CLI::App& command, const std::string& word) {
+  const std::string see = "see " + (command.get_parent() ? "goldfinch " + command.get_name() : "goldfinch") + " --help";
+  if (word.starts_with("-")) {
+    const std::vector<std::string> options = CommandLine::OptionNames(command);
+    std::string list;
+    for (const CLI::Option* option : command.get_options()) {
+      if (option->get_positional() || option->get_group() != "Options") continue;
+      list += (list.empty() ? "" : ", ") + option->get_name();
+    }
+    const std::string otherwise = "the options are " + list + (command.get_parent() ? "" : " and Qt's; " + see);
+    return word + ": unknown option; " + NearestNamesHint(word, options, otherwise);
+  }
+  if (command.get_parent() == nullptr) {
+    const std::vector<std::string> commands = line.CommandNames();
+    std::string list;
+    for (const std::string& name : commands) list += (list.empty() ? "" : ", ") + name;
+    return "unknown command '" + word + "'; " + NearestNamesHint(word, commands, "the commands are " + list);
+  }
+  return "'" + word + "': one argument too many; " + see;
+}
+
+// The failing option's name, which CLI11 puts before the first colon of its message.
+const CLI::Option* OptionOf(const CLI::App& command, const std::string& message) {
+  const std::string name = message.substr(0, message.find(':'));
+  for (const CLI::Option* option : command.get_options()) {
+    if (option->get_name() == name) return option;
+  }
+  return nullptr;
+}
+
+std::string UsageError(const CommandLine& line, const CLI::ParseError& error) {
+  const CLI::App& command = CommandInUse(line);
+  const std::string message = error.what();
+  // An option taken for a value, and then a word the command does not know, are the first
+  // things to fix: the words after them may only seem wrong because of them.
+  if (message.ends_with(kValueIsAnOption)) return Prefix(command) + message;
+  for (const CLI::App* app : {&command, static_cast<const CLI::App*>(&line.program)}) {
+    const std::vector<std::string> unknown = app->remaining();
+    if (!unknown.empty()) return Prefix(*app) + UnknownWord(line, *app, unknown.front());
+  }
+  if (dynamic_cast<const CLI::ArgumentMismatch*>(&error) != nullptr) {
+    if (const CLI::Option* option = OptionOf(command, message)) {
+      if (option->count() > 1) return Prefix(command) + option->get_name() + ": given more than once";
+      return Prefix(command) + option->get_name() + ": a value is missing (" + option->get_type_name() + ")";
+    }
+  }
+  if (dynamic_cast<const CLI::RequiredError*>(&error) != nullptr && message.ends_with(" is required")) {
+    return Prefix(command) + message.substr(0, message.size() - 12) + " is missing; see " +
+           (command.get_parent() ? "goldfinch " + command.get_name() : "goldfinch") + " --help";
+  }
+  return Prefix(command) + message;
+}
 
 }  // namespace
 
 int RunProgram(int argc, char** argv) {
-  if (argc <= 1) return RunGui(argc, argv);
-  const std::string_view first = argv[1];
-  if (first == "--help" || first == "-h") {
-    std::fputs(kUsage, stdout);
-    return 0;
+  CommandLine line;
+  try {
+    // CLI11 takes the words last first.
+    std::vector<std::string> arguments = NormalisedArguments(argc, argv);
+    std::reverse(arguments.begin(), arguments.end());
+    line.program.parse(arguments);
+  } catch (const CLI::CallForHelp&) {
+    std::fputs(line.program.help().c_str(), stdout);
+    return kExitDone;
+  } catch (const CLI::CallForVersion& version) {
+    std::printf("%s\n", version.what());
+    return kExitDone;
+  } catch (const CLI::ParseError& error) {
+    std::fprintf(stderr, "%s\n", UsageError(line, error).c_str());
+    return kExitUsageError;
   }
-  if (first == "--version") {
-    std::printf("goldfinch %s\n", GOLDFINCH_VERSION);
-    return 0;
+  const CLI::App& command = CommandInUse(line);
+  if (&command != &line.program && !line.qt_arguments.empty()) {
+    std::fprintf(stderr, "%s%s: Qt's options start the window; they do not go with a command\n",
+                 Prefix(command).c_str(), line.qt_arguments.front().c_str());
+    return kExitUsageError;
   }
-  if (first == "render") {
-    return RunRender(argc, argv, std::vector<std::string>(argv + 2, argv + argc));
+  if (&command == line.render) return RunRender(line.render_options);
+  if (&command == line.report) return RunReport(line.report_options);
+  if (&command == line.export_history) return RunExport(line.export_options);
+  if (&command == line.import_history) return RunImport(line.import_options);
+  if (&command == line.help) {
+    // The formatter itself, since the program's help would be that of `help`, the command given.
+    const CLI::App* topic = line.help_topic ? line.program.get_subcommand(*line.help_topic) : &line.program;
+    std::fputs(topic->get_formatter()->make_help(topic, topic->get_name(), CLI::AppFormatMode::Normal).c_str(), stdout);
+    return kExitDone;
   }
-  if (first == "report") {
-    return RunReport(argc, argv, std::vector<std::string>(argv + 2, argv + argc));
-  }
-  if (first == "export") return RunExport(std::vector<std::string>(argv + 2, argv + argc));
-  if (first == "import") return RunImport(std::vector<std::string>(argv + 2, argv + argc));
-  std::fprintf(stderr, "goldfinch: unknown argument '%s' (try --help)\n", argv[1]);
-  return 2;
+  return RunGui(argv[0], line.qt_arguments);
 }
 
 }  // namespace goldfinch

@@ -1,34 +1,27 @@
-// The program's command line: no arguments start the program; `render` draws one window
-// without a display; `export` and `import` take the history out and bring one in;
-// --help and --version print and end.
+// The program's command line: no command starts the window (Qt's own options allowed);
+// `render` draws one window without a display; `report` tells whether the draw is fair;
+// `export` and `import` take the history out and bring one in; --help, COMMAND --help,
+// `help COMMAND` and --version print and end. Exit statuses: kExitDone, kExitFailed,
+// kExitUsageError (app/command_line_definition.h).
 #pragma once
 
 #include <string>
 #include <vector>
+
+#include "app/command_line_definition.h"
 
 namespace goldfinch {
 
 // The exit status of the program.
 int RunProgram(int argc, char** argv);
 
-// Starts the windows and runs until the main window closes.
-int RunGui(int argc, char** argv);
+// Starts the window with Qt's own options (each "-name" and its value) and runs until the
+// main window closes.
+int RunGui(const char* program_name, const std::vector<std::string>& qt_arguments);
 
-// `goldfinch render ...`: `arguments` are those after the word render.
-int RunRender(int argc, char** argv, const std::vector<std::string>& arguments);
-
-// `goldfinch report [--history FILE] [--date-order dmy|mdy] [--format text|json|html]
-// [--output FILE] [--simulations N] [--seed S]`: the statistics report of a history;
-// `--open` writes the HTML one to the cache folder and opens it in the desktop's browser.
-// 0 when written, 1 when not, 2 for bad arguments.
-int RunReport(int argc, char** argv, const std::vector<std::string>& arguments);
-
-// `goldfinch export [--output FILE]`: the history in use as CSV. 0 when written, 1 when
-// not, 2 for bad arguments.
-int RunExport(const std::vector<std::string>& arguments);
-
-// `goldfinch import FILE [--date-order dmy|mdy]`: makes a history file the saved history, unless the program
-// runs. 0 when imported, 1 when refused (nothing changed), 2 for bad arguments.
-int RunImport(const std::vector<std::string>& arguments);
+int RunRender(const RenderOptions& options);
+int RunReport(const ReportOptions& options);
+int RunExport(const ExportOptions& options);
+int RunImport(const ImportOptions& options);
 
 }  // namespace goldfinch

@@ -1,6 +1,5 @@
 // `goldfinch export` and `goldfinch import`: the history in use written out as CSV, and a
 // history file (CSV or the block layout) made the saved history. Neither needs a display.
-#include <QCoreApplication>
 #include <QDir>
 
 #include <cstdio>
@@ -10,12 +9,13 @@
 #include <vector>
 
 #include "history/history_csv.h"
-#include "history/history_file.h"
+#include "history/history_read_summary.h"
 #include "history/history_store.h"
 #include "history/instance_lock.h"
 #include "history/saved_history.h"
 #include "app/command_line.h"
 #include "app/command_output.h"
+#include "app/command_start.h"
 
 namespace goldfinch {
 
@@ -31,61 +31,27 @@ void Refuse(const char* command, const std::string& message) {
 
 }  // namespace
 
-int RunExport(const std::vector<std::string>& arguments) {
-  std::optional<std::string> output;
-  for (std::size_t i = 0; i < arguments.size(); ++i) {
-    if (arguments[i] == "--output" && i + 1 < arguments.size() && !output) {
-      output = arguments[++i];
-    } else {
-      Refuse("export", arguments[i] == "--output" ? "--output: a file name is missing or given twice"
-                                                  : arguments[i] + ": unknown argument (try --help)");
-      return 2;
-    }
-  }
-
-  QCoreApplication::setApplicationName(QStringLiteral("goldfinch"));
-  const SavedHistoryLoad in_use = ReadHistoryInUse();
+int RunExport(const ExportOptions& options) {
+  const CommandHistory in_use = std::get<CommandHistory>(LoadCommandHistory(std::nullopt));
   // The built-in history must not go out under the name of the user's own.
-  if (in_use.message) {
-    Refuse("export", Local(*in_use.message).toStdString() +
-                         ". Start the program once to have it moved aside, or import a history.");
-    return 1;
+  if (in_use.in_use_problem) {
+    Refuse("export", *in_use.in_use_problem + ". Start the program once to have it moved aside, or import a history.");
+    return kExitFailed;
   }
   HistoryStore history;
   history.LoadHistory(in_use.block);
-  return WriteCommandOutput("export", output, QByteArray::fromStdString(HistoryCsvText(history.AllDraws())));
+  const QByteArray csv = QByteArray::fromStdString(HistoryCsvText(history.AllDraws()));
+  return WriteCommandOutput("export", options.output, csv);
 }
 
-int RunImport(const std::vector<std::string>& arguments) {
-  std::optional<std::string> file;
-  HistoryReadOptions options;
-  for (std::size_t i = 0; i < arguments.size(); ++i) {
-    if (arguments[i] == "--date-order" && i + 1 < arguments.size() && !options.date_order) {
-      options.date_order = DateOrderNamed(arguments[++i]);
-      if (!options.date_order) {
-        Refuse("import", "--date-order: '" + arguments[i] + "' is not dmy or mdy");
-        return 2;
-      }
-    } else if (arguments[i] == "--date-order" || arguments[i].empty() || file) {
-      Refuse("import", "name one history file: goldfinch import FILE [--date-order dmy|mdy] (try --help)");
-      return 2;
-    } else {
-      file = arguments[i];
-    }
-  }
-  if (!file) {
-    Refuse("import", "name one history file: goldfinch import FILE [--date-order dmy|mdy] (try --help)");
-    return 2;
-  }
-  const std::string& path = *file;
-
-  QCoreApplication::setApplicationName(QStringLiteral("goldfinch"));
-  HistoryFileResult read = ReadHistoryFile(QString::fromStdString(path), options);
+int RunImport(const ImportOptions& options) {
+  const std::string& path = options.file;
+  auto read = LoadCommandHistory(path, options.history_options);
   if (auto* problem = std::get_if<std::string>(&read)) {
-    Refuse("import", "'" + path + "': " + *problem + ". " + kNothingImported);
-    return 1;
+    Refuse("import", *problem + ". " + kNothingImported);
+    return kExitFailed;
   }
-  const HistoryFileContent& content = std::get<HistoryFileContent>(read);
+  const CommandHistory& content = std::get<CommandHistory>(read);
   const std::vector<std::uint8_t>& block = content.block;
 
   const InstanceLock lock;
@@ -94,17 +60,17 @@ int RunImport(const std::vector<std::string>& arguments) {
                                      ? "another import is under way; wait for it to end, then import again. "
                                      : "the Goldfinch Analyzer is running; close it first, then import again. ") +
                          kNothingImported);
-    return 1;
+    return kExitFailed;
   }
   if (lock.state() == InstanceLock::State::kUnavailable) {
     Refuse("import", Local(lock.problem()).toStdString() + ". " + kNothingImported);
-    return 1;
+    return kExitFailed;
   }
 
   const ReplaceOutcome replaced = ReplaceSavedHistory(block);
   if (replaced.problem) {
     Refuse("import", Local(*replaced.problem).toStdString() + " " + kNothingImported);
-    return 1;
+    return kExitFailed;
   }
   HistoryStore history;
   history.LoadHistory(block);
@@ -120,7 +86,7 @@ int RunImport(const std::vector<std::string>& arguments) {
                 Local(replaced.moved_aside_because).constData(),
                 Local(QDir::toNativeSeparators(*replaced.moved_aside)).constData());
   }
-  return 0;
+  return kExitDone;
 }
 
 }  // namespace goldfinch

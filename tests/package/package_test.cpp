@@ -133,6 +133,8 @@ TEST_F(Package, FilesAreWhereTheyBelong) {
       {"usr/share/metainfo/org.example.goldfinch.metainfo.xml", false},
       {"usr/share/doc/goldfinch/copyright", false},
       {"usr/share/doc/goldfinch/changelog.gz", false},
+      {"usr/share/man/man1/goldfinch.1.gz", false},
+      {"usr/share/bash-completion/completions/goldfinch", false},
   };
   for (const auto& test : cases) {
     const QFileInfo file(Unpacked(test.path));

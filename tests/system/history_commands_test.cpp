@@ -174,15 +174,15 @@ TEST_F(HistoryCommands, ImportRenderAndReportReadAResultsTableAlike) {
                 "\"Jackpot\".");
   EXPECT_EQ(ReadFile(Saved()), ReadFile(kShippedBlockPath));
 
-  // Told the other order, each command refuses the file in the same words.
+  // Told the other order, each command refuses the file in the same words and status.
   const std::string refusal = "line 2: the date \"26/02/1997\" cannot be read month first, as the date order mdy asks";
   const struct {
     QStringList arguments;
     int exit_code;
   } cases[] = {
       {{"import", File("results.csv"), "--date-order", "mdy"}, 1},
-      {{"render", "frequency", "--history", File("results.csv"), "--date-order", "mdy"}, 2},
-      {{"report", "--history", File("results.csv"), "--date-order", "mdy"}, 2},
+      {{"render", "frequency", "--history", File("results.csv"), "--date-order", "mdy"}, 1},
+      {{"report", "--history", File("results.csv"), "--date-order", "mdy"}, 1},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.arguments.join(' ').toStdString());

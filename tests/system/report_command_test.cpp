@@ -234,26 +234,27 @@ TEST_F(ReportCommand, BadOptionsAndFilesAreRefusedInOneLine) {
   const struct {
     QStringList arguments;
     const char* names;
+    int status;  // 2 a usage error, 1 a file refused
   } cases[] = {
-      {{"report", "--format", "pdf"}, "--format"},
-      {{"report", "--format"}, "--format"},
-      {{"report", "--colour", "red"}, "--colour"},
-      {{"report", "--date-order", "ymd"}, "--date-order"},
-      {{"report", "--history", data_.filePath("missing.csv")}, "--history"},
-      {{"report", "--history", garbage}, "line 1"},
-      {{"report", "--simulations", "99"}, "--simulations"},
-      {{"report", "--simulations", "1000001"}, "--simulations"},
-      {{"report", "--simulations", "5e3"}, "--simulations"},
-      {{"report", "--simulations", ""}, "--simulations"},
-      {{"report", "--simulations"}, "--simulations"},
-      {{"report", "--seed", "-1"}, "--seed"},
-      {{"report", "--seed", "9007199254740992"}, "--seed"},
-      {{"report", "--seed", "seven"}, "--seed"},
+      {{"report", "--format", "pdf"}, "--format", 2},
+      {{"report", "--format"}, "--format", 2},
+      {{"report", "--colour", "red"}, "--colour", 2},
+      {{"report", "--date-order", "ymd"}, "--date-order", 2},
+      {{"report", "--history", data_.filePath("missing.csv")}, "--history", 1},
+      {{"report", "--history", garbage}, "line 1", 1},
+      {{"report", "--simulations", "99"}, "--simulations", 2},
+      {{"report", "--simulations", "1000001"}, "--simulations", 2},
+      {{"report", "--simulations", "5e3"}, "--simulations", 2},
+      {{"report", "--simulations", ""}, "--simulations", 2},
+      {{"report", "--simulations"}, "--simulations", 2},
+      {{"report", "--seed", "-1"}, "--seed", 2},
+      {{"report", "--seed", "9007199254740992"}, "--seed", 2},
+      {{"report", "--seed", "seven"}, "--seed", 2},
   };
   for (const auto& test : cases) {
     const Outcome run = RunGoldfinch(test.arguments, data_.path());
     const std::string what = test.arguments.join(' ').toStdString();
-    EXPECT_EQ(run.exit_code, 2) << what;
+    EXPECT_EQ(run.exit_code, test.status) << what;
     EXPECT_TRUE(run.out.isEmpty()) << what;
     EXPECT_EQ(run.err.count('\n'), 1) << what << ": " << run.err.toStdString();
     EXPECT_TRUE(run.err.contains(test.names)) << what << ": " << run.err.toStdString();

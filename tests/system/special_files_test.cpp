@@ -37,14 +37,15 @@ class SpecialFiles : public ::testing::Test {
 };
 
 TEST_F(SpecialFiles, NamedAsTheHistoryTheyAreRefusedAtOnce) {
+  // A file refused is status 1 in every command.
   const struct {
     QStringList arguments;  // the file's path is added at the end
     int status;
     std::string prefix;
   } commands[] = {
       {{"import"}, 1, "goldfinch import: '"},
-      {{"report", "--history"}, 2, "goldfinch report: --history: '"},
-      {{"render", "main", "--history"}, 2, "goldfinch render: --history: '"},
+      {{"report", "--history"}, 1, "goldfinch report: --history: '"},
+      {{"render", "main", "--history"}, 1, "goldfinch render: --history: '"},
   };
   for (const SpecialFileCase& special : kSpecialFiles) {
     SCOPED_TRACE(special.name);
