@@ -49,6 +49,10 @@ namespace {
 // broken run from hanging, nothing is measured against them.
 constexpr int kProcessWaitMs = 60000;
 constexpr int kScreenLooks = 300;  // screenshots taken while waiting for a picture
+// Keys sent to a window that does not yet have the keyboard are lost: they are sent again,
+// up to this often, after this many looks 50 ms apart.
+constexpr int kKeyAttempts = 10;
+constexpr int kKeyLooks = 40;
 
 const QString kMainTitle = QStringLiteral("Northmark 'Goldfinch' Lottery Analyzer");
 
@@ -466,8 +470,8 @@ class XServerSession : public WindowTest {
   // ---- Steps under a window manager ----
 
   // Waits, within a generous bound, until `holds` is true; false when it never is.
-  static bool WaitUntil(const std::function<bool()>& holds) {
-    for (int look = 0; look < kScreenLooks; ++look) {
+  static bool WaitUntil(const std::function<bool()>& holds, int looks = kScreenLooks) {
+    for (int look = 0; look < looks; ++look) {
       if (holds()) return true;
       QThread::msleep(50);
     }
@@ -527,7 +531,7 @@ class XServerSession : public WindowTest {
 
   // A real click on the title of the Help menu at the right of the screen's menu bar, as
   // the reference lays the menu bar out, then the menu's one item chosen with the keys.
-  void ChooseTheHelpItem(xcb_window_t screen) {
+  void ChooseTheHelpItem(xcb_window_t screen, const QString& dialog_title) {
     ASSERT_NE(reference_screen_, nullptr);
     QMenuBar* help_bar = nullptr;
     for (QMenuBar* bar : reference_screen_->findChildren<QMenuBar*>()) {
@@ -538,9 +542,16 @@ class XServerSession : public WindowTest {
         help_bar->mapTo(reference_screen_, help_bar->actionGeometry(help_bar->actions().first()).center());
     const QPoint at = PlacementOf(screen).window.topLeft() + in_window;
     ASSERT_EQ(RunTool("xdotool", {"mousemove", QString::number(at.x()), QString::number(at.y()), "click", "1"}).exit_code, 0);
-    ASSERT_TRUE(WaitUntil([&] { return RunTool("xdotool", {"search", "--onlyvisible", "--class", "goldfinch"}).out.count('\n') > 2; }))
-        << "the Help menu did not open";
-    ASSERT_EQ(RunTool("xdotool", {"key", "Down", "Return"}).exit_code, 0);
+    const auto menu_open = [&] {
+      return RunTool("xdotool", {"search", "--onlyvisible", "--class", "goldfinch"}).out.count('\n') > 2;
+    };
+    ASSERT_TRUE(WaitUntil(menu_open)) << "the Help menu did not open";
+    // On a busy machine the popup may show before it has the keyboard, and then the keys
+    // are lost: they are sent again while the menu stays open and no dialog has come.
+    for (int attempt = 0; attempt < kKeyAttempts; ++attempt) {
+      ASSERT_EQ(RunTool("xdotool", {"key", "Down", "Return"}).exit_code, 0);
+      if (WaitUntil([&] { return WindowsShowing(dialog_title) > 0 || !menu_open(); }, kKeyLooks)) return;
+    }
   }
 
   // A help dialog to the window manager: of the dialog type, transient for its owner.
@@ -548,7 +559,9 @@ class XServerSession : public WindowTest {
     const xcb_window_t dialog = WaitForWindowId(title);
     const std::vector<std::uint32_t> types = PropertyOf(dialog, "_NET_WM_WINDOW_TYPE");
     EXPECT_FALSE(types.empty());
-    if (!types.empty()) EXPECT_EQ(types.front(), Atom("_NET_WM_WINDOW_TYPE_DIALOG")) << "not of the dialog type";
+    if (!types.empty()) {
+      EXPECT_EQ(types.front(), Atom("_NET_WM_WINDOW_TYPE_DIALOG")) << "not of the dialog type";
+    }
     EXPECT_EQ(PropertyOf(dialog, "WM_TRANSIENT_FOR"), std::vector<std::uint32_t>{owner}) << "not transient for its owner";
     return dialog;
   }
@@ -584,8 +597,12 @@ class XServerSession : public WindowTest {
   }
 
   void CloseTheDialogWithEscape(xcb_window_t dialog, const QString& title) {
-    ASSERT_EQ(RunTool("xdotool", {"windowactivate", "--sync", QString::number(dialog), "key", "Escape"}).exit_code, 0);
-    EXPECT_TRUE(WaitUntil([&] { return WindowsShowing(title) == 0; })) << "Escape did not close the dialog";
+    // As with the menu, a key sent before the dialog has the keyboard is sent again.
+    for (int attempt = 0; attempt < kKeyAttempts; ++attempt) {
+      ASSERT_EQ(RunTool("xdotool", {"windowactivate", "--sync", QString::number(dialog), "key", "Escape"}).exit_code, 0);
+      if (WaitUntil([&] { return WindowsShowing(title) == 0; }, kKeyLooks)) return;
+    }
+    ADD_FAILURE() << "Escape did not close the dialog";
   }
 
   // The draws of the saved history, or none when nothing was saved.
@@ -698,8 +715,8 @@ TEST_F(XServerSession, UnderAWindowManagerScreensLieOverTheWindowBelowAndDialogs
   ExpectAbove(frequency, main_id_);
   ExpectFrequencyAnalyzer();
 
-  ChooseTheHelpItem(frequency);
   const QString help = QStringLiteral("Frequency Analyses Help");
+  ChooseTheHelpItem(frequency, help);
   const xcb_window_t dialog = ExpectHelpDialog(help, frequency);
   MinimiseAndExpectItBack(dialog);
   CloseTheDialogWithEscape(dialog, help);
