@@ -13,7 +13,7 @@
 #include <unistd.h>
 
 #include "goldfinch_process.h"
-#include "special_files.h"
+#include "non_regular_files.h"
 
 namespace goldfinch {
 namespace {

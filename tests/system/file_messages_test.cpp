@@ -11,7 +11,7 @@
 #include "fixtures.h"
 #include "goldfinch_process.h"
 #include "history/history_csv.h"
-#include "special_files.h"
+#include "non_regular_files.h"
 
 namespace goldfinch {
 namespace {
