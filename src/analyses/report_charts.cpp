@@ -80,7 +80,8 @@ void DrawHitChart(Canvas& canvas, const HitChart& chart) {
     const int fair = Pixels(chart.expected[k], axis.pixels_per_count);
     canvas.DrawFrame(x + kHitBarWidth + 2, kHitBaseY - fair, x + 2 * kHitBarWidth + 2, kHitBaseY, 1, Colour::Blue);
     Caption(canvas, x + 8, kHitBaseY + 5, Colour::Navy, std::to_string(k));
-    Caption(canvas, x, kHitBaseY - drawn - 14, Colour::Purple, std::to_string(chart.hits[k]));
+    // Above the taller of the pair: a count wider than its bar would cut the hollow one.
+    Caption(canvas, x, kHitBaseY - std::max(drawn, fair) - 14, Colour::Purple, std::to_string(chart.hits[k]));
   }
   Caption(canvas, 8, 6, Colour::Maroon, chart.title + ": draws by hits");
   Caption(canvas, 8, kHitBaseY + 19, Colour::Blue, "solid: these picks; hollow: a fair draw");
