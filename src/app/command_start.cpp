@@ -39,6 +39,12 @@ std::variant<CommandHistory, std::string> LoadCommandHistory(const std::optional
   return CommandHistory{std::move(content.block), std::move(content.summary), std::nullopt};
 }
 
+void TellOfBuiltInStandIn(const char* command, const char* what, const CommandHistory& history) {
+  if (!history.in_use_problem) return;
+  std::fprintf(stderr, "goldfinch %s: %s. The %s is of the built-in history.\n", command,
+               history.in_use_problem->c_str(), what);
+}
+
 HeadlessQt::HeadlessQt(const char* command, Kind kind) : argv_{g_program_name, nullptr} {
   g_command = command;
   qInstallMessageHandler(TellCriticalOnly);

@@ -29,6 +29,11 @@ struct CommandHistory {
 std::variant<CommandHistory, std::string> LoadCommandHistory(const std::optional<std::string>& file,
                                                              const HistoryReadOptions& options = {});
 
+// When the built-in history stands in for a saved one that cannot be used, says so on
+// standard error as "goldfinch COMMAND: why. The WHAT is of the built-in history.", so
+// that no output passes it off as the user's; the command goes on.
+void TellOfBuiltInStandIn(const char* command, const char* what, const CommandHistory& history);
+
 // Qt without a display, for the life of a command. Its notes about the environment (no
 // runtime folder, no window raising) are of no use to the user and are left out; its
 // critical messages are told on standard error as "goldfinch COMMAND: ...".

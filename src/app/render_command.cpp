@@ -42,11 +42,7 @@ int RunRender(const RenderOptions& options) {
   auto loaded = LoadCommandHistory(options.history_file, options.history_options);
   if (auto* problem = std::get_if<std::string>(&loaded)) return Refuse(kExitFailed, "--history: " + *problem);
   const CommandHistory& in_use = std::get<CommandHistory>(loaded);
-  // The drawing goes on with the built-in history, but does not pass it off as the user's.
-  if (in_use.in_use_problem) {
-    std::fprintf(stderr, "goldfinch render: %s. The drawing is of the built-in history.\n",
-                 in_use.in_use_problem->c_str());
-  }
+  TellOfBuiltInStandIn("render", "drawing", in_use);
   const std::vector<std::uint8_t>& history_block = in_use.block;
   HistoryStore history;
   history.LoadHistory(history_block);

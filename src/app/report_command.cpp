@@ -75,11 +75,7 @@ int RunReport(const ReportOptions& options) {
     return kExitFailed;
   }
   const CommandHistory& in_use = std::get<CommandHistory>(loaded);
-  // The report goes on with the built-in history, but does not pass it off as the user's.
-  if (in_use.in_use_problem) {
-    std::fprintf(stderr, "goldfinch report: %s. The report is of the built-in history.\n",
-                 in_use.in_use_problem->c_str());
-  }
+  TellOfBuiltInStandIn("report", "report", in_use);
   const std::vector<std::uint8_t>& block = in_use.block;
   HistoryStore history;
   history.LoadHistory(block);
