@@ -228,12 +228,7 @@ class XServerSession : public WindowTest {
   }
 
   // The one window that shows this title, once it does; 0 when none does in time.
-  xcb_window_t WaitForWindowId(const QString& title) const {
-    const ToolRun run = RunTool("xdotool", {"search", "--sync", "--onlyvisible", "--name", TitlePattern(title)});
-    const QList<QByteArray> ids = run.out.trimmed().split('\n');
-    EXPECT_EQ(ids.size(), 1) << "not one window \"" << title.toStdString() << "\" shows";
-    return ids.first().toUInt();
-  }
+  xcb_window_t WaitForWindowId(const QString& title) const { return FindWindowId(title, {"--sync"}); }
 
   // How many windows of that title show now.
   int WindowsShowing(const QString& title) const {
@@ -310,8 +305,11 @@ class XServerSession : public WindowTest {
   }
 
   // The X window that shows this title; 0 when none does.
-  xcb_window_t WindowId(const QString& title) const {
-    const ToolRun run = RunTool("xdotool", {"search", "--onlyvisible", "--name", TitlePattern(title)});
+  xcb_window_t WindowId(const QString& title) const { return FindWindowId(title, {}); }
+
+  xcb_window_t FindWindowId(const QString& title, const QStringList& search_options) const {
+    const ToolRun run =
+        RunTool("xdotool", QStringList{"search"} + search_options + QStringList{"--onlyvisible", "--name", TitlePattern(title)});
     const QList<QByteArray> ids = run.out.trimmed().split('\n');
     EXPECT_EQ(ids.size(), 1) << "not one window \"" << title.toStdString() << "\" shows";
     return ids.first().toUInt();
