@@ -49,9 +49,11 @@ std::string NotRegularFileText(const FileReadProblem& problem) {
   return "it is " + problem.detail + ", not a regular file";
 }
 
-BoundedFileResult ReadBoundedFile(const std::string& path, std::int64_t limit_bytes) {
+BoundedFileResult ReadBoundedFile(const std::string& path, std::int64_t limit_bytes, struct stat* opened,
+                                  bool follow_links) {
   // O_NONBLOCK: opening a FIFO that no one writes to returns at once instead of waiting.
-  FileDescriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+  const int flags = O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | (follow_links ? 0 : O_NOFOLLOW);
+  FileDescriptor file(::open(path.c_str(), flags));
   if (file.get() < 0) {
     const int error = errno;
     // A socket cannot be opened at all; say what it is rather than "No such device".
@@ -63,6 +65,7 @@ BoundedFileResult ReadBoundedFile(const std::string& path, std::int64_t limit_by
   }
   struct stat info{};
   if (::fstat(file.get(), &info) != 0) return CannotRead(errno);
+  if (opened != nullptr) *opened = info;
   if (!S_ISREG(info.st_mode)) {
     return FileReadProblem{FileReadProblem::Kind::kNotRegularFile, WhatTheFileIs(info.st_mode)};
   }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <sys/stat.h>
 #include <string>
 #include <variant>
 #include <vector>
@@ -28,7 +29,11 @@ using BoundedFileResult = std::variant<std::vector<std::uint8_t>, FileReadProble
 // most `limit_bytes`. The file is opened without blocking and without becoming the
 // controlling terminal, and what it is is checked on the opened file, so that nothing can
 // be swapped in between the look and the read. At most limit_bytes + 1 bytes are read.
-BoundedFileResult ReadBoundedFile(const std::string& path, std::int64_t limit_bytes);
+// With `opened`, what the opened file is (as fstat tells) is also given back, so that a
+// caller can check it is the very file it looked at before; without `follow_links`, a
+// symbolic link is refused rather than followed.
+BoundedFileResult ReadBoundedFile(const std::string& path, std::int64_t limit_bytes,
+                                  struct stat* opened = nullptr, bool follow_links = true);
 
 // What a file of st_mode `mode` is, for a message: "a FIFO", "a folder", "a character
 // device"...; empty for a regular file.

@@ -8,12 +8,13 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <variant>
 #include <vector>
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "history/bounded_file.h"
 #include "history/draw.h"
 #include "history/history_block.h"
 
@@ -35,27 +36,14 @@ bool IsOwnSingleFile(const struct stat& info) {
 // no longer than the largest history; nullopt otherwise. Follows no link and waits on no
 // FIFO.
 std::optional<std::vector<std::uint8_t>> ReadSmallRegularFile(const QByteArray& path, const struct stat& seen) {
-  const int fd = open(path.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) return std::nullopt;
-  std::optional<std::vector<std::uint8_t>> bytes;
   struct stat opened {};
-  const auto largest = static_cast<off_t>(BlockSizeFor(kMaxHistoryCount));
-  if (fstat(fd, &opened) == 0 && SameFile(opened, seen) && IsOwnSingleFile(opened) && opened.st_size <= largest) {
-    std::vector<std::uint8_t> read_bytes(static_cast<std::size_t>(opened.st_size) + 1);
-    std::size_t filled = 0;
-    while (filled < read_bytes.size()) {
-      const ssize_t got = read(fd, read_bytes.data() + filled, read_bytes.size() - filled);
-      if (got <= 0) break;
-      filled += static_cast<std::size_t>(got);
-    }
-    // One byte more than the size said means the file grew meanwhile: not a finished save.
-    if (filled == static_cast<std::size_t>(opened.st_size)) {
-      read_bytes.resize(filled);
-      bytes = std::move(read_bytes);
-    }
-  }
-  close(fd);
-  return bytes;
+  BoundedFileResult read = ReadBoundedFile(path.toStdString(), static_cast<std::int64_t>(BlockSizeFor(kMaxHistoryCount)),
+                                           &opened, /*follow_links=*/false);
+  auto* bytes = std::get_if<std::vector<std::uint8_t>>(&read);
+  if (bytes == nullptr || !SameFile(opened, seen) || !IsOwnSingleFile(opened)) return std::nullopt;
+  // More or fewer bytes than the size said means the file changed meanwhile: not a finished save.
+  if (bytes->size() != static_cast<std::size_t>(opened.st_size)) return std::nullopt;
+  return std::move(*bytes);
 }
 
 // True when the file is certainly a finished save's temporary: ours, whole and valid.
