@@ -36,7 +36,7 @@ class ReportFirstPaint : public QObject {
 
 }  // namespace
 
-int RunGui(const char* program_name, const std::vector<std::string>& qt_arguments) {
+int RunGui(const char* program_name, const std::vector<std::string>& qt_arguments, const std::string& style_sheet) {
   // Qt takes its options off the argument list it is given, which must outlive it.
   std::vector<std::string> arguments = qt_arguments;
   std::vector<char*> argv = {const_cast<char*>(program_name)};
@@ -46,6 +46,7 @@ int RunGui(const char* program_name, const std::vector<std::string>& qt_argument
   QApplication app(argc, argv.data());
   QCoreApplication::setApplicationName(QStringLiteral("goldfinch"));
   QApplication::setWindowIcon(ProgramIcon());
+  if (!style_sheet.empty()) app.setStyleSheet(QString::fromStdString(style_sheet));
 
   // A second instance ends at once.
   const InstanceLock lock;

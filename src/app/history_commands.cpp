@@ -1,7 +1,5 @@
 // `goldfinch export` and `goldfinch import`: the history in use written out as CSV, and a
 // history file (CSV or the block layout) made the saved history. Neither needs a display.
-#include <QDir>
-
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -12,6 +10,7 @@
 #include "history/history_read_summary.h"
 #include "history/history_store.h"
 #include "history/instance_lock.h"
+#include "history/quoted_text.h"
 #include "history/saved_history.h"
 #include "app/command_line.h"
 #include "app/command_output.h"
@@ -74,17 +73,19 @@ int RunImport(const ImportOptions& options) {
   }
   HistoryStore history;
   history.LoadHistory(block);
-  const QString saved = QDir::toNativeSeparators(SavedHistoryPath());
-  std::printf("goldfinch import: '%s': %s.\n", path.c_str(), HistoryReadSummaryText(content.summary).c_str());
-  std::printf("The %d draws are now the saved history %s.\n", history.HistoryCount(), Local(saved).constData());
+  std::printf("goldfinch import: %s: %s.\n", QuotedName(path).c_str(), HistoryReadSummaryText(content.summary).c_str());
+  if (replaced.unchanged) {
+    std::printf("The %d draws are already the saved history; nothing changed.\n", history.HistoryCount());
+    return kExitDone;
+  }
+  std::printf("The %d draws are now the saved history %s.\n", history.HistoryCount(),
+              Local(ShownPath(SavedHistoryPath())).constData());
   if (replaced.backed_up) {
-    std::printf("The history it replaced is kept as %s.\n",
-                Local(QDir::toNativeSeparators(SavedHistoryBackupPath())).constData());
+    std::printf("The history it replaced is kept as %s.\n", Local(ShownPath(SavedHistoryBackupPath())).constData());
   }
   if (replaced.moved_aside) {
     std::printf("What was there before could not be copied (%s); it has been moved to %s.\n",
-                Local(replaced.moved_aside_because).constData(),
-                Local(QDir::toNativeSeparators(*replaced.moved_aside)).constData());
+                Local(replaced.moved_aside_because).constData(), Local(ShownPath(*replaced.moved_aside)).constData());
   }
   return kExitDone;
 }

@@ -39,7 +39,7 @@ bool OpenReportInBrowser(const QByteArray& html, const QProcessEnvironment& envi
     Tell(QStringLiteral("--open: '%1' is not a regular file; it was left as it is").arg(page));
     return false;
   }
-  if (WriteCommandOutput("report", page.toStdString(), html) != 0) return false;
+  if (WriteCommandOutput("report", page.toStdString(), html, "--open") != 0) return false;
 
   // The browser is a program and an argument, never a shell line, so that no character of
   // the path can change what runs.

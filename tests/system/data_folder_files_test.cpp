@@ -32,7 +32,7 @@ TEST(DataFolderFiles, AreRefusedAsOutputByNameLinkOrHardLink) {
   ASSERT_TRUE(QDir().mkdir(data));
   // A saved history with a backup, and the lock as a running program holds it.
   ASSERT_EQ(RunWithin({"import", kShippedCsvPath}, data).exit_code, 0);
-  ASSERT_EQ(RunWithin({"import", kShippedCsvPath}, data).exit_code, 0);
+  ASSERT_TRUE(QFile::copy(data + "/history.dat", data + "/history.dat.bak"));
   QLockFile running(data + "/goldfinch.lock");
   ASSERT_TRUE(running.tryLock(0));
   Link(data, root.filePath("linked-data"), true);
