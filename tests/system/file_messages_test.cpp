@@ -88,14 +88,15 @@ class SmallFileSystem {
   bool mounted_ = false;
 };
 
-// Fills the file system of `folder` but for one page, room for the lock alone.
+// Fills the file system of `folder` but for two pages: room for the lock, and for a part
+// of the backup, whose write then stops short.
 void FillUp(const QString& folder) {
   QFile filler(folder + "/filler");
   ASSERT_TRUE(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
   const QByteArray page(4096, 'x');
   while (filler.write(page) == page.size()) {
   }
-  ASSERT_TRUE(filler.resize(std::max<qint64>(0, filler.size() / page.size() * page.size() - page.size())));
+  ASSERT_TRUE(filler.resize(std::max<qint64>(0, filler.size() / page.size() * page.size() - 2 * page.size())));
 }
 
 TEST(FileMessages, AFullDiskAndAReadOnlyFileSystemAreSaidForWhatTheyAre) {
