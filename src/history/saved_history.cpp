@@ -4,13 +4,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <cerrno>
 #include <cstring>
 #include <span>
 #include <sys/stat.h>
 
+#include "history/atomic_write.h"
 #include "history/bounded_file.h"
 #include "history/history_block.h"
 
@@ -136,45 +136,6 @@ SavedHistoryLoad BuiltInOr(const SavedFileLook& saved) {
   return {{built_in.begin(), built_in.end()}, std::nullopt};
 }
 
-// The reason of a failed write: Qt's, or the system's where Qt has none to give.
-QString WriteErrorText(const QSaveFile& file, int system_error) {
-  const QString qt = file.errorString();
-  if (system_error != 0 && (qt.isEmpty() || qt == QLatin1String("Unknown error"))) {
-    return QString::fromLocal8Bit(std::strerror(system_error));
-  }
-  return qt;
-}
-
-// Writes the whole of `bytes` to path so that the old file stays complete until the new
-// one is, with the permission bits `mode` when given; nullopt when written, else why not.
-std::optional<QString> WriteAtomically(const QString& path, std::span<const std::uint8_t> bytes,
-                                       std::optional<mode_t> mode = std::nullopt) {
-  QSaveFile file(path);
-  const auto failed = [&](int system_error) {
-    return QStringLiteral("the file %1 could not be written (%2).").arg(Shown(path), WriteErrorText(file, system_error));
-  };
-  // Unbuffered, so that a full disk fails the write itself: a buffered write would only
-  // fail in the flush inside commit(), which still puts the short file in place.
-  errno = 0;
-  if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return failed(errno);
-  if (mode && ::fchmod(file.handle(), *mode) != 0) {
-    const int error = errno;
-    file.cancelWriting();
-    return failed(error);
-  }
-  const qint64 size = static_cast<qint64>(bytes.size());
-  errno = 0;
-  if (file.write(reinterpret_cast<const char*>(bytes.data()), size) != size) {
-    const int error = errno;
-    const QString message = failed(error);
-    file.cancelWriting();
-    return message;
-  }
-  errno = 0;
-  if (!file.commit()) return failed(errno);
-  return std::nullopt;
-}
-
 // What `path` is when it is there and not a regular file (a link is followed); empty
 // otherwise.
 std::string WhatIsInTheWay(const QString& path) {
@@ -197,7 +158,7 @@ std::optional<QString> KeepReplacedFile(const QString& path, ReplaceOutcome* out
           .arg(Shown(backup), QString::fromStdString(what));
     }
     // The copy is no more readable than the file it copies.
-    if (std::optional<QString> problem = WriteAtomically(backup, *bytes, copied.st_mode & 07777)) return problem;
+    if (std::optional<QString> problem = WriteFileAtomically(backup, *bytes, copied.st_mode & 07777)) return problem;
     outcome->backed_up = true;
     return std::nullopt;
   }
@@ -288,7 +249,7 @@ std::optional<QString> SaveHistory(const HistoryStore& store) {
     }
   }
 
-  return WriteAtomically(path, block);
+  return WriteFileAtomically(path, block);
 }
 
 
@@ -318,7 +279,7 @@ ReplaceOutcome ReplaceSavedHistory(std::span<const std::uint8_t> block) {
   // Whatever is there is kept, damaged or not: it may be all that is left of someone's
   // draws.
   if (PathIsTaken(path) && (outcome.problem = KeepReplacedFile(path, &outcome))) return outcome;
-  outcome.problem = WriteAtomically(path, block);
+  outcome.problem = WriteFileAtomically(path, block);
   return outcome;
 }
 

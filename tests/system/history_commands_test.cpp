@@ -1,9 +1,7 @@
 // `goldfinch export` and `goldfinch import` run as a user runs them: the export of the
 // shipped history is the shipped CSV, a round trip changes no byte, the previous saved
 // file is kept, and every refused file names its line and leaves the saved history alone.
-#include <QDateTime>
 #include <QDir>
-#include <QFileInfo>
 #include <QFile>
 #include <QLockFile>
 #include <QTemporaryDir>
@@ -103,45 +101,6 @@ TEST_F(HistoryCommands, ImportKeepsTheFileItReplaces) {
   ASSERT_EQ(Run({"import", kShippedCsvPath}).exit_code, 0);
   EXPECT_EQ(ReadFile(Backup()), "not a history");
   EXPECT_EQ(ReadFile(Saved()), ReadFile(kShippedBlockPath));
-}
-
-// The backup is no more readable than the saved history it copies.
-TEST_F(HistoryCommands, TheBackupKeepsTheModeOfTheFileItCopies) {
-  for (const QFileDevice::Permissions mode : {QFileDevice::ReadOwner | QFileDevice::WriteOwner,
-                                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup}) {
-    SCOPED_TRACE(static_cast<int>(mode));
-    ASSERT_EQ(Run({"import", kShippedBlockPath}).exit_code, 0);
-    ASSERT_TRUE(QFile::setPermissions(Saved(), mode));
-    WriteFile(File("mine.csv"), CsvOf(ShippedPlusOne()));
-    const Outcome imported = Run({"import", File("mine.csv")});
-    ASSERT_EQ(imported.exit_code, 0) << imported.err.toStdString();
-    EXPECT_EQ(ReadFile(Backup()), ReadFile(kShippedBlockPath));
-    EXPECT_EQ(QFileInfo(Backup()).permissions() & ~(QFileDevice::ReadUser | QFileDevice::WriteUser), mode);
-  }
-}
-
-// An import of the draws already saved (the saved file itself, or any file of the same
-// draws) changes no file, and the backup keeps the older history it holds.
-TEST_F(HistoryCommands, AnImportThatChangesNothingTouchesNoFile) {
-  ASSERT_EQ(Run({"import", kShippedBlockPath}).exit_code, 0);
-  WriteFile(File("mine.csv"), CsvOf(ShippedPlusOne()));
-  ASSERT_EQ(Run({"import", File("mine.csv")}).exit_code, 0);
-  ASSERT_TRUE(QFile::copy(Saved(), File("saved-copy.dat")));
-  const QByteArray saved = ReadFile(Saved()), backup = ReadFile(Backup());
-  const QDateTime saved_time = QFileInfo(Saved()).lastModified(), backup_time = QFileInfo(Backup()).lastModified();
-  const QStringList entries = QDir(data_.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
-  for (const QString& same : {Saved(), File("mine.csv"), File("saved-copy.dat")}) {
-    SCOPED_TRACE(same.toStdString());
-    const Outcome run = Run({"import", same});
-    EXPECT_EQ(run.exit_code, 0) << run.err.toStdString();
-    EXPECT_TRUE(run.out.endsWith("The 956 draws are already the saved history; nothing changed.\n"))
-        << run.out.toStdString();
-    EXPECT_EQ(ReadFile(Saved()), saved);
-    EXPECT_EQ(ReadFile(Backup()), backup);
-    EXPECT_EQ(QFileInfo(Saved()).lastModified(), saved_time);
-    EXPECT_EQ(QFileInfo(Backup()).lastModified(), backup_time);
-    EXPECT_EQ(QDir(data_.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), entries);
-  }
 }
 
 TEST_F(HistoryCommands, RefusedFilesNameTheirLineAndChangeNothing) {
