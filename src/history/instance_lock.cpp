@@ -9,6 +9,8 @@
 
 #include <cerrno>
 #include <cstring>
+#include <initializer_list>
+#include <optional>
 #include <signal.h>
 #include <string>
 #include <string_view>
@@ -113,6 +115,23 @@ bool IsImport(qint64 pid) {
 
 // Why the lock could not be made: QLockFile says "permission" for a read-only file
 // system too, which the folder's file system tells apart.
+// Why the lock files cannot be handed to QLockFile: a FIFO or a link to a device must not
+// be read through, and one too long to be a lock that could not be removed would be
+// read whole. nullopt when they can.
+std::optional<QString> ProblemWithLockFiles(std::initializer_list<QString> files) {
+  for (const QString& file : files) {
+    if (const std::string what = WhatTheLockIs(file); !what.empty()) {
+      return QStringLiteral("the lock %1 could not be made: it is %2, not a regular file")
+          .arg(Shown(file), QString::fromStdString(what));
+    }
+    if (!RemoveOverlongLockFile(file)) {
+      return QStringLiteral("the lock %1 is far too long to be a lock and could not be removed (%2)")
+          .arg(Shown(file), QString::fromLocal8Bit(std::strerror(errno)));
+    }
+  }
+  return std::nullopt;
+}
+
 QString LockErrorText(QLockFile::LockError error, int system_error, const QString& path) {
   struct statvfs file_system{};
   const std::string folder = Encoded(QFileInfo(path).path());
@@ -145,20 +164,9 @@ void InstanceLock::Take(const QString& path) {
   QElapsedTimer waiting;
   waiting.start();
   while (true) {
-    // Never let a lock be read through a FIFO or a link to a device.
-    for (const QString& file : {path, removal_lock}) {
-      if (const std::string what = WhatTheLockIs(file); !what.empty()) {
-        problem_ = QStringLiteral("the lock %1 could not be made: it is %2, not a regular file")
-                       .arg(Shown(file), QString::fromStdString(what));
-        return;
-      }
-    }
-    for (const QString& file : {path, removal_lock}) {
-      if (!RemoveOverlongLockFile(file)) {
-        problem_ = QStringLiteral("the lock %1 is far too long to be a lock and could not be removed (%2)")
-                       .arg(Shown(file), QString::fromLocal8Bit(std::strerror(errno)));
-        return;
-      }
+    if (std::optional<QString> problem = ProblemWithLockFiles({path, removal_lock})) {
+      problem_ = *problem;
+      return;
     }
     errno = 0;
     if (lock_->tryLock(0)) {
