@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -39,6 +40,9 @@ std::vector<SavedDrawing> ReadDrawingsList() {
   }
   return drawings;
 }
+
+// Shown by its name in the messages of the cases, rather than as bytes.
+void PrintTo(const SavedDrawing& drawing, std::ostream* out) { *out << drawing.name; }
 
 class SavedDrawings : public testing::TestWithParam<SavedDrawing> {};
 
