@@ -1,5 +1,5 @@
 // The shared command table and the dispatch of commands to it. Handlers that mean
-// something on several screens decide by ScreenState; a command whose guard does not
+// something on several screens decide by the screen state; a command whose guard does not
 // hold is ignored without a message.
 #include "shell/command_table.h"
 
