@@ -33,7 +33,7 @@ QString TitleOf(const ScreenInfo& screen) {
 void OpenScreen(LotteryWindow& window, int command) {
   if (window.State().screen_state != screen::kMain) return;
   const ScreenInfo* screen = ScreenByState(command::ScreenOpenedBy(command));
-  if (screen == nullptr || screen->create == nullptr) return;
+  if (screen == nullptr) return;
   SetMainMenuEnabled(false);
   LotteryWindow* opened = screen->create(&window, TitleOf(*screen));
   opened->ShowOver(&window);
@@ -67,7 +67,7 @@ void OpenSubScreen(LotteryWindow& window, int) {
   const SubScreenLink* link = SubScreenOfDateScreen(window.ScreenStateOfWindow());
   if (link == nullptr) return;
   const ScreenInfo* screen = ScreenByState(link->sub_screen_state);
-  if (screen == nullptr || screen->create == nullptr) return;
+  if (screen == nullptr) return;
   window.SetCommandEnabled(link->help_item, false);
   if (link->has_go_menus) SetGoMenusEnabled(window, false);
   LotteryWindow* opened = screen->create(&window, TitleOf(*screen));

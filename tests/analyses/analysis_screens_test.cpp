@@ -21,7 +21,6 @@
 #include "history/history_block.h"
 #include "shell/command_table.h"
 #include "shell/lottery_window.h"
-#include "app/main_window.h"
 #include "program_instance.h"
 #include "test_ids.h"
 

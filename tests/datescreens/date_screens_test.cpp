@@ -23,7 +23,7 @@
 #include "history/history_csv.h"
 #include "program_instance.h"
 #include "test_ids.h"
-#include "app/screen_registry.h"
+#include "shell/screen_table.h"
 
 namespace goldfinch {
 namespace {
@@ -354,7 +354,7 @@ TEST_F(DateScreens, GoMenusStepTheChartAndGraphSelection) {
   }
 }
 
-TEST_F(DateScreens, ViewButtonsOpenWhatTheTableOfWindowsHolds) {
+TEST_F(DateScreens, ViewButtonsOpenTheSubScreenAndGrayTheDateScreensOwnCommands) {
   const struct {
     int open;
     int sub_state;
@@ -365,24 +365,17 @@ TEST_F(DateScreens, ViewButtonsOpenWhatTheTableOfWindowsHolds) {
     const int date_state = Program().screen_state;
     Program().selected_draw = 500;
     Click(screen, kViewSubScreen);
-    if (ScreenByState(test.sub_state)->create == nullptr) {
-      // Not built: the button does nothing.
-      EXPECT_EQ(Program().screen_state, date_state);
-      EXPECT_EQ(LotteryWindow::TopWindow(), &screen);
-      EXPECT_TRUE(screen.IsCommandEnabled(test.help_item));
-    } else {
-      EXPECT_EQ(Program().screen_state, test.sub_state);
-      LotteryWindow* sub = LotteryWindow::TopWindow();
-      EXPECT_FALSE(screen.IsCommandEnabled(test.help_item));
-      for (int item : {301, 302, 303, 304, 401, 402, 403, 404}) EXPECT_FALSE(screen.IsCommandEnabled(item));
-      Click(screen, kOneAhead);  // inert under its sub-screen
-      EXPECT_EQ(Program().selected_draw, 500);
-      Click(*sub, 1017);
-      EXPECT_EQ(Program().screen_state, date_state);
-      EXPECT_TRUE(screen.IsCommandEnabled(test.help_item));
-      for (int item : {301, 302, 303, 304, 401, 402, 403, 404}) EXPECT_TRUE(screen.IsCommandEnabled(item));
-      EXPECT_EQ(Program().selected_draw, 500);
-    }
+    EXPECT_EQ(Program().screen_state, test.sub_state);
+    LotteryWindow* sub = LotteryWindow::TopWindow();
+    EXPECT_FALSE(screen.IsCommandEnabled(test.help_item));
+    for (int item : {301, 302, 303, 304, 401, 402, 403, 404}) EXPECT_FALSE(screen.IsCommandEnabled(item));
+    Click(screen, kOneAhead);  // inert under its sub-screen
+    EXPECT_EQ(Program().selected_draw, 500);
+    Click(*sub, kExitSubScreen);
+    EXPECT_EQ(Program().screen_state, date_state);
+    EXPECT_TRUE(screen.IsCommandEnabled(test.help_item));
+    for (int item : {301, 302, 303, 304, 401, 402, 403, 404}) EXPECT_TRUE(screen.IsCommandEnabled(item));
+    EXPECT_EQ(Program().selected_draw, 500);
     Click(screen, kExit);
     EXPECT_EQ(Program().screen_state, 0);
   }
@@ -465,7 +458,7 @@ TEST_F(RenderDateScreens, RenderDrawsTheSubScreensAsTheirDateScreensOpenThem) {
     ASSERT_NE(sub, &screen) << what;
     Program().tested_number = test.number;
     ExpectSameOps(run.out.toStdString(), sub->DescribeFrame() + PaintOps(*sub), what);
-    Click(*sub, 1017);
+    Click(*sub, kExitSubScreen);
     Click(screen, kExit);
   }
 }

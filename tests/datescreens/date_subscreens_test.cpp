@@ -21,7 +21,7 @@
 #include "shell/lottery_window.h"
 #include "program_instance.h"
 #include "test_ids.h"
-#include "app/screen_registry.h"
+#include "shell/screen_table.h"
 
 namespace goldfinch {
 namespace {
