@@ -134,7 +134,8 @@ int WriteCommandOutput(std::string_view command, const std::optional<std::string
     const int error = errno;
     const QString qt = file.errorString();
     const bool unknown = qt.isEmpty() || qt == QLatin1String("Unknown error");
-    TellNotWritten(name, option, *output, unknown && error != 0 ? std::strerror(error) : qt.toLocal8Bit().toStdString());
+    const std::string why = unknown && error != 0 ? std::strerror(error) : qt.toLocal8Bit().toStdString();
+    TellNotWritten(name, option, *output, why);
     return 1;
   }
   return 0;

@@ -34,7 +34,12 @@ int RunExport(const ExportOptions& options) {
   const CommandHistory in_use = std::get<CommandHistory>(LoadCommandHistory(std::nullopt));
   // The built-in history must not go out under the name of the user's own.
   if (in_use.in_use_problem) {
-    Refuse("export", *in_use.in_use_problem + ". Start the program once to have it moved aside, or import a history.");
+    // An import refuses to replace a link to another user's file: only the start's move
+    // aside, or the user, takes it away.
+    const char* advice = ForeignLinkProblem(SavedHistoryPath())
+                             ? ". Remove the link, or start the program once to have it moved aside."
+                             : ". Start the program once to have it moved aside, or import a history.";
+    Refuse("export", *in_use.in_use_problem + advice);
     return kExitFailed;
   }
   HistoryStore history;

@@ -28,7 +28,8 @@ std::optional<QString> WriteFileAtomically(const QString& path, std::span<const 
                                            std::optional<mode_t> mode) {
   QSaveFile file(path);
   const auto failed = [&](int system_error) {
-    return QStringLiteral("the file %1 could not be written (%2).").arg(ShownPath(path), WriteErrorText(file, system_error));
+    return QStringLiteral("the file %1 could not be written (%2).")
+        .arg(ShownPath(path), WriteErrorText(file, system_error));
   };
   // Unbuffered, so that a full disk fails the write itself: a buffered write would only
   // fail in the flush inside commit(), which still puts the short file in place.

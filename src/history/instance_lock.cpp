@@ -68,7 +68,8 @@ Holder HolderOf(const QString& path, qint64* pid) {
     return problem->kind == FileReadProblem::Kind::kTooLong ? Holder::kGone : Holder::kUnreadable;
   }
   const auto& bytes = std::get<std::vector<std::uint8_t>>(read);
-  const QList<QByteArray> lines = QByteArray(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size())).split('\n');
+  const QByteArray text(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size()));
+  const QList<QByteArray> lines = text.split('\n');
   bool number = false;
   *pid = lines.front().toLongLong(&number);
   if (!number || *pid <= 0 || lines.size() < 2) return Holder::kUnreadable;

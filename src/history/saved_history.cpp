@@ -265,7 +265,8 @@ ReplaceOutcome ReplaceSavedHistory(std::span<const std::uint8_t> block) {
   }
   const QString path = SavedHistoryPath();
   // Checked before anything is changed, so that a refusal leaves every file as it was.
-  for (const auto& [file, what] : {std::pair(path, "the saved history"), std::pair(SavedHistoryBackupPath(), "its backup")}) {
+  const std::pair<QString, const char*> kept[] = {{path, "the saved history"}, {SavedHistoryBackupPath(), "its backup"}};
+  for (const auto& [file, what] : kept) {
     if (const std::optional<QString> foreign = ForeignLinkProblem(file)) {
       outcome.problem = QStringLiteral("%1 %2 cannot be replaced: %3.").arg(QLatin1String(what), Shown(file), *foreign);
       return outcome;

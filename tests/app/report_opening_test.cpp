@@ -12,6 +12,7 @@
 
 #include "fake_browser.h"
 #include "goldfinch_process.h"
+#include "test_ids.h"
 
 namespace goldfinch {
 namespace {
@@ -153,7 +154,7 @@ TEST_F(ReportOpening, FailuresAndBadOptionsAreSaid) {
 TEST_F(ReportOpening, WriteErrorsAreSaidUnderOpen) {
   const FakeBrowser browser(Path("bin"));
   ASSERT_TRUE(QDir().mkpath(Path("cache/goldfinch")));
-  ASSERT_TRUE(QFile::copy(QStringLiteral(GOLDFINCH_TEST_DATA_DIR "/../../src/resources/history.bin"), Path("data/history.dat")));
+  ASSERT_TRUE(QFile::copy(kShippedBlockPath, Path("data/history.dat")));
   const QByteArray saved = ReadFile(Path("data/history.dat"));
   ASSERT_EQ(::link(QFile::encodeName(Path("data/history.dat")).constData(),
                    QFile::encodeName(Path("cache/goldfinch/report.html")).constData()),

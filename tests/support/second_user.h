@@ -28,7 +28,8 @@ class SecondUser {
   // Only root can make a user; made() is false otherwise, or when useradd failed.
   SecondUser() : name_(QStringLiteral("gf%1").arg(QCoreApplication::applicationPid())) {
     if (::geteuid() != 0) return;
-    const int made = QProcess::execute("useradd", {"--no-create-home", "--user-group", "--shell", "/usr/sbin/nologin", name_});
+    const int made =
+        QProcess::execute("useradd", {"--no-create-home", "--user-group", "--shell", "/usr/sbin/nologin", name_});
     const passwd* entry = made == 0 ? ::getpwnam(name_.toLocal8Bit().constData()) : nullptr;
     if (entry == nullptr) return;
     uid_ = entry->pw_uid;

@@ -102,7 +102,7 @@ void FillUp(const QString& folder) {
 
 TEST(FileMessages, AFullDiskAndAReadOnlyFileSystemAreSaidForWhatTheyAre) {
   if (::geteuid() != 0) GTEST_SKIP() << "only root can mount a file system of its own";
-  const QString other_history = QStringLiteral(GOLDFINCH_TEST_DATA_DIR "/../../src/resources/history.csv");
+  const QString other_history = kShippedCsvPath;
   QTemporaryDir root;
   {
     SmallFileSystem full(root.path(), "size=64k");

@@ -14,12 +14,11 @@
 
 #include "fixtures.h"
 #include "goldfinch_process.h"
+#include "test_ids.h"
 #include "history/history_csv.h"
 
 namespace goldfinch {
 namespace {
-
-const QString kShippedBlockPath = QStringLiteral(GOLDFINCH_TEST_DATA_DIR "/../../src/resources/history.bin");
 
 void WriteFile(const QString& path, const QByteArray& bytes) {
   QFile file(path);

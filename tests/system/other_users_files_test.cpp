@@ -14,14 +14,12 @@
 #include <unistd.h>
 
 #include "goldfinch_process.h"
+#include "test_ids.h"
 #include "non_regular_files.h"
 #include "second_user.h"
 
 namespace goldfinch {
 namespace {
-
-const QString kShippedCsvPath = QStringLiteral(GOLDFINCH_TEST_DATA_DIR "/../../src/resources/history.csv");
-const QString kShippedBlockPath = QStringLiteral(GOLDFINCH_TEST_DATA_DIR "/../../src/resources/history.bin");
 
 void WriteFileBytes(const QString& path, const QByteArray& bytes) {
   QFile file(path);
@@ -91,6 +89,8 @@ TEST(OtherUsersFiles, NothingIsWrittenOrCopiedThroughALinkToThem) {
   EXPECT_EQ(exported.exit_code, 1);
   EXPECT_TRUE(exported.out.isEmpty());
   EXPECT_NE(exported.err.toStdString().find(unusable), std::string::npos) << exported.err.toStdString();
+  EXPECT_TRUE(exported.err.endsWith(". Remove the link, or start the program once to have it moved aside.\n"))
+      << exported.err.toStdString();
   const Outcome report = RunWithin({"report", "--format", "json"}, data.path());
   EXPECT_EQ(report.exit_code, 0);
   EXPECT_NE(report.err.toStdString().find(unusable), std::string::npos) << report.err.toStdString();
