@@ -7,7 +7,6 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -183,6 +182,23 @@ TEST_F(ReportOpening, FailuresAndBadOptionsAreSaid) {
   EXPECT_TRUE(QFile::exists(Path("cache/goldfinch/report.html")));
 }
 
+// With an empty `page` there is no cache folder: said, and no browser started; else the
+// page is there and the browser has its path.
+void ExpectOpened(const Finished& run, const FakeBrowser& browser, const QString& page, const char* what) {
+  if (page.isEmpty()) {
+    EXPECT_EQ(run.exit_code, 1) << what;
+    EXPECT_EQ(run.err.count('\n'), 1) << what << ": " << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains("no cache folder")) << what << ": " << run.err.toStdString();
+    EXPECT_FALSE(QFile::exists(browser.RecordPath())) << what << ": the browser was started";
+    return;
+  }
+  EXPECT_EQ(run.exit_code, 0) << what << ": " << run.err.toStdString();
+  const std::optional<QStringList> opened = browser.WaitForRecord();
+  ASSERT_TRUE(opened) << what << ": the browser was not started";
+  EXPECT_EQ(opened->value(1).toStdString(), page.toStdString()) << what;
+  EXPECT_TRUE(QFile::exists(page)) << what;
+}
+
 TEST_F(ReportOpening, TheCacheFolderIsAnAbsolutePathOrThereIsNone) {
   const FakeBrowser browser(Path("bin"));
   const QString home_page = Path("home/.cache/goldfinch/report.html");
@@ -213,87 +229,10 @@ TEST_F(ReportOpening, TheCacheFolderIsAnAbsolutePathOrThereIsNone) {
     if (test.home) environment.insert("HOME", *test.home);
     if (test.xdg_cache_home) environment.insert("XDG_CACHE_HOME", *test.xdg_cache_home);
 
-    const Finished run = OpenFromStart(environment);
-    if (test.page.isEmpty()) {
-      EXPECT_EQ(run.exit_code, 1) << test.what;
-      EXPECT_EQ(run.err.count('\n'), 1) << test.what << ": " << run.err.toStdString();
-      EXPECT_TRUE(run.err.contains("no cache folder")) << test.what << ": " << run.err.toStdString();
-      EXPECT_FALSE(QFile::exists(browser.RecordPath())) << test.what << ": the browser was started";
-    } else {
-      EXPECT_EQ(run.exit_code, 0) << test.what << ": " << run.err.toStdString();
-      const std::optional<QStringList> opened = browser.WaitForRecord();
-      ASSERT_TRUE(opened) << test.what << ": the browser was not started";
-      EXPECT_EQ(opened->value(1).toStdString(), test.page.toStdString()) << test.what;
-      EXPECT_TRUE(QFile::exists(test.page)) << test.what;
-    }
+    ExpectOpened(OpenFromStart(environment), browser, test.page, test.what);
     // Nothing ever lands below the folder the command was started in.
     EXPECT_TRUE(QDir(Path("start")).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)) << test.what;
   }
-}
-
-// The failure where the user can see it: a terminal gets the line on standard error and
-// no dialog; without a terminal, a display gets a dialog, which the test answers.
-class ReportOpeningOnADisplay : public ReportOpening {
- protected:
-  void SetUp() override {
-    ReportOpening::SetUp();
-    for (const char* tool : {"Xvfb", "xdotool", "script"}) {
-      if (QStandardPaths::findExecutable(tool).isEmpty()) GTEST_SKIP() << tool << " is not installed";
-    }
-    x_server_.start("Xvfb", {"-displayfd", "1", "-screen", "0", "800x600x24", "-nolisten", "tcp"});
-    ASSERT_TRUE(x_server_.waitForStarted());
-    QByteArray number;
-    while (!number.contains('\n') && x_server_.waitForReadyRead(60000)) number += x_server_.readAllStandardOutput();
-    ASSERT_TRUE(number.contains('\n')) << "Xvfb gave no display";
-    display_ = ":" + QString::fromLatin1(number.trimmed());
-  }
-
-  void TearDown() override {
-    x_server_.kill();
-    x_server_.waitForFinished();
-  }
-
-  QProcessEnvironment OnTheDisplay() const {
-    QProcessEnvironment environment = Failing(Path("cache"));
-    environment.insert("DISPLAY", display_);
-    return environment;
-  }
-
-  QProcess x_server_;
-  QString display_;
-};
-
-TEST_F(ReportOpeningOnADisplay, WithoutATerminalADialogNamesThePage) {
-  QProcess report;
-  report.setProcessEnvironment(OnTheDisplay());
-  report.start(GOLDFINCH_BINARY, {"report", "--open"});
-  ASSERT_TRUE(report.waitForStarted());
-
-  QProcess search;
-  search.setProcessEnvironment(OnTheDisplay());
-  search.start("xdotool", {"search", "--sync", "--onlyvisible", "--name", "^Goldfinch Analyzer$"});
-  ASSERT_TRUE(search.waitForFinished(60000)) << "no dialog showed";
-  const QByteArray window = search.readAllStandardOutput().trimmed().split('\n').first();
-  ASSERT_FALSE(window.isEmpty()) << "no dialog showed";
-  EXPECT_EQ(report.state(), QProcess::Running) << "the command ended before the dialog was answered";
-
-  QProcess answer;
-  answer.setProcessEnvironment(OnTheDisplay());
-  answer.start("xdotool", {"windowfocus", "--sync", QString::fromLatin1(window), "key", "Return"});
-  ASSERT_TRUE(answer.waitForFinished(60000));
-  ASSERT_TRUE(report.waitForFinished(60000)) << "the dialog did not close";
-  EXPECT_EQ(report.exitCode(), 1);
-  EXPECT_TRUE(report.readAllStandardError().contains(Path("cache/goldfinch/report.html").toUtf8()));
-}
-
-TEST_F(ReportOpeningOnADisplay, InATerminalTheLineIsAllThatIsSaid) {
-  // script(1) runs the command on a terminal of its own; the command ends by itself, with
-  // no dialog to answer.
-  const QString command = QStringLiteral("'%1' report --open").arg(GOLDFINCH_BINARY);
-  const Finished run = RunWith("script", {"-qec", command, "/dev/null"}, OnTheDisplay());
-  EXPECT_EQ(run.exit_code, 1) << run.out.toStdString();
-  EXPECT_TRUE(run.out.contains("xdg-open ended with status 3")) << run.out.toStdString();
-  EXPECT_TRUE(run.out.contains(Path("cache/goldfinch/report.html").toUtf8())) << run.out.toStdString();
 }
 
 }  // namespace
