@@ -89,6 +89,8 @@ TEST_F(Package, ControlFieldsComeFromTheProject) {
       {"Depends", "(^|, )libc6 \\(>= [0-9.]+\\)(,|$)"},
       // The font the screens are laid out for, which the program loads from its files.
       {"Depends", "(^|, )fonts-liberation2(,|$)"},
+      // The default sans of a Debian desktop, for the menu bar and the button captions.
+      {"Depends", "(^|, )fonts-dejavu-core(,|$)"},
       {"Recommends", "^xdg-utils$"},
       {"Description", "^\\S.*\n \\S"},
   };
