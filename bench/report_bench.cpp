@@ -4,8 +4,8 @@
 // pictures. Measured in wall time, since the simulations run on several threads.
 #include <benchmark/benchmark.h>
 
-#include "analyses/report_stats.h"
-#include "app/report_formats.h"
+#include "report/report_stats.h"
+#include "report/report_formats.h"
 #include "bench_histories.h"
 
 namespace goldfinch {

@@ -26,12 +26,17 @@ cases=(
   'shell/command_table.cpp|#include <app/screen_registry.h>|fail'
   'shell/command_table.cpp|  #  include "app/screen_registry.h"|fail'
   'newfolder/thing.cpp|#include "history/draw.h"|fail'
+  'report/report_formats.cpp|#include "app/command_output.h"|fail'
+  'report/report_stats.cpp|#include "shell/lottery_window.h"|fail'
+  'analyses/overdue_stats.cpp|#include "report/report_stats.h"|fail'
+  'report/report_charts.cpp|#include "analyses/number_bar_chart.h"|pass'
   'shell/program_state.h|#include "random/random_source.h"|pass'
   'generator/random_generator_stats.h|#include "random/random_source.h"|pass'
   'datescreens/date_screen_stats.cpp|#include "analyses/text_format.h"|pass'
   'history/draw.cpp|#include "calendar/draw_calendar.h"|pass'
   'canvas/raster_canvas.cpp|#include "resources/resources_init.h"|pass'
   'app/main.cpp|#include "datescreens/date_screen_window.h"|pass'
+  'app/report_command.cpp|#include "report/report_formats.h"|pass'
   'shell/command_table.cpp|#include "shell/lottery_window.h"|pass'
   'shell/command_table.cpp|#include "lottery_window.h"|pass'
   'shell/command_table.cpp|#include <QString>|pass'
@@ -43,7 +48,7 @@ for case in "${cases[@]}"; do
   IFS='|' read -r file include expected <<<"$case"
   tree="$work/tree"
   rm -rf "$tree"
-  for folder in calendar resources random history canvas shell analyses datescreens generator app; do
+  for folder in calendar resources random history canvas shell analyses datescreens generator report app; do
     mkdir -p "$tree/src/$folder"
   done
   mkdir -p "$tree/src/$(dirname "$file")"

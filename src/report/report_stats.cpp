@@ -2,7 +2,7 @@
 // their average under a fair draw; because a draw holds six different numbers, the
 // counts are not independent multinomial cells, and the plain statistic is scaled by
 // (40 - 1) / (40 - 6) to follow the chi-square distribution with 39 degrees of freedom.
-#include "analyses/report_stats.h"
+#include "report/report_stats.h"
 
 #include <boost/math/special_functions/gamma.hpp>
 

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "analyses/periods.h"
-#include "analyses/report_backtest.h"
-#include "analyses/report_battery.h"
+#include "report/report_backtest.h"
+#include "report/report_battery.h"
 #include "history/draw.h"
 
 namespace goldfinch {

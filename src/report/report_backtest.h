@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "analyses/fair_draws.h"
+#include "report/fair_draws.h"
 #include "history/draw.h"
 
 namespace goldfinch {

@@ -2,7 +2,7 @@
 // absence still open, a number never drawn), the 'OVERDUE' pick against the chart's own
 // scores, the edges of 208 and 209 draws, the figures of a result by hand, and the walk
 // on fair histories and on one where the hot numbers really are drawn more often.
-#include "analyses/report_backtest.h"
+#include "report/report_backtest.h"
 
 #include <gtest/gtest.h>
 

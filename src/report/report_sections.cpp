@@ -2,13 +2,13 @@
 // period's counts, hot and cold numbers, the counts themselves with a chart per period,
 // the pairs drawn together most often and the gaps; then, in their own file, the battery
 // and the walk through the history.
-#include "app/report_sections.h"
+#include "report/report_sections.h"
 
 #include <QJsonArray>
 
 #include <cstdio>
 
-#include "analyses/report_charts.h"
+#include "report/report_charts.h"
 #include "analyses/text_format.h"
 #include "calendar/draw_calendar.h"
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "analyses/report_stats.h"
+#include "report/report_stats.h"
 #include "canvas/canvas.h"
 
 namespace goldfinch {

@@ -5,9 +5,9 @@
 
 #include <algorithm>
 
-#include "analyses/report_charts.h"
+#include "report/report_charts.h"
 #include "analyses/text_format.h"
-#include "app/report_sections.h"
+#include "report/report_sections.h"
 
 namespace goldfinch {
 

@@ -1,7 +1,7 @@
 // The ways of picking and the walk that scores them. Ties are broken toward the lower
 // number throughout, and the 'OVERDUE' score is ranked by an exact whole number, so that
 // a pick never depends on how a double happened to round.
-#include "analyses/report_backtest.h"
+#include "report/report_backtest.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,7 +9,7 @@
 
 #include "analyses/overdue_stats.h"
 #include "analyses/periods.h"
-#include "analyses/report_battery.h"
+#include "report/report_battery.h"
 
 namespace goldfinch {
 

@@ -13,9 +13,9 @@
 #include <mutex>
 #include <thread>
 
-#include "analyses/fair_draws.h"
+#include "report/fair_draws.h"
 #include "analyses/periods.h"
-#include "analyses/report_battery.h"
+#include "report/report_battery.h"
 
 namespace goldfinch {
 

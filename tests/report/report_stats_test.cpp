@@ -1,7 +1,7 @@
 // The report's statistics on small hand-made histories where every figure can be worked
 // out by hand, the count test against known points of its distribution, and the test
 // itself on fair and on loaded random histories.
-#include "analyses/report_stats.h"
+#include "report/report_stats.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The battery of the report on small hand-made histories whose bins can be counted by
 // hand, the exact distribution of the sum, the simulated tests' independence of the
 // number of threads, and the tests themselves on fair and on loaded random histories.
-#include "analyses/report_battery.h"
+#include "report/report_battery.h"
 
 #include <boost/math/distributions/chi_squared.hpp>
 #include <gtest/gtest.h>
@@ -11,7 +11,7 @@
 #include <random>
 #include <thread>
 
-#include "analyses/fair_draws.h"
+#include "report/fair_draws.h"
 #include "fixtures.h"
 
 namespace goldfinch {
