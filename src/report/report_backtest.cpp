@@ -81,6 +81,7 @@ std::array<int, kNumbersPerDraw> Ascending(const Draw& draw) {
 
 StrategyResult Score(PickingWay way, const std::array<int, kNumbersPerDraw + 1>& hits, int tested) {
   StrategyResult result{PickingWayName(way), hits};
+  result.yardstick = way == PickingWay::Random;
   long total = 0;
   for (int k = 0; k <= kNumbersPerDraw; ++k) {
     total += static_cast<long>(k) * hits[k];

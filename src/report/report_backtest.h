@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,7 +32,10 @@ struct StrategyResult {
   double expected_three_or_more = 0;                 // the same on average in a fair draw
   double z = 0;                                      // total hits against 0.9 a draw, in standard deviations
   double p_value = 1;                                // two-sided chance of a z this far from 0
-  double adjusted_p = 1;                             // p_value adjusted for every question the report asks
+  // The random way reads no draw: its hits are what luck alone did on these draws, the
+  // yardstick of the others, and it is no question of the report (no adjusted p).
+  bool yardstick = false;
+  std::optional<double> adjusted_p{};                // p_value adjusted for every question the report asks
 };
 
 struct BacktestReport {
