@@ -10,8 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "report/fair_draws.h"
+#include "analyses/periods.h"
 #include "history/draw.h"
+#include "report/fair_draws.h"
 
 namespace goldfinch {
 
@@ -49,6 +50,18 @@ inline constexpr std::uint64_t kRandomPickStream = ~std::uint64_t{0};
 // The six numbers `way` picks for draw `t` (208 or later) from draws[0 .. t-1], in
 // ascending order; `random` is the random way's stream, used for nothing else.
 std::array<int, kNumbersPerDraw> PickFor(PickingWay way, const std::vector<Draw>& draws, int t, FairDraws& random);
+
+// The six numbers with the lowest keys, ties to the lower number, in ascending order.
+std::array<int, kNumbersPerDraw> LowestSix(const ByNumber<long>& keys);
+
+// The 'OVERDUE' window k (1..5) of the 208 draws before draw t: draws[t - 208 + first ..
+// t - 208 + last - 1], and the weight of its counts in 312 times the score.
+struct OverdueWindow {
+  int first = 0;
+  int last = 0;
+  int weight = 0;
+};
+OverdueWindow OverdueWindowOf(int k);
 
 // The whole walk; the random way is seeded by `seed` alone.
 BacktestReport RunBacktest(const std::vector<Draw>& draws, std::uint64_t seed);

@@ -36,7 +36,7 @@ class HistoryTally {
       const int n = numbers[i];
       // Pair {a, b} is counted at [a][b] or [b][a], whichever order the draw gives.
       for (int j = i + 1; j < count; ++j) ++together_[n * kNumberSlots + numbers[j]];
-      if (last_seen_[n] >= 0) ++gap_counts_[std::min(draws_ - last_seen_[n] - 1, kLongestGapBin)];
+      if (last_seen_[n] >= 0) ++gap_counts_[i][std::min(draws_ - last_seen_[n] - 1, kLongestGapBin)];
       last_seen_[n] = draws_;
       ++counts_[n];
     }
@@ -100,24 +100,67 @@ class HistoryTally {
 
   // Bins 0..19 and 20 or more; a fair draw leaves a number out with chance 34/40 a draw.
   std::vector<TestBin> GapBins() const {
-    double absences = 0;
-    for (std::int64_t count : gap_counts_) absences += static_cast<double>(count);
-    constexpr double kMissed = static_cast<double>(kHighestNumber - kNumbersPerDraw) / kHighestNumber;
+    const std::array<std::int64_t, kLongestGapBin + 1> counts = GapCounts();
+    const double absences = Absences(counts);
     std::vector<TestBin> bins;
     for (int s = 0; s <= kLongestGapBin; ++s) {
-      const double chance = s < kLongestGapBin ? std::pow(kMissed, s) * (1 - kMissed) : std::pow(kMissed, s);
       const std::string label = std::to_string(s) + (s < kLongestGapBin ? "" : "+");
-      bins.push_back({label, static_cast<double>(gap_counts_[s]), absences * chance});
+      bins.push_back({label, static_cast<double>(counts[s]), absences * GapChances()[s]});
     }
     return bins;
   }
 
+  // ChiSquareStatistic(GapBins()) to the last bit, without making the bins: a simulated
+  // history needs the statistic only.
+  double GapStatistic() const {
+    const std::array<std::int64_t, kLongestGapBin + 1> counts = GapCounts();
+    const double absences = Absences(counts);
+    double sum = 0;
+    for (int s = 0; s <= kLongestGapBin; ++s) {
+      const double expected = absences * GapChances()[s];
+      if (expected <= 0) continue;
+      const double difference = static_cast<double>(counts[s]) - expected;
+      sum += difference * difference / expected;
+    }
+    return sum;
+  }
+
  private:
+  // The chance that a completed absence lasts s draws (20: 20 or more).
+  static const std::array<double, kLongestGapBin + 1>& GapChances() {
+    static const std::array<double, kLongestGapBin + 1> chances = [] {
+      constexpr double kMissed = static_cast<double>(kHighestNumber - kNumbersPerDraw) / kHighestNumber;
+      std::array<double, kLongestGapBin + 1> by_length{};
+      for (int s = 0; s <= kLongestGapBin; ++s) {
+        by_length[s] = s < kLongestGapBin ? std::pow(kMissed, s) * (1 - kMissed) : std::pow(kMissed, s);
+      }
+      return by_length;
+    }();
+    return chances;
+  }
+
+  std::array<std::int64_t, kLongestGapBin + 1> GapCounts() const {
+    std::array<std::int64_t, kLongestGapBin + 1> counts{};
+    for (const auto& by_place : gap_counts_) {
+      for (int s = 0; s <= kLongestGapBin; ++s) counts[s] += by_place[s];
+    }
+    return counts;
+  }
+
+  static double Absences(const std::array<std::int64_t, kLongestGapBin + 1>& counts) {
+    double absences = 0;
+    for (std::int64_t count : counts) absences += static_cast<double>(count);
+    return absences;
+  }
+
   int draws_ = 0;
   std::array<int, kNumberSlots * kNumberSlots> together_{};  // [a * 41 + b], a before b in their draw
   std::array<int, kNumberSlots> last_seen_{};
   std::array<int, kNumberSlots> counts_{};  // drawings of each number
-  std::array<std::int64_t, kLongestGapBin + 1> gap_counts_{};
+  // Completed absences by length, apart for each place of a draw: the six numbers of one
+  // draw then never add to the same counter one after the other, which would make each
+  // wait for the one before.
+  std::array<std::array<std::int64_t, kLongestGapBin + 1>, kNumbersPerDraw> gap_counts_{};
 };
 
 struct SimulatedStatistics {
@@ -133,7 +176,7 @@ SimulatedStatistics SimulateHistory(int draws, std::uint64_t seed, std::uint64_t
     const std::array<std::uint8_t, kNumbersPerDraw> drawn = source.Next();
     tally.Add(drawn.data(), kNumbersPerDraw);
   }
-  return {tally.PairsStatistic(), ChiSquareStatistic(tally.GapBins()), HistoryTally::ExtremeStatistic(tally.Extreme())};
+  return {tally.PairsStatistic(), tally.GapStatistic(), HistoryTally::ExtremeStatistic(tally.Extreme())};
 }
 
 // Every simulated history's statistics, by index, computed on `workers` threads while the

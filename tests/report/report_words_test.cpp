@@ -125,8 +125,8 @@ TEST(ReportWords, AWayFarWorseThanChanceGetsItsSentence) {
 TEST(ReportWords, TheRandomWayIsTheYardstickAndNeverTheBest) {
   HistoryStore store;
   store.LoadHistory(BuiltInHistory());
-  // Seed 27 gives random the most hits of all six ways on the built-in history.
-  for (std::uint64_t seed : {27u, 1u, 2u, 3u, 20260914u}) {
+  // Seed 3 gives random the most hits of all six ways on the built-in history.
+  for (std::uint64_t seed : {3u, 1u, 2u, 27u, 20260914u}) {
     const HistoryReport report = ComputeHistoryReport(store.AllDraws(), store.RecentDraws(), {100, seed, 0, {}});
     const std::string text = FlatText(report, 955);
     EXPECT_FALSE(Has(text, "best was random")) << seed;
@@ -139,7 +139,7 @@ TEST(ReportWords, TheRandomWayIsTheYardstickAndNeverTheBest) {
       EXPECT_EQ(way["adjusted_p"].isNull(), random) << seed;
     }
     EXPECT_EQ(QuestionCount(report), 19);
-    if (seed == 27) {
+    if (seed == 3) {
       const auto& ways = report.backtest.strategies;
       EXPECT_EQ(std::max_element(ways.begin(), ways.end(), [](const auto& a, const auto& b) {
                   return a.mean_hits < b.mean_hits;
