@@ -7,6 +7,8 @@
 #                     then fuzz the history file loader and the CSV importer for a minute each
 #   ./build.sh install [PREFIX]   build a release and install it (default /usr/local)
 #   ./build.sh package   build a release and make the Debian package of it in build/release
+# JOBS=N caps the builds and test runs at N jobs (default: every core), as in
+# JOBS=4 ./build.sh test. The test builds turn every compiler warning into an error.
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -36,7 +38,11 @@ install_packages() {
   DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
 }
 
-jobs=$(nproc)
+jobs=${JOBS:-$(nproc)}
+if ! [[ "$jobs" =~ ^[1-9][0-9]*$ ]]; then
+  echo "$0: JOBS must be a whole number of jobs, 1 or more (not '$jobs')" >&2
+  exit 2
+fi
 case "${1:-run}" in
   run)
     install_packages
@@ -50,7 +56,7 @@ case "${1:-run}" in
     cmake --preset debug
     cmake --build --preset debug -j "$jobs"
     ctest --preset debug -j "$jobs"
-    cmake --preset release
+    cmake --preset release -DGOLDFINCH_WARNINGS_AS_ERRORS=ON
     cmake --build --preset release -j "$jobs"
     ctest --preset package
     cmake --preset fuzz
