@@ -21,9 +21,10 @@ cd "$(dirname "$0")"
 # validators and lintian check the package in the tests, fakeroot lets lintian unpack it
 # when not run as root. libcli11-dev parses the command line; man-db lets a test read the
 # manual page; devscripts brings hardening-check, which a test runs on the packaged program.
+# libpcg-cpp-dev is the generator of the report's simulated fair histories.
 packages=(python3 build-essential cmake qt6-base-dev libgl-dev libgtest-dev libbenchmark-dev fonts-liberation2 fonts-dejavu-core
           libboost-math-dev libcsv-dev xvfb xdotool imagemagick libxcb1-dev openbox clang libclang-rt-14-dev
-          dpkg-dev file fakeroot desktop-file-utils appstream lintian libcli11-dev man-db devscripts)
+          dpkg-dev file fakeroot desktop-file-utils appstream lintian libcli11-dev man-db devscripts libpcg-cpp-dev)
 
 install_packages() {
   local missing=()
