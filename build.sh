@@ -20,10 +20,11 @@ cd "$(dirname "$0")"
 # file let CPack find the package's dependencies from the binary's shared libraries; the
 # validators and lintian check the package in the tests, fakeroot lets lintian unpack it
 # when not run as root. libcli11-dev parses the command line; man-db lets a test read the
-# manual page.
-packages=(python3 build-essential cmake qt6-base-dev libgl-dev libgtest-dev libbenchmark-dev fonts-liberation2
+# manual page; devscripts brings hardening-check, which a test runs on the packaged program.
+# libpcg-cpp-dev is the generator of the report's simulated fair histories.
+packages=(python3 build-essential cmake qt6-base-dev libgl-dev libgtest-dev libbenchmark-dev fonts-liberation2 fonts-dejavu-core
           libboost-math-dev libcsv-dev xvfb xdotool imagemagick libxcb1-dev openbox clang libclang-rt-14-dev
-          dpkg-dev file fakeroot desktop-file-utils appstream lintian libcli11-dev man-db)
+          dpkg-dev file fakeroot desktop-file-utils appstream lintian libcli11-dev man-db devscripts libpcg-cpp-dev)
 
 install_packages() {
   local missing=()

@@ -28,6 +28,13 @@ cases=(
   'src/shell/command_table.cpp|#include <app/screen_registry.h>|fail'
   'src/shell/command_table.cpp|  #  include "app/screen_registry.h"|fail'
   'src/newfolder/thing.cpp|#include "history/draw.h"|fail'
+  'src/report/report_formats.cpp|#include "app/command_output.h"|fail'
+  'src/report/report_stats.cpp|#include "shell/lottery_window.h"|fail'
+  'src/analyses/overdue_stats.cpp|#include "report/report_stats.h"|fail'
+  'src/report/report_charts.cpp|#include "analyses/number_bar_chart.h"|pass'
+  'src/app/report_command.cpp|#include "report/report_formats.h"|pass'
+  'tests/report/report_words_test.cpp|#include "app/main_window.h"|fail'
+  'tests/report/report_words_test.cpp|#include "report/report_formats.h"|pass'
   'src/shell/program_state.h|#include "random/random_source.h"|pass'
   'src/generator/random_generator_stats.h|#include "random/random_source.h"|pass'
   'src/datescreens/date_screen_stats.cpp|#include "analyses/text_format.h"|pass'
@@ -59,7 +66,7 @@ for case in "${cases[@]}"; do
   IFS='|' read -r file include expected <<<"$case"
   tree="$work/tree"
   rm -rf "$tree"
-  for folder in calendar resources random history canvas shell analyses datescreens generator app; do
+  for folder in calendar resources random history canvas shell analyses datescreens generator report app; do
     mkdir -p "$tree/src/$folder"
   done
   mkdir -p "$tree/$(dirname "$file")" "$tree/tests/support" "$tree/bench"

@@ -1,9 +1,10 @@
 // The battery of tests that statisticians run on lottery draws, each on every draw of a
 // history: repeats from the draw before, odd and low numbers, the sum of a draw, pairs of
-// neighbours, how evenly the 780 pairs are drawn and how long numbers stay away. Five are
-// chi-square tests against exact probabilities; pairs and gaps have no simple
-// distribution (the counts of one history hang together) and are judged against fair
-// histories simulated for the purpose.
+// neighbours, pairs drawn together beyond what the numbers' own counts predict, how long
+// numbers stay away, and the one number furthest from its average. Five are chi-square
+// tests against exact probabilities; pairs, gaps and extreme have no simple distribution
+// (the counts of one history hang together) and are judged against fair histories
+// simulated for the purpose.
 #pragma once
 
 #include <array>
@@ -35,14 +36,23 @@ struct TestBin {
 
 enum class TestMethod { ChiSquare, Simulation };
 
+// The number whose count over all draws lies furthest from its average, the lower of
+// equally far ones.
+struct ExtremeNumber {
+  int number = 0;
+  int count = 0;
+  double expected = 0;  // 6 D / 40
+};
+
 struct BatteryTest {
-  std::string name;               // "repeats", "odd", "low", "sum", "consecutive", "pairs", "gaps"
-  std::vector<TestBin> bins;      // empty for pairs, which has only its statistic
+  std::string name;               // "repeats", "odd", "low", "sum", "consecutive", "pairs", "gaps", "extreme"
+  std::vector<TestBin> bins;      // empty for pairs and extreme, which have only their statistic
   double statistic = 0;           // chi-square form: sum of (observed - expected)^2 / expected
   std::optional<int> df;          // degrees of freedom of a chi-square test; none when simulated
   double p_value = 1;             // chance of a statistic at least this large under a fair draw
   TestMethod method = TestMethod::ChiSquare;
   double adjusted_p = 1;          // p_value adjusted for every question the report asks
+  std::optional<ExtremeNumber> extreme{};  // the extreme test's number; none for the others
 };
 
 // How the simulated tests are run: how many fair histories, from which seed, on how many
@@ -79,15 +89,23 @@ BatteryTest LowTest(const std::vector<Draw>& draws);
 BatteryTest SumTest(const std::vector<Draw>& draws);
 BatteryTest ConsecutiveTest(const std::vector<Draw>& draws);
 
-// The statistics of the two simulated tests, for any history.
+// The statistics of the three simulated tests, for any history. The pairs statistic is
+// the sum over the pairs of (count - E)^2 / E, where E = 15 D c_i c_j / (the sum of c_k c_l
+// over all pairs k < l) is what the numbers' own counts c predict for pair {i, j}; a pair
+// with E 0 adds nothing. The extreme statistic is the largest |count - 6 D / 40|.
 double PairsStatistic(const std::vector<Draw>& draws);
 std::vector<TestBin> GapBins(const std::vector<Draw>& draws);
+ExtremeNumber ExtremeNumberOf(const std::vector<Draw>& draws);
 
-// The pairs and gaps tests with p-values from `settings.simulations` fair histories of as
-// many draws; the same seed gives the same p-values whatever the number of workers.
-std::array<BatteryTest, 2> SimulatedTests(const std::vector<Draw>& draws, const SimulationSettings& settings);
+// The pairs, gaps and extreme tests with p-values from `settings.simulations` fair
+// histories of as many draws, each history judged by its own counts; the same seed gives
+// the same p-values whatever the number of workers.
+std::array<BatteryTest, 3> SimulatedTests(const std::vector<Draw>& draws, const SimulationSettings& settings);
 
-// All seven, in the order repeats, odd, low, sum, consecutive, pairs, gaps.
+// The smallest p-value a simulated test can have: 1 / (simulations + 1).
+double SmallestSimulatedP(int simulations);
+
+// All eight, in the order repeats, odd, low, sum, consecutive, pairs, gaps, extreme.
 std::vector<BatteryTest> RunBattery(const std::vector<Draw>& draws, const SimulationSettings& settings);
 
 }  // namespace goldfinch

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "analyses/report_stats.h"
+#include "report/report_stats.h"
 #include "canvas/canvas.h"
 
 namespace goldfinch {
@@ -53,16 +53,27 @@ struct ReportSection {
 
 // An adjusted p-value with the raw one beside it: "adjusted p = 1.00; raw 0.41".
 std::string AdjustedAndRaw(double adjusted_p, double p_value);
-// What a p-value says, from the p-value adjusted for every question of the report, with
-// the raw one beside it: "no evidence against a fair draw (adjusted p = 1.00; raw 0.41)".
-std::string FairnessSentence(double adjusted_p, double p_value);
+// Whether a finding counts as shown: its adjusted p-value is below 0.05.
+bool Flagged(double adjusted_p);
+// What an adjusted p-value says, on one scale: "very unlikely under a fair draw" (below
+// 0.001), "unlikely under a fair draw" (0.01), "unusual for a fair draw" (0.05), and
+// above that only "these draws do not show it", never that there is nothing to show.
+std::string Verdict(double adjusted_p);
+// One finding: what was tested, what the test looked for, what it says and its p-values:
+// "repeats (too many or too few repeats): these draws do not show it (adjusted p = 1.00;
+// raw 0.44)."
+std::string FindingSentence(const std::string& subject, const std::string& looked_for, double adjusted_p,
+                            double p_value);
 
 // "p = 0.041", "p < 0.0001": a p-value as a sentence quotes it.
 std::string PValueText(double p);
 // `value` with `decimals` digits after the point.
 std::string DecimalText(double value, int decimals);
-// How many p-values the report adjusts together.
-int QuestionCount(const HistoryReport& report);
+
+// What the All Draws count test could have seen, and what the walk could have seen, in
+// one plain sentence each.
+std::string DetectableBiasSentence(const HistoryReport& report);
+std::string DetectableGainSentence(const HistoryReport& report);
 
 // The sections in order; the first holds the title and the span of the history.
 std::vector<ReportSection> ReportSections(const HistoryReport& report, int history_count);

@@ -1,11 +1,14 @@
 // Fair draws for the report: six different numbers of 1..40, each set equally likely,
-// from the standard library's 64-bit Mersenne Twister. Each stream is seeded from a seed
-// and a stream number, so that work split among threads gives the same draws.
+// from a PCG generator (pcg-cpp's pcg64: 128 bits of state, one of 2^127 streams), whose
+// few words of state cost next to nothing to seed for each simulated history and whose
+// output takes a multiplication. Each stream is seeded from a seed and a stream number,
+// so that work split among threads gives the same draws.
 #pragma once
 
 #include <array>
 #include <cstdint>
-#include <random>
+
+#include <pcg_random.hpp>
 
 #include "history/draw.h"
 
@@ -22,10 +25,9 @@ namespace goldfinch {
 // seed gives the same draws on every platform.
 class FairDraws {
  public:
-  // The engine's own seeding from one word, which costs a fraction of a seed sequence's
-  // (it is paid once per simulated history); the word mixes seed and stream so that the
-  // streams of one seed all differ.
-  FairDraws(std::uint64_t seed, std::uint64_t stream) : engine_(Mixed(Mixed(seed) + stream)) {}
+  // The state from a word that mixes seed and stream, the stream itself as the engine's
+  // sequence: the streams of one seed all differ.
+  FairDraws(std::uint64_t seed, std::uint64_t stream) : engine_(Mixed(Mixed(seed) + stream), stream) {}
 
   // Six different numbers; the set is fair, the order in which they stand is not.
   std::array<std::uint8_t, kNumbersPerDraw> Next() {
@@ -66,7 +68,7 @@ class FairDraws {
     return rest >= kRejectBelow;
   }
 
-  std::mt19937_64 engine_;
+  pcg64 engine_;
 };
 
 }  // namespace goldfinch

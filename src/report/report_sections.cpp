@@ -2,15 +2,17 @@
 // period's counts, hot and cold numbers, the counts themselves with a chart per period,
 // the pairs drawn together most often and the gaps; then, in their own file, the battery
 // and the walk through the history.
-#include "app/report_sections.h"
+#include "report/report_sections.h"
 
 #include <QJsonArray>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 
-#include "analyses/report_charts.h"
 #include "analyses/text_format.h"
 #include "calendar/draw_calendar.h"
+#include "report/report_charts.h"
 
 namespace goldfinch {
 
@@ -31,15 +33,21 @@ std::string FirstAndLastDates(int history_count) {
   return "from " + DateText(*first) + " to " + DateText(*last);
 }
 
-// "26 11 31  5  7  (162-158)": a ranked list of numbers, then the range of their counts.
-std::string RankedText(const std::array<int, kReportRankLength>& numbers, const ByNumber<int>& counts) {
+// " 26 11 31  5  7 +2 tied": the first five numbers of a ranked list, and how many more
+// are tied with the fifth.
+std::string RankedNumbersText(const std::vector<int>& numbers) {
   std::string text;
-  for (int n : numbers) text += RightAligned(n, 3);
+  for (std::size_t i = 0; i < numbers.size() && i < kReportRankLength; ++i) text += RightAligned(numbers[i], 3);
+  if (numbers.size() > kReportRankLength) text += " +" + std::to_string(numbers.size() - kReportRankLength) + " tied";
+  return text;
+}
+
+// "162-158": the counts of the first and the fifth of a ranked list, one count when equal.
+std::string RankedCountsText(const std::vector<int>& numbers, const ByNumber<int>& counts) {
+  if (numbers.empty()) return {};
   const int first = counts[numbers.front()];
-  const int last = counts[numbers.back()];
-  text += "  (" + std::to_string(first);
-  if (last != first) text += "-" + std::to_string(last);
-  return text + ")";
+  const int fifth = counts[numbers[std::min<std::size_t>(numbers.size(), kReportRankLength) - 1]];
+  return fifth == first ? std::to_string(first) : std::to_string(first) + "-" + std::to_string(fifth);
 }
 
 ReportSection TitleSection(const HistoryReport& report, int history_count) {
@@ -49,6 +57,23 @@ ReportSection TitleSection(const HistoryReport& report, int history_count) {
   section.json["simulations"] = report.simulations;
   section.json["seed"] = static_cast<qint64>(report.seed);
   return section;
+}
+
+// The periods lie inside one another; several flagged ones are largely one finding.
+std::string SharedDrawsSentence(const HistoryReport& report) {
+  const auto flagged = std::count_if(report.periods.begin(), report.periods.end(),
+                                     [](const PeriodReport& period) { return Flagged(period.adjusted_p); });
+  if (flagged < 2) return {};
+  return "The periods lie inside one another and share their latest draws: these " + std::to_string(flagged) +
+         " flagged periods are largely one finding, not " + std::to_string(flagged) + " that confirm each other.";
+}
+
+QJsonObject DetectableJson(const Detectable& detectable) {
+  auto optional = [](const std::optional<double>& value) { return value ? QJsonValue(*value) : QJsonValue(QJsonValue::Null); };
+  return QJsonObject{{"power", detectable.power},
+                     {"level", detectable.level},
+                     {"number_bias", optional(detectable.number_bias)},
+                     {"extra_hits", optional(detectable.extra_hits)}};
 }
 
 ReportSection FairnessSection(const HistoryReport& report) {
@@ -64,7 +89,7 @@ ReportSection FairnessSection(const HistoryReport& report) {
     table.rows.push_back({"  " + std::string(period.name), std::to_string(period.draws), FormatFixed(period.expected, 2),
                           FormatFixed(period.chi_square, 2), DecimalText(period.p_value, 4),
                           DecimalText(period.adjusted_p, 4)});
-    section.findings.push_back(std::string(period.name) + ": " + FairnessSentence(period.adjusted_p, period.p_value) + ".");
+    section.findings.push_back(FindingSentence(std::string(period.name), "uneven counts", period.adjusted_p, period.p_value));
     periods.append(QJsonObject{{"name", JsonText(period.name)},
                                {"draws", period.draws},
                                {"counts", JsonNumbers(period.counts.begin() + 1, period.counts.end())},
@@ -76,21 +101,33 @@ ReportSection FairnessSection(const HistoryReport& report) {
                                {"cold", JsonNumbers(period.cold.begin(), period.cold.end())}});
   }
   section.tables.push_back(std::move(table));
+  if (const std::string shared = SharedDrawsSentence(report); !shared.empty()) section.findings.push_back(shared);
   section.findings.push_back("A small p-value in one of six periods can happen by chance alone; the adjusted p "
                              "allows for all " + std::to_string(QuestionCount(report)) + " questions of this report.");
+  section.findings.push_back(DetectableBiasSentence(report));
   section.json["periods"] = periods;
+  section.json["detectable"] = DetectableJson(report.detectable);
   return section;
+}
+
+// One table for the most drawn numbers and one for the least, so that ties and counts
+// of four figures fit 80 columns.
+ReportTable RankTable(const HistoryReport& report, const std::string& heading, bool hot) {
+  ReportTable table({{"  Period", 16, true}, {heading, 25, true}, {"Counts", 11}});
+  for (const PeriodReport& period : report.periods) {
+    const std::vector<int>& numbers = hot ? period.hot : period.cold;
+    table.rows.push_back({"  " + std::string(period.name), RankedNumbersText(numbers),
+                          RankedCountsText(numbers, period.counts)});
+  }
+  return table;
 }
 
 ReportSection HotAndColdSection(const HistoryReport& report) {
   ReportSection section{"HOT AND COLD", "Hot and cold"};
-  section.explanation.push_back("The five numbers drawn most and least often in each period, and their counts.");
-  ReportTable table({{"  Period", 16, true}, {"Most drawn", 29, true}, {"Least drawn", 29, true}});
-  for (const PeriodReport& period : report.periods) {
-    table.rows.push_back({"  " + std::string(period.name), RankedText(period.hot, period.counts),
-                          RankedText(period.cold, period.counts)});
-  }
-  section.tables.push_back(std::move(table));
+  section.explanation.push_back("The five numbers drawn most and least often in each period, and their counts; "
+                                "\"+2 tied\" says that two more have the fifth's count.");
+  section.tables.push_back(RankTable(report, "Most drawn", true));
+  section.tables.push_back(RankTable(report, "Least drawn", false));
   return section;
 }
 
@@ -109,11 +146,26 @@ ReportSection CountsSection(const HistoryReport& report) {
     const CountChart chart{std::string(period.name) + " (" + std::to_string(period.draws) + " draws)", period.counts,
                            period.expected};
     section.pictures.push_back({"Counts of each number, " + std::string(period.name),
-                                std::string(period.name) + ": " + FairnessSentence(period.adjusted_p, period.p_value) + ".",
+                                std::string(period.name) + ": " + Verdict(period.adjusted_p) + " (" +
+                                    AdjustedAndRaw(period.adjusted_p, period.p_value) + ").",
                                 kCountChartWidth, kCountChartHeight,
                                 [chart](Canvas& canvas) { DrawCountChart(canvas, chart); }});
   }
   return section;
+}
+
+// Whether the pairs test found anything beyond what the numbers' own counts predict: a
+// pair of two often drawn numbers tops this list without any pull between them.
+std::string PairsFinding(const HistoryReport& report) {
+  const auto test = std::find_if(report.tests.begin(), report.tests.end(), [](const BatteryTest& t) { return t.name == "pairs"; });
+  if (test == report.tests.end()) return {};
+  const std::string p = " (" + AdjustedAndRaw(test->adjusted_p, test->p_value) + ").";
+  if (Flagged(test->adjusted_p)) {
+    return "The pairs test found pairs drawn together more or less often than the numbers' own counts predict: " +
+           Verdict(test->adjusted_p) + p;
+  }
+  return "The pairs test found nothing beyond what the numbers' own counts predict" + p +
+         " A pair here may owe its count to how often each of its numbers is drawn.";
 }
 
 ReportSection PairsSection(const HistoryReport& report) {
@@ -128,6 +180,7 @@ ReportSection PairsSection(const HistoryReport& report) {
   section.tables.push_back(std::move(table));
   section.findings.push_back("A given pair stands together in " + FormatFixed(report.pair_expected, 2) +
                              " draws on average in a fair draw.");
+  section.findings.push_back(PairsFinding(report));
   section.json["pairs"] = pairs;
   section.json["pair_expected"] = report.pair_expected;
   return section;
@@ -168,16 +221,41 @@ std::string AdjustedAndRaw(double adjusted_p, double p_value) {
   return "adjusted " + PValueText(adjusted_p) + "; raw " + raw;
 }
 
-std::string FairnessSentence(double adjusted_p, double p_value) {
-  const std::string p = AdjustedAndRaw(adjusted_p, p_value);
-  if (adjusted_p < 0.001) return "very unlikely under a fair draw (" + p + ")";
-  if (adjusted_p < 0.01) return "unlikely under a fair draw (" + p + ")";
-  if (adjusted_p < 0.05) return "unusual for a fair draw, though not rare (" + p + ")";
-  return "no evidence against a fair draw (" + p + ")";
+bool Flagged(double adjusted_p) { return adjusted_p < 0.05; }
+
+std::string Verdict(double adjusted_p) {
+  if (adjusted_p < 0.001) return "very unlikely under a fair draw";
+  if (adjusted_p < 0.01) return "unlikely under a fair draw";
+  if (adjusted_p < 0.05) return "unusual for a fair draw";
+  return "these draws do not show it";
 }
 
-int QuestionCount(const HistoryReport& report) {
-  return static_cast<int>(report.periods.size() + report.tests.size() + report.backtest.strategies.size());
+std::string FindingSentence(const std::string& subject, const std::string& looked_for, double adjusted_p,
+                            double p_value) {
+  return subject + " (" + looked_for + "): " + Verdict(adjusted_p) + " (" + AdjustedAndRaw(adjusted_p, p_value) + ").";
+}
+
+// "50%": a bias rounded to the nearest five per cent, at least five.
+std::string RoundedPercent(double bias) {
+  const long five_percents = std::max(1L, std::lround(bias * 20));
+  return std::to_string(five_percents * 5) + "%";
+}
+
+std::string DetectableBiasSentence(const HistoryReport& report) {
+  const std::string draws = "With " + std::to_string(report.draws) + " draws, ";
+  if (!report.detectable.number_bias) {
+    return draws + "not even a number drawn in every draw would show up four times in five: these draws are too few "
+                   "to show one number drawn too often.";
+  }
+  return draws + "only a number drawn about " + RoundedPercent(*report.detectable.number_bias) +
+         " more often than the others would show up four times in five; a smaller bias would most likely go unseen.";
+}
+
+std::string DetectableGainSentence(const HistoryReport& report) {
+  if (!report.detectable.extra_hits) return {};
+  return "With " + std::to_string(report.backtest.tested_draws) + " draws tested, only a way of picking that got about " +
+         DecimalText(*report.detectable.extra_hits, 2) +
+         " hits a draw more than 0.9 would show up four times in five; a smaller gain would most likely go unseen.";
 }
 
 std::vector<ReportSection> ReportSections(const HistoryReport& report, int history_count) {

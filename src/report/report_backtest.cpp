@@ -1,7 +1,7 @@
 // The ways of picking and the walk that scores them. Ties are broken toward the lower
 // number throughout, and the 'OVERDUE' score is ranked by an exact whole number, so that
 // a pick never depends on how a double happened to round.
-#include "analyses/report_backtest.h"
+#include "report/report_backtest.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,7 +9,8 @@
 
 #include "analyses/overdue_stats.h"
 #include "analyses/periods.h"
-#include "analyses/report_battery.h"
+#include "report/report_battery.h"
+#include "report/report_walk.h"
 
 namespace goldfinch {
 
@@ -19,17 +20,6 @@ namespace {
 constexpr int kOverdueCommonMultiple = 312;
 
 using Ranking = ByNumber<long>;  // a key for each number; the six lowest keys are picked
-
-// The six numbers with the lowest keys, ties to the lower number, in ascending order.
-std::array<int, kNumbersPerDraw> LowestSix(const Ranking& keys) {
-  std::array<int, kHighestNumber> numbers{};
-  std::iota(numbers.begin(), numbers.end(), 1);
-  std::stable_sort(numbers.begin(), numbers.end(), [&](int a, int b) { return keys[a] < keys[b]; });
-  std::array<int, kNumbersPerDraw> six{};
-  std::copy_n(numbers.begin(), kNumbersPerDraw, six.begin());
-  std::sort(six.begin(), six.end());
-  return six;
-}
 
 // Each number's count in draws[first .. last-1].
 ByNumber<long> CountsIn(const std::vector<Draw>& draws, int first, int last) {
@@ -44,13 +34,11 @@ ByNumber<long> CountsIn(const std::vector<Draw>& draws, int first, int last) {
 
 // 702 - 312 times the score: the sum over windows k of (312 k / divisor k) times the count.
 Ranking OverdueKeys(const std::vector<Draw>& draws, int t) {
-  const int first_row_draw = t - kRingSize;  // the draw that stands in row 1
   Ranking keys{};
   for (int k = 1; k <= kOverdueWindowCount; ++k) {
-    const ByNumber<long> counts =
-        CountsIn(draws, first_row_draw + PeriodFirstRow(k) - 1, first_row_draw + PeriodFirstRow(k + 1) - 1);
-    const int weight = kOverdueCommonMultiple * k / kOverdueDivisors[k];
-    for (int n = 1; n <= kHighestNumber; ++n) keys[n] += weight * counts[n];
+    const OverdueWindow window = OverdueWindowOf(k);
+    const ByNumber<long> counts = CountsIn(draws, t - kRingSize + window.first, t - kRingSize + window.last);
+    for (int n = 1; n <= kHighestNumber; ++n) keys[n] += window.weight * counts[n];
   }
   return keys;
 }
@@ -81,6 +69,7 @@ std::array<int, kNumbersPerDraw> Ascending(const Draw& draw) {
 
 StrategyResult Score(PickingWay way, const std::array<int, kNumbersPerDraw + 1>& hits, int tested) {
   StrategyResult result{PickingWayName(way), hits};
+  result.yardstick = way == PickingWay::Random;
   long total = 0;
   for (int k = 0; k <= kNumbersPerDraw; ++k) {
     total += static_cast<long>(k) * hits[k];
@@ -96,6 +85,22 @@ StrategyResult Score(PickingWay way, const std::array<int, kNumbersPerDraw + 1>&
 }
 
 }  // namespace
+
+std::array<int, kNumbersPerDraw> LowestSix(const Ranking& keys) {
+  std::array<int, kHighestNumber> numbers{};
+  std::iota(numbers.begin(), numbers.end(), 1);
+  // Ordered by key and then by number, the order a stable sort by key would give.
+  std::partial_sort(numbers.begin(), numbers.begin() + kNumbersPerDraw, numbers.end(),
+                    [&](int a, int b) { return keys[a] != keys[b] ? keys[a] < keys[b] : a < b; });
+  std::array<int, kNumbersPerDraw> six{};
+  std::copy_n(numbers.begin(), kNumbersPerDraw, six.begin());
+  std::sort(six.begin(), six.end());
+  return six;
+}
+
+OverdueWindow OverdueWindowOf(int k) {
+  return {PeriodFirstRow(k) - 1, PeriodFirstRow(k + 1) - 1, kOverdueCommonMultiple * k / kOverdueDivisors[k]};
+}
 
 std::string PickingWayName(PickingWay way) {
   switch (way) {
@@ -131,14 +136,26 @@ BacktestReport RunBacktest(const std::vector<Draw>& draws, std::uint64_t seed) {
   report.tested_draws = std::max(count - kBacktestFirstDraw, 0);
   if (report.tested_draws == 0) return report;
   FairDraws random(seed, kRandomPickStream);
-  for (PickingWay way : kPickingWays) {
-    std::array<int, kNumbersPerDraw + 1> hits{};
-    for (int t = kBacktestFirstDraw; t < count; ++t) {
-      const std::array<int, kNumbersPerDraw> picked = PickFor(way, draws, t, random);
-      ++hits[std::count_if(picked.begin(), picked.end(), [&](int n) { return n >= 1 && DrawHolds(draws[t], n); })];
+  std::array<std::array<int, kNumbersPerDraw + 1>, kPickingWays.size()> hits{};
+  // One walk for all ways; the random way still takes its draws in the order of the walk.
+  std::vector<std::array<int, kNumbersPerDraw>> random_picks;
+  for (Walk walk(draws);; walk.Advance()) {
+    const int t = walk.Current();
+    for (std::size_t w = 0; w < kPickingWays.size(); ++w) {
+      if (kPickingWays[w] == PickingWay::Random) continue;
+      const std::array<int, kNumbersPerDraw> picked = walk.Pick(kPickingWays[w], random);
+      ++hits[w][std::count_if(picked.begin(), picked.end(), [&](int n) { return n >= 1 && DrawHolds(draws[t], n); })];
     }
-    report.strategies.push_back(Score(way, hits, report.tested_draws));
+    if (t + 1 == count) break;
   }
+  for (std::size_t w = 0; w < kPickingWays.size(); ++w) {
+    if (kPickingWays[w] != PickingWay::Random) continue;
+    for (int t = kBacktestFirstDraw; t < count; ++t) {
+      const std::array<int, kNumbersPerDraw> picked = PickFor(PickingWay::Random, draws, t, random);
+      ++hits[w][std::count_if(picked.begin(), picked.end(), [&](int n) { return n >= 1 && DrawHolds(draws[t], n); })];
+    }
+  }
+  for (std::size_t w = 0; w < kPickingWays.size(); ++w) report.strategies.push_back(Score(kPickingWays[w], hits[w], report.tested_draws));
   return report;
 }
 

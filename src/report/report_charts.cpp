@@ -2,7 +2,7 @@
 // labels, bars from 40 down to 1) and only gives it an axis from zero, which is what a
 // reader of a printed page expects; the hit chart pairs each number of hits with a hollow
 // bar of what a fair draw gives.
-#include "analyses/report_charts.h"
+#include "report/report_charts.h"
 
 #include <algorithm>
 #include <cmath>

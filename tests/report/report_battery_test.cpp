@@ -1,7 +1,7 @@
 // The battery of the report on small hand-made histories whose bins can be counted by
 // hand, the exact distribution of the sum, the simulated tests' independence of the
 // number of threads, and the tests themselves on fair and on loaded random histories.
-#include "analyses/report_battery.h"
+#include "report/report_battery.h"
 
 #include <boost/math/distributions/chi_squared.hpp>
 #include <gtest/gtest.h>
@@ -11,7 +11,7 @@
 #include <random>
 #include <thread>
 
-#include "analyses/fair_draws.h"
+#include "report/fair_draws.h"
 #include "fixtures.h"
 
 namespace goldfinch {
@@ -111,23 +111,6 @@ TEST(SumDistribution, CountsEverySetOnceAndIsSymmetricAround123) {
   EXPECT_EQ(*std::max_element(sums.begin(), sums.end()), sums[123]);
 }
 
-TEST(PairsStatistic, EqualsTheClosedFormOfThePairCounts) {
-  // One draw: 15 pairs once, 765 never, each expected 1/52 times.
-  EXPECT_NEAR(PairsStatistic({{1, 2, 3, 4, 5, 6}}), 765, 1e-9);
-  const std::vector<Draw> draws = RandomHistory(400, 11);
-  std::vector<std::vector<int>> together(41, std::vector<int>(41, 0));
-  for (const Draw& draw : draws) {
-    for (int a : draw) {
-      for (int b : draw) together[a][b] += a < b;
-    }
-  }
-  double squares = 0;
-  for (int a = 1; a <= 40; ++a) {
-    for (int b = a + 1; b <= 40; ++b) squares += together[a][b] * together[a][b];
-  }
-  EXPECT_NEAR(PairsStatistic(draws), 52 * squares / 400 - 15 * 400, 1e-9);
-}
-
 TEST(GapBins, CountOnlyCompletedAbsences) {
   const std::vector<Draw> draws{
       {1, 2, 3, 4, 5, 6},      {7, 8, 9, 10, 11, 12}, {1, 2, 3, 4, 5, 6},
@@ -183,7 +166,7 @@ TEST(SimulatedTests, SameFiguresWhateverTheNumberOfThreads) {
   SimulationSettings many{200, 77, 5, {}};
   const auto alone = SimulatedTests(draws, one);
   const auto shared = SimulatedTests(draws, many);
-  for (int t = 0; t < 2; ++t) {
+  for (int t = 0; t < 3; ++t) {
     EXPECT_EQ(alone[t].p_value, shared[t].p_value) << alone[t].name;
     EXPECT_EQ(alone[t].statistic, shared[t].statistic);
     EXPECT_FALSE(alone[t].df);
@@ -193,6 +176,9 @@ TEST(SimulatedTests, SameFiguresWhateverTheNumberOfThreads) {
   EXPECT_TRUE(alone[0].bins.empty());
   EXPECT_EQ(alone[1].name, "gaps");
   EXPECT_EQ(alone[1].bins.size(), 21u);
+  EXPECT_EQ(alone[2].name, "extreme");
+  ASSERT_TRUE(alone[2].extreme);
+  EXPECT_DOUBLE_EQ(alone[2].statistic, std::abs(alone[2].extreme->count - 45.0));
 }
 
 TEST(SimulatedTests, ProgressIsToldOnTheCallingThreadAndEndsComplete) {
@@ -210,28 +196,36 @@ TEST(SimulatedTests, ProgressIsToldOnTheCallingThreadAndEndsComplete) {
   EXPECT_EQ(last_done, 150);
 }
 
-TEST(SimulatedTests, AHistoryOfOneDrawOverAndOverIsAsFarOutAsTheyCanSay) {
+TEST(SimulatedTests, AHistoryOfOneDrawOverAndOverIsAsFarOutAsItsCountsAllow) {
   const std::vector<Draw> draws(200, Draw{3, 9, 14, 22, 31, 40});
-  for (const BatteryTest& test : SimulatedTests(draws, {100, 5, 2, {}})) {
-    EXPECT_DOUBLE_EQ(test.p_value, 1.0 / 101) << test.name;
+  const auto tests = SimulatedTests(draws, {100, 5, 2, {}});
+  // Its pairs are all that six numbers drawn 200 times each predict: nothing beyond.
+  const struct {
+    const char* name;
+    double p_value;
+  } cases[] = {{"pairs", 1}, {"gaps", 1.0 / 101}, {"extreme", 1.0 / 101}};
+  for (std::size_t t = 0; t < tests.size(); ++t) {
+    EXPECT_EQ(tests[t].name, cases[t].name);
+    EXPECT_DOUBLE_EQ(tests[t].p_value, cases[t].p_value) << tests[t].name;
   }
+  EXPECT_DOUBLE_EQ(SmallestSimulatedP(100), 1.0 / 101);
 }
 
 // Fair histories give p below 0.05 about one time in twenty, for every test.
 TEST(Battery, FairHistoriesFallBelowFivePercentAboutOneTimeInTwenty) {
   constexpr int kHistories = 300;
-  std::vector<int> below(7, 0);
+  std::vector<int> below(8, 0);
   std::vector<std::string> names;
   for (int h = 0; h < kHistories; ++h) {
     const std::vector<BatteryTest> tests = RunBattery(RandomHistory(300, 1000 + h), {100, 40u + h, 0, {}});
-    ASSERT_EQ(tests.size(), 7u);
+    ASSERT_EQ(tests.size(), 8u);
     names.clear();
     for (std::size_t t = 0; t < tests.size(); ++t) {
       below[t] += tests[t].p_value < 0.05;
       names.push_back(tests[t].name);
     }
   }
-  EXPECT_EQ(names, (std::vector<std::string>{"repeats", "odd", "low", "sum", "consecutive", "pairs", "gaps"}));
+  EXPECT_EQ(names, (std::vector<std::string>{"repeats", "odd", "low", "sum", "consecutive", "pairs", "gaps", "extreme"}));
   // Three standard deviations of a share of 300 around 0.05 are 0.038.
   for (std::size_t t = 0; t < below.size(); ++t) {
     EXPECT_NEAR(static_cast<double>(below[t]) / kHistories, 0.05, 0.038) << names[t];

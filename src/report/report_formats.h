@@ -7,8 +7,8 @@
 
 #include <string>
 
-#include "analyses/report_stats.h"
-#include "app/report_sections.h"
+#include "report/report_stats.h"
+#include "report/report_sections.h"
 
 namespace goldfinch {
 

@@ -1,8 +1,9 @@
 // Writing the report. The text form keeps to 80 columns; the JSON form is built with Qt's
 // JSON classes so that numbers keep their full precision; the HTML page embeds its
 // pictures as PNG data so that it needs no other file.
-#include "app/report_formats.h"
+#include "report/report_formats.h"
 
+#include <QBuffer>
 #include <QImage>
 #include <QJsonDocument>
 
@@ -10,7 +11,6 @@
 #include <vector>
 
 #include "analyses/text_format.h"
-#include "app/command_output.h"
 #include "canvas/raster_canvas.h"
 
 namespace goldfinch {
@@ -195,7 +195,11 @@ QByteArray PicturePng(const ReportPicture& picture) {
     RasterCanvas canvas(image, image.rect());
     picture.draw(canvas);
   }
-  return PngBytes(image);
+  QByteArray png;
+  QBuffer buffer(&png);
+  buffer.open(QIODevice::WriteOnly);
+  image.save(&buffer, "PNG");
+  return png;
 }
 
 }  // namespace goldfinch

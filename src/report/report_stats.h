@@ -10,13 +10,14 @@
 #include <vector>
 
 #include "analyses/periods.h"
-#include "analyses/report_backtest.h"
-#include "analyses/report_battery.h"
+#include "report/report_backtest.h"
+#include "report/report_battery.h"
+#include "report/report_power.h"
 #include "history/draw.h"
 
 namespace goldfinch {
 
-inline constexpr int kReportRankLength = 5;   // numbers in each of the hot and cold lists
+inline constexpr int kReportRankLength = 5;   // numbers in each of the hot and cold lists, ties aside
 inline constexpr int kReportPairLength = 10;  // pairs listed
 // Degrees of freedom of the count test: forty counts with a fixed total.
 inline constexpr int kCountTestDegreesOfFreedom = kHighestNumber - 1;
@@ -29,8 +30,9 @@ struct PeriodReport {
   double chi_square = 0;       // the count statistic, corrected for six different numbers a draw
   double p_value = 1;          // chance of a statistic at least this large under a fair draw
   double adjusted_p = 1;       // p_value adjusted by Holm's method over every p-value of the report
-  std::array<int, kReportRankLength> hot{};   // highest counts first, ties by number
-  std::array<int, kReportRankLength> cold{};  // lowest counts first, ties by number
+  // Highest counts first, ties by number: five, and every other number tied with the fifth.
+  std::vector<int> hot;
+  std::vector<int> cold;  // the same from the lowest counts
 };
 
 struct PairCount {
@@ -53,8 +55,10 @@ struct HistoryReport {
   std::vector<NumberGap> gaps;        // numbers 1..40 in order
   std::vector<BatteryTest> tests;     // the battery over all draws
   BacktestReport backtest;            // the walk through the history
-  int simulations = 0;                // fair histories simulated for the pairs and gaps tests
+  int simulations = 0;                // fair histories simulated for the pairs, gaps and extreme tests
+  double smallest_p = 1;              // the smallest p-value those tests can have: 1 / (simulations + 1)
   std::uint64_t seed = 0;             // the seed of those histories and of the random way of picking
+  Detectable detectable;              // the smallest effects these draws could have shown
 };
 
 // The chi-square statistic of the counts of `draws` draws of six different numbers of
@@ -72,6 +76,10 @@ std::vector<PairCount> MostFrequentPairs(const std::vector<Draw>& draws, int len
 
 // The gaps of every number over `draws`, oldest first.
 std::vector<NumberGap> NumberGaps(const std::vector<Draw>& draws);
+
+// The p-values adjusted together: the periods, the battery and every way of picking but
+// the yardstick.
+int QuestionCount(const HistoryReport& report);
 
 // Holm's step-down adjustment of p-values, in their order: the i-th smallest of m gets
 // the largest of min(1, (m - j + 1) p_j) over the j-th smallest for j up to i.

@@ -1,7 +1,7 @@
 // The report's statistics on small hand-made histories where every figure can be worked
 // out by hand, the count test against known points of its distribution, and the test
 // itself on fair and on loaded random histories.
-#include "analyses/report_stats.h"
+#include "report/report_stats.h"
 
 #include <gtest/gtest.h>
 
@@ -23,7 +23,13 @@ const std::vector<Draw> kFourDraws{
     {3, 17, 2, 1, 18, 19},  // stored out of order: counts the same
 };
 
-TEST(ReportPeriod, CountsEveryNumberAndRanksTiesByNumber) {
+std::vector<int> NumbersFrom(int first, int last) {
+  std::vector<int> numbers;
+  for (int n = first; n <= last; ++n) numbers.push_back(n);
+  return numbers;
+}
+
+TEST(ReportPeriod, CountsEveryNumber) {
   const PeriodReport report = ReportPeriod("All Draws", kFourDraws);
   EXPECT_EQ(report.draws, 4);
   EXPECT_EQ(report.counts[1], 3);
@@ -32,8 +38,38 @@ TEST(ReportPeriod, CountsEveryNumberAndRanksTiesByNumber) {
   EXPECT_EQ(report.counts[19], 1);
   EXPECT_EQ(report.counts[40], 0);
   EXPECT_DOUBLE_EQ(report.expected, 0.6);
-  EXPECT_EQ(report.hot, (std::array<int, 5>{1, 2, 3, 4, 5}));
-  EXPECT_EQ(report.cold, (std::array<int, 5>{20, 21, 22, 23, 24}));
+}
+
+// Hot and cold lists hold five numbers and every number tied with the fifth, ties in
+// order of the numbers.
+TEST(ReportPeriod, RanksKeepEveryNumberTiedWithTheFifth) {
+  const struct {
+    const char* what;
+    std::vector<Draw> draws;
+    std::vector<int> hot;
+    std::vector<int> cold;
+  } cases[] = {
+      // 1, 2: 3 times, 3: twice, 4..19 once, 20..40 never.
+      {"ties after the third", kFourDraws, NumbersFrom(1, 19), NumbersFrom(20, 40)},
+      {"no draws: all forty tied", {}, NumbersFrom(1, 40), NumbersFrom(1, 40)},
+      // 1..5 five times, 6..10 once each, the rest never.
+      {"no tie with the fifth of the hot",
+       {{1, 2, 3, 4, 5, 6}, {1, 2, 3, 4, 5, 7}, {1, 2, 3, 4, 5, 8}, {1, 2, 3, 4, 5, 9}, {1, 2, 3, 4, 5, 10}},
+       {1, 2, 3, 4, 5},
+       NumbersFrom(11, 40)},
+      // 1 three times, 2..35 twice, 36 once, 37..40 never.
+      {"no tie with the fifth of the cold",
+       {{1, 2, 3, 4, 5, 6}, {7, 8, 9, 10, 11, 12}, {13, 14, 15, 16, 17, 18}, {19, 20, 21, 22, 23, 24},
+        {25, 26, 27, 28, 29, 30}, {31, 32, 33, 34, 35, 36}, {1, 2, 3, 4, 5, 6}, {7, 8, 9, 10, 11, 12},
+        {13, 14, 15, 16, 17, 18}, {19, 20, 21, 22, 23, 24}, {25, 26, 27, 28, 29, 30}, {31, 32, 33, 34, 35, 1}},
+       NumbersFrom(1, 35),
+       {37, 38, 39, 40, 36}},
+  };
+  for (const auto& c : cases) {
+    const PeriodReport report = ReportPeriod("All Draws", c.draws);
+    EXPECT_EQ(report.hot, c.hot) << c.what;
+    EXPECT_EQ(report.cold, c.cold) << c.what;
+  }
 }
 
 TEST(MostFrequentPairs, OrdersByCountThenByTheNumbers) {
@@ -152,7 +188,7 @@ TEST(ComputeHistoryReport, EveryPValueIsAdjustedTogether) {
   const struct {
     std::vector<Draw> draws;
     std::size_t questions;
-  } cases[] = {{CyclicDraws(300), 19}, {CyclicDraws(208), 13}};
+  } cases[] = {{CyclicDraws(300), 19}, {CyclicDraws(208), 14}};
   for (const auto& c : cases) {
     RecentDrawRows rows{};
     std::copy(c.draws.end() - 208, c.draws.end(), rows.begin());
@@ -168,10 +204,17 @@ TEST(ComputeHistoryReport, EveryPValueIsAdjustedTogether) {
       adjusted.push_back(test.adjusted_p);
     }
     for (const StrategyResult& strategy : report.backtest.strategies) {
+      // The random way is the yardstick: no question of its own.
+      EXPECT_EQ(strategy.yardstick, strategy.name == "random") << strategy.name;
+      EXPECT_EQ(strategy.adjusted_p.has_value(), !strategy.yardstick) << strategy.name;
+      if (strategy.yardstick) continue;
       raw.push_back(strategy.p_value);
-      adjusted.push_back(strategy.adjusted_p);
+      adjusted.push_back(*strategy.adjusted_p);
     }
     EXPECT_EQ(raw.size(), c.questions);
+    EXPECT_EQ(QuestionCount(report), static_cast<int>(c.questions));
+    EXPECT_DOUBLE_EQ(report.smallest_p, 1.0 / 101);
+    EXPECT_DOUBLE_EQ(report.detectable.level, 0.05 / static_cast<double>(c.questions));
     EXPECT_EQ(adjusted, HolmAdjusted(raw));
     EXPECT_EQ(report.simulations, 100);
     EXPECT_EQ(report.seed, 1u);

@@ -2,11 +2,12 @@
 // their average under a fair draw; because a draw holds six different numbers, the
 // counts are not independent multinomial cells, and the plain statistic is scaled by
 // (40 - 1) / (40 - 6) to follow the chi-square distribution with 39 degrees of freedom.
-#include "analyses/report_stats.h"
+#include "report/report_stats.h"
 
 #include <boost/math/special_functions/gamma.hpp>
 
 #include <algorithm>
+#include <functional>
 #include <numeric>
 
 namespace goldfinch {
@@ -16,15 +17,17 @@ namespace {
 constexpr double kSixOfFortyCorrection =
     static_cast<double>(kHighestNumber - 1) / (kHighestNumber - kNumbersPerDraw);
 
-// Numbers 1..40 ordered by `before`.
+// Numbers 1..40 ordered by `before`: the first five and every number after them that
+// is not after the fifth, so that no number tied with the fifth is cut off.
 template <typename Before>
-std::array<int, kReportRankLength> FirstNumbers(Before before) {
-  std::array<int, kHighestNumber> numbers{};
+std::vector<int> FirstNumbers(Before before) {
+  std::vector<int> numbers(kHighestNumber);
   std::iota(numbers.begin(), numbers.end(), 1);
   std::stable_sort(numbers.begin(), numbers.end(), before);
-  std::array<int, kReportRankLength> first{};
-  std::copy_n(numbers.begin(), kReportRankLength, first.begin());
-  return first;
+  std::size_t length = kReportRankLength;
+  while (length < numbers.size() && !before(numbers[kReportRankLength - 1], numbers[length])) ++length;
+  numbers.resize(length);
+  return numbers;
 }
 
 }  // namespace
@@ -106,6 +109,12 @@ std::vector<NumberGap> NumberGaps(const std::vector<Draw>& draws) {
   return gaps;
 }
 
+int QuestionCount(const HistoryReport& report) {
+  const auto ways = std::count_if(report.backtest.strategies.begin(), report.backtest.strategies.end(),
+                                  [](const StrategyResult& strategy) { return !strategy.yardstick; });
+  return static_cast<int>(report.periods.size() + report.tests.size()) + static_cast<int>(ways);
+}
+
 std::vector<double> HolmAdjusted(const std::vector<double>& p_values) {
   const std::size_t m = p_values.size();
   std::vector<std::size_t> order(m);
@@ -122,19 +131,27 @@ std::vector<double> HolmAdjusted(const std::vector<double>& p_values) {
 
 namespace {
 
-// Holm's adjustment over the periods' tests, the battery and the ways of picking at once.
+// Holm's adjustment over the periods' tests, the battery and the ways of picking at once;
+// the yardstick is no question and keeps no adjusted p.
 void AdjustEveryPValue(HistoryReport& report) {
-  std::vector<double*> adjusted;
+  std::vector<std::function<void(double)>> store;
   std::vector<double> raw;
-  auto add = [&](double p, double& slot) {
-    raw.push_back(p);
-    adjusted.push_back(&slot);
-  };
-  for (PeriodReport& period : report.periods) add(period.p_value, period.adjusted_p);
-  for (BatteryTest& test : report.tests) add(test.p_value, test.adjusted_p);
-  for (StrategyResult& strategy : report.backtest.strategies) add(strategy.p_value, strategy.adjusted_p);
+  for (PeriodReport& period : report.periods) {
+    raw.push_back(period.p_value);
+    store.emplace_back([&period](double p) { period.adjusted_p = p; });
+  }
+  for (BatteryTest& test : report.tests) {
+    raw.push_back(test.p_value);
+    store.emplace_back([&test](double p) { test.adjusted_p = p; });
+  }
+  for (StrategyResult& strategy : report.backtest.strategies) {
+    strategy.adjusted_p.reset();
+    if (strategy.yardstick) continue;
+    raw.push_back(strategy.p_value);
+    store.emplace_back([&strategy](double p) { strategy.adjusted_p = p; });
+  }
   const std::vector<double> holm = HolmAdjusted(raw);
-  for (std::size_t i = 0; i < holm.size(); ++i) *adjusted[i] = holm[i];
+  for (std::size_t i = 0; i < holm.size(); ++i) store[i](holm[i]);
 }
 
 }  // namespace
@@ -156,8 +173,10 @@ HistoryReport ComputeHistoryReport(const std::vector<Draw>& all_draws, const Rec
   report.tests = RunBattery(all_draws, settings);
   report.backtest = RunBacktest(all_draws, settings.seed);
   report.simulations = settings.simulations;
+  report.smallest_p = SmallestSimulatedP(settings.simulations);
   report.seed = settings.seed;
   AdjustEveryPValue(report);
+  report.detectable = WhatTheDrawsCouldShow(report.draws, report.backtest.tested_draws, QuestionCount(report));
   return report;
 }
 

@@ -2,7 +2,7 @@
 // absence still open, a number never drawn), the 'OVERDUE' pick against the chart's own
 // scores, the edges of 208 and 209 draws, the figures of a result by hand, and the walk
 // on fair histories and on one where the hot numbers really are drawn more often.
-#include "analyses/report_backtest.h"
+#include "report/report_backtest.h"
 
 #include <gtest/gtest.h>
 
@@ -14,6 +14,7 @@
 #include "analyses/overdue_stats.h"
 #include "analyses/periods.h"
 #include "fixtures.h"
+#include "report/report_walk.h"
 
 namespace goldfinch {
 namespace {
@@ -198,6 +199,28 @@ TEST(RunBacktest, HotNumbersThatAreReallyDrawnMoreOftenAreFound) {
   const BacktestReport walk = RunBacktest(draws, 1);
   EXPECT_LT(walk.strategies[0].p_value, 0.001);
   EXPECT_GT(walk.strategies[0].mean_hits, 0.9);
+}
+
+// The walk keeps its counts as it moves; at every draw its picks must be those that
+// PickFor works out afresh from the draws before it.
+TEST(Walk, PicksAsPickForDoesAtEveryDraw) {
+  std::vector<Draw> gapped = RandomHistory(300, 41);
+  for (std::size_t i = 0; i < gapped.size(); i += 7) gapped[i][i % 6] = 0;  // empty places count nowhere
+  const struct {
+    const char* what;
+    std::vector<Draw> draws;
+  } cases[] = {{"fair", RandomHistory(420, 40)}, {"with empty places", gapped}, {"cyclic", CyclicDraws(260)},
+               {"one more than the first tested", RandomHistory(209, 42)}};
+  for (const auto& c : cases) {
+    FairDraws unused(1, 1);
+    for (Walk walk(c.draws);; walk.Advance()) {
+      const int t = walk.Current();
+      for (PickingWay way : {PickingWay::Hot, PickingWay::Cold, PickingWay::Overdue, PickingWay::Absent, PickingWay::Repeat}) {
+        ASSERT_EQ(walk.Pick(way, unused), PickFor(way, c.draws, t, unused)) << c.what << " " << PickingWayName(way) << " " << t;
+      }
+      if (t + 1 == static_cast<int>(c.draws.size())) break;
+    }
+  }
 }
 
 }  // namespace

@@ -6,11 +6,13 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "analyses/fair_draws.h"
+#include "analyses/periods.h"
 #include "history/draw.h"
+#include "report/fair_draws.h"
 
 namespace goldfinch {
 
@@ -31,7 +33,10 @@ struct StrategyResult {
   double expected_three_or_more = 0;                 // the same on average in a fair draw
   double z = 0;                                      // total hits against 0.9 a draw, in standard deviations
   double p_value = 1;                                // two-sided chance of a z this far from 0
-  double adjusted_p = 1;                             // p_value adjusted for every question the report asks
+  // The random way reads no draw: its hits are what luck alone did on these draws, the
+  // yardstick of the others, and it is no question of the report (no adjusted p).
+  bool yardstick = false;
+  std::optional<double> adjusted_p{};                // p_value adjusted for every question the report asks
 };
 
 struct BacktestReport {
@@ -45,6 +50,18 @@ inline constexpr std::uint64_t kRandomPickStream = ~std::uint64_t{0};
 // The six numbers `way` picks for draw `t` (208 or later) from draws[0 .. t-1], in
 // ascending order; `random` is the random way's stream, used for nothing else.
 std::array<int, kNumbersPerDraw> PickFor(PickingWay way, const std::vector<Draw>& draws, int t, FairDraws& random);
+
+// The six numbers with the lowest keys, ties to the lower number, in ascending order.
+std::array<int, kNumbersPerDraw> LowestSix(const ByNumber<long>& keys);
+
+// The 'OVERDUE' window k (1..5) of the 208 draws before draw t: draws[t - 208 + first ..
+// t - 208 + last - 1], and the weight of its counts in 312 times the score.
+struct OverdueWindow {
+  int first = 0;
+  int last = 0;
+  int weight = 0;
+};
+OverdueWindow OverdueWindowOf(int k);
 
 // The whole walk; the random way is seeded by `seed` alone.
 BacktestReport RunBacktest(const std::vector<Draw>& draws, std::uint64_t seed);

@@ -2,7 +2,7 @@
 // few bins and compares them with what a fair draw gives: the probabilities come from
 // counting the sets of six numbers that have the property (hypergeometric for repeats,
 // odd and low numbers and neighbours, a count of all C(40,6) sets for the sum).
-#include "analyses/report_battery.h"
+#include "report/report_battery.h"
 
 #include <boost/math/special_functions/gamma.hpp>
 
