@@ -102,6 +102,16 @@ LotteryWindow::LotteryWindow(LotteryWindow* parent, ProgramState& state, const Q
 LotteryWindow::~LotteryWindow() {
   auto& windows = OpenWindows();
   windows.erase(std::remove(windows.begin(), windows.end(), this), windows.end());
+  // The screens opened from this one go with it, the newest first, as windows would with
+  // their owner; their pages are not children of this one.
+  for (auto at = windows.rbegin(); at != windows.rend();) {
+    if ((*at)->parent_window_ != this) {
+      ++at;
+      continue;
+    }
+    delete *at;
+    at = windows.rbegin();
+  }
 }
 
 void LotteryWindow::BuildPage(std::string_view menu_resource) {
