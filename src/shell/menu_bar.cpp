@@ -45,13 +45,6 @@ QStyle* TheMenuBarStyle() {
   return style.data();
 }
 
-QAction* FirstEnabled(const QMenu& menu) {
-  for (QAction* action : menu.actions()) {
-    if (action->isEnabled() && !action->isSeparator()) return action;
-  }
-  return nullptr;
-}
-
 }  // namespace
 
 QMenuBar* BuildMenuBar(QWidget* parent, const MenuResource& resource,
@@ -132,8 +125,11 @@ void MenuBarKeys::Cross(QMenuBar* from, QMenuBar* to, QAction* title) {
   QCoreApplication::sendEvent(from, &escape);
   from->installEventFilter(this);
   to->setActiveAction(title);
-  if (QMenu* menu = title->menu(); menu != nullptr && menu->isVisible()) {
-    if (QAction* first = FirstEnabled(*menu)) menu->setActiveAction(first);
+  // Down in a menu with nothing chosen chooses its first item and, unlike choosing it
+  // directly, leaves a submenu of that item closed, as the keys do within one bar.
+  if (QMenu* menu = title->menu(); menu != nullptr && menu->isVisible() && menu->activeAction() == nullptr) {
+    QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+    QCoreApplication::sendEvent(menu, &down);
   }
 }
 
