@@ -84,6 +84,9 @@ int RunGui(const char* program_name, const std::vector<std::string>& qt_argument
     main.ClientArea()->installEventFilter(&report_first_paint);
   }
   main.show();
+  // The window takes the keyboard at once: without a window manager nothing else would
+  // give it, and the menus' access keys work only in the active window.
+  main.activateWindow();
   const RunningInstance running(main);
   const EndOnSignals end_on_signals([&main] { main.close(); });
   if (loaded.message) TellUser(&main, *loaded.message);
