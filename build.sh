@@ -18,10 +18,11 @@ cd "$(dirname "$0")"
 # file let CPack find the package's dependencies from the binary's shared libraries; the
 # validators and lintian check the package in the tests, fakeroot lets lintian unpack it
 # when not run as root. libcli11-dev parses the command line; man-db lets a test read the
-# manual page.
+# manual page. weston (its headless backend) and qt6-wayland run the program on a Wayland
+# compositor in the tests.
 packages=(python3 build-essential cmake qt6-base-dev libgl-dev libgtest-dev libbenchmark-dev fonts-liberation2
           libboost-math-dev libcsv-dev xvfb xdotool imagemagick libxcb1-dev openbox clang libclang-rt-14-dev
-          dpkg-dev file fakeroot desktop-file-utils appstream lintian libcli11-dev man-db)
+          dpkg-dev file fakeroot desktop-file-utils appstream lintian libcli11-dev man-db weston qt6-wayland)
 
 install_packages() {
   local missing=()

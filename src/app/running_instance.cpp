@@ -2,7 +2,9 @@
 #include "app/running_instance.h"
 
 #include <QCryptographicHash>
+#include <QDir>
 #include <QLocalSocket>
+#include <QStandardPaths>
 
 #include <unistd.h>
 
@@ -20,11 +22,16 @@ constexpr qint64 kLongestRequest = 64;
 
 }  // namespace
 
-QString InstanceSocketName() {
-  const QString folder = DataDirectory();
-  if (folder.isEmpty()) return {};
-  const QByteArray hash = QCryptographicHash::hash(folder.toUtf8(), QCryptographicHash::Sha256).toHex().left(16);
-  return QStringLiteral("goldfinch-%1-%2").arg(getuid()).arg(QString::fromLatin1(hash));
+QString InstanceSocketName() { return InstanceSocketNameFor(DataDirectory()); }
+
+QString InstanceSocketNameFor(const QString& data_folder) {
+  if (data_folder.isEmpty()) return {};
+  // In the user's runtime folder, which the session empties, so that a socket left by a
+  // run that was killed does not stay for good.
+  const QByteArray hash = QCryptographicHash::hash(data_folder.toUtf8(), QCryptographicHash::Sha256).toHex().left(16);
+  QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+  if (folder.isEmpty()) folder = QDir::tempPath();
+  return QStringLiteral("%1/goldfinch-%2-%3").arg(folder).arg(getuid()).arg(QString::fromLatin1(hash));
 }
 
 RunningInstance::RunningInstance(LotteryWindow& window)

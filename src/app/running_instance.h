@@ -17,6 +17,7 @@ class LotteryWindow;
 
 // The socket's name: one per user and data folder; empty when there is no data folder.
 QString InstanceSocketName();
+QString InstanceSocketNameFor(const QString& data_folder);
 
 class RunningInstance : public QObject {
  public:
