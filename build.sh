@@ -12,8 +12,8 @@ cd "$(dirname "$0")"
 
 # libcsv-dev splits the CSV histories into fields; xvfb, xdotool and imagemagick run the
 # program on a virtual X server in the tests, and openbox is the window manager of one of
-# those sessions; libxcb1-dev lets the program tell the window manager which window a
-# screen belongs over, and the test send the close message a window manager would; clang
+# those sessions; libxcb1-dev lets the tests send the close message a window manager
+# would and read what the X server knows of the windows; clang
 # and its runtime build the fuzz targets; python3 runs the include check. dpkg-dev and
 # file let CPack find the package's dependencies from the binary's shared libraries; the
 # validators and lintian check the package in the tests, fakeroot lets lintian unpack it
