@@ -7,6 +7,7 @@
 #include <QMenuBar>
 
 #include <csignal>
+#include <random>
 #include <cstring>
 
 #include "x_server_session.h"
@@ -188,6 +189,49 @@ TEST_F(XDesktop, ATerminationSignalEndsTheProgramCleanly) {
     Dispatch(*LotteryWindow::TopWindow(), command::kExit);
     Settle();
   }
+}
+
+
+// A thousand random real events (fixed seed) under openbox: clicks anywhere on the window
+// and its menus, the keys that work menus and dialogs, Alt with the menus' keys, Alt+F4.
+// The program must never crash nor end otherwise than with status 0 (Exit Program,
+// Alt+F4), after which it starts again.
+TEST_F(XDesktop, AMonkeyOfRealEventsUnderAWindowManager) {
+  constexpr int kEvents = 1000;
+  constexpr unsigned kSeed = 20261225;
+  static const char* const kKeys[] = {"Escape", "Return", "space", "Down", "Up", "Left", "Right", "Tab",
+                                      "alt+a", "alt+h", "alt+n", "alt+t", "alt+g", "alt+f", "alt", "alt+F4"};
+  std::mt19937 random(kSeed);
+  StartWindowManager();
+  StartProgram();
+  ExpectMainWindow();
+  int restarts = 0;
+  for (int event = 0; event < kEvents; ++event) {
+    SCOPED_TRACE("event " + std::to_string(event) + " of seed " + std::to_string(kSeed));
+    if (program_->state() == QProcess::NotRunning) {
+      ASSERT_EQ(program_->exitStatus(), QProcess::NormalExit) << "the program crashed";
+      ASSERT_EQ(program_->exitCode(), 0);
+      ++restarts;
+      StartProgram();
+      ExpectMainWindow();
+    }
+    const int kind = std::uniform_int_distribution<int>(0, 9)(random);
+    if (kind < 6) {
+      // Anywhere from the menu bar to the bottom of the client area, a little past it too.
+      const int x = origin_.x() + std::uniform_int_distribution<int>(-10, kClientWidth + 10)(random);
+      const int y = origin_.y() + std::uniform_int_distribution<int>(-30, kClientHeight + 10)(random);
+      RunTool("xdotool", {"mousemove", QString::number(x), QString::number(y), "click", "1"});
+    } else {
+      const std::size_t key = std::uniform_int_distribution<std::size_t>(0, std::size(kKeys) - 1)(random);
+      RunTool("xdotool", {"key", QString::fromLatin1(kKeys[key])});
+    }
+  }
+  if (program_->state() != QProcess::NotRunning) {
+    // Ends it as a logout does, whatever is open.
+    ::kill(static_cast<pid_t>(program_->processId()), SIGTERM);
+  }
+  ExpectProgramEndsWithStatusZero();
+  RecordProperty("restarts", restarts);
 }
 
 }  // namespace
