@@ -9,6 +9,7 @@
 #include "history/instance_lock.h"
 #include "history/save_leftovers.h"
 #include "history/saved_history.h"
+#include "canvas/screen_font.h"
 #include "resources/resources_init.h"
 #include "app/command_line.h"
 #include "app/end_on_signal.h"
@@ -75,6 +76,8 @@ int RunGui(const char* program_name, const std::vector<std::string>& qt_argument
     }
   }
 
+  // The screen font is loaded before any window asks the font system for a font.
+  UseScreenFontFiles();
   SavedHistoryLoad loaded = LoadSavedHistory();
   ProgramState program;
   MainWindow main(program, loaded.block);
