@@ -102,7 +102,7 @@ std::string OneOf(const std::vector<std::string>& words) {
 const ScreenInfo* ScreenNamed(const std::string& word) {
   const std::optional<int> state = ParseInt(word);
   for (const ScreenInfo& screen : ProgramScreens()) {
-    if (state ? screen.state == *state : screen.name == word) return &screen;
+    if (state ? screen::NumberOf(screen.state) == *state : screen.name == word) return &screen;
   }
   return nullptr;
 }
@@ -110,21 +110,21 @@ const ScreenInfo* ScreenNamed(const std::string& word) {
 std::vector<std::string> ScreenWords() {
   std::vector<std::string> words;
   for (const ScreenInfo& screen : ProgramScreens()) words.emplace_back(screen.name);
-  for (const DialogTemplate& dialog : Dialogs()) words.push_back("dialog:" + dialog.name);
+  for (const DialogTemplate* dialog : Dialogs(ProgramScreens())) words.push_back("dialog:" + dialog->name);
   return words;
 }
 
 std::string CheckScreen(const std::string& word) {
   constexpr std::string_view kDialogPrefix = "dialog:";
   if (word.rfind(kDialogPrefix, 0) == 0) {
-    if (DialogNamed(std::string_view(word).substr(kDialogPrefix.size())) != nullptr) return {};
+    if (DialogNamed(ProgramScreens(), std::string_view(word).substr(kDialogPrefix.size())) != nullptr) return {};
   } else if (ScreenNamed(word) != nullptr) {
     return {};
   }
   std::vector<std::string> names;
   for (const ScreenInfo& screen : ProgramScreens()) names.emplace_back(screen.name);
   const std::string list = "the screens are " + Joined(names, ", ") + ", a number from 0 to " +
-                           std::to_string(ProgramScreens().back().state) + ", or dialog:NAME";
+                           std::to_string(screen::NumberOf(ProgramScreens().back().state)) + ", or dialog:NAME";
   return "unknown screen '" + word + "'; " + NearestNamesHint(word, ScreenWords(), list);
 }
 
@@ -154,7 +154,7 @@ std::optional<std::pair<int, int>> ClientPointFrom(const std::string& text) {
 void TakeScreen(const std::string& word, RenderOptions& options) {
   constexpr std::string_view kDialogPrefix = "dialog:";
   if (word.starts_with(kDialogPrefix)) {
-    options.dialog = DialogNamed(std::string_view(word).substr(kDialogPrefix.size()));
+    options.dialog = DialogNamed(ProgramScreens(), std::string_view(word).substr(kDialogPrefix.size()));
     options.screen = ScreenNamed("0");
   } else {
     options.screen = ScreenNamed(word);

@@ -128,7 +128,7 @@ TEST_F(AnalysisScreens, AStoredDrawShowsAtTheNextPaint) {
 
 TEST_F(AnalysisScreens, OverdueChartHasOnlyExitAndExitReturnsToTheMainWindow) {
   LotteryWindow& screen = Open(1003);
-  EXPECT_EQ(Program().screen_state, 4);
+  EXPECT_EQ(screen::NumberOf(Program().screen_state), 4);
   const QList<QPushButton*> buttons = screen.findChildren<QPushButton*>();
   ASSERT_EQ(buttons.size(), 1);
   EXPECT_EQ(buttons.front(), screen.Button(kExit));
@@ -143,7 +143,7 @@ TEST_F(AnalysisScreens, OverdueChartHasOnlyExitAndExitReturnsToTheMainWindow) {
   EXPECT_EQ(items, 1);
 
   Click(screen, kExit);
-  EXPECT_EQ(Program().screen_state, 0);
+  EXPECT_EQ(screen::NumberOf(Program().screen_state), 0);
   EXPECT_EQ(LotteryWindow::TopWindow(), main_.get());
   EXPECT_TRUE(main_->IsCommandEnabled(112));
 }

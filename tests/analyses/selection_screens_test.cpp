@@ -199,7 +199,7 @@ TEST_F(SelectionScreens, ConjunctionKeepsTheClickedNumberForLaterPaintsAndScreen
   EXPECT_TRUE(HasLine(PaintOps(screen), "text 230 5 Maroon \"Past 6 Weeks - 12 Draws\""));
 
   Click(screen, kExit);
-  EXPECT_EQ(Program().screen_state, 0);
+  EXPECT_EQ(screen::NumberOf(Program().screen_state), 0);
   LotteryWindow& regression = Open(kOpenRegression);
   EXPECT_TRUE(HasLine(PaintOps(regression), "text 610 3 Yellow \"17\""));
 }

@@ -19,14 +19,15 @@
 #include "app/main_window.h"
 #include "program_instance.h"
 #include "app/screen_registry.h"
-#include "shell/sub_screens.h"
 
 namespace goldfinch {
 namespace {
 
 // The date screen whose "Enter/Change Data", "View Chart" or "View Graph" opens a
 // sub-screen.
-int DateScreenOf(int sub_screen_state) { return DateScreenOfSubScreen(sub_screen_state)->date_screen_state; }
+int DateScreenOf(int sub_screen_state) {
+  return screen::NumberOf(OpenerOfSubScreen(screen::State{sub_screen_state})->state);
+}
 
 // Opens the screen of that state as a user would, from the main window.
 void OpenAsAUserWould(MainWindow& main, int state) {
@@ -39,7 +40,7 @@ void OpenAsAUserWould(MainWindow& main, int state) {
 // The state of every screen in the table, the main window's 0 among them.
 std::vector<int> EveryScreenState() {
   std::vector<int> states;
-  for (const ScreenInfo& screen : Screens()) states.push_back(screen.state);
+  for (const ScreenInfo& screen : Screens()) states.push_back(screen::NumberOf(screen.state));
   return states;
 }
 
@@ -61,7 +62,7 @@ TEST(ClosingTheMainWindow, EndsTheMessageLoopWhateverScreenIsOpen) {
 
     QTimer::singleShot(0, main.get(), [&] {
       OpenAsAUserWould(*main, state);
-      ASSERT_EQ(Program().screen_state, state);
+      ASSERT_EQ(screen::NumberOf(Program().screen_state), state);
       // A close from the window system, as the window manager's close button sends it.
       main->windowHandle()->close();
     });
@@ -96,7 +97,7 @@ TEST(ClosingTheMainWindow, AScreenStillRefusesACloseOfItsOwn) {
   screen->close();
   Settle();
   EXPECT_TRUE(screen->isVisible());
-  EXPECT_EQ(Program().screen_state, 1);
+  EXPECT_EQ(screen::NumberOf(Program().screen_state), 1);
   EXPECT_EQ(LotteryWindow::TopWindow(), screen);
   main.reset();
   Settle();

@@ -167,7 +167,7 @@ TEST_F(CalendarGrid, EveryNavigationRedrawsTheCalendarWholeAndWithoutLeftovers) 
       } else {
         Dispatch(screen, step.command);
       }
-      ExpectShowsOnlyThePresentSelection(screen, "screen " + std::to_string(Program().screen_state) + ", from " +
+      ExpectShowsOnlyThePresentSelection(screen, "screen " + std::to_string(screen::NumberOf(Program().screen_state)) + ", from " +
                                                      std::to_string(step.start) + ", " + std::to_string(press) +
                                                      " x command " + std::to_string(step.command));
       if (HasFailure()) return;

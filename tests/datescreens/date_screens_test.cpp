@@ -252,7 +252,7 @@ class DateScreens : public WindowTest {
 
 TEST_F(DateScreens, ChartOpensOnTheNewestDrawAndGraphOnTheFirst) {
   DateScreenWindow& chart = OpenDateScreen(kOpenChartDate);
-  EXPECT_EQ(Program().screen_state, 5);
+  EXPECT_EQ(screen::NumberOf(Program().screen_state), 5);
   EXPECT_EQ(Program().selected_draw, 954);
   EXPECT_EQ(Program().selection_limit, 955);
   const std::string chart_ops = PaintOps(chart);
@@ -266,7 +266,7 @@ TEST_F(DateScreens, ChartOpensOnTheNewestDrawAndGraphOnTheFirst) {
   Click(chart, kExit);
 
   DateScreenWindow& graph = OpenDateScreen(kOpenGraphDate);
-  EXPECT_EQ(Program().screen_state, 8);
+  EXPECT_EQ(screen::NumberOf(Program().screen_state), 8);
   EXPECT_EQ(Program().selected_draw, 0);
   const std::string graph_ops = PaintOps(graph);
   // September 1, 1985 was a Sunday, the first column; the 14th is week 2, Saturday.
@@ -278,7 +278,7 @@ TEST_F(DateScreens, ChartOpensOnTheNewestDrawAndGraphOnTheFirst) {
 
 TEST_F(DateScreens, EntryScreenRowsOfTheShippedHistory) {
   DateScreenWindow& entry = OpenDateScreen(kOpenEntryDate);
-  EXPECT_EQ(Program().screen_state, 7);
+  EXPECT_EQ(screen::NumberOf(Program().screen_state), 7);
   EXPECT_EQ(Program().entry_row, 208);
   EXPECT_EQ(Program().selected_draw, 954);
   EXPECT_TRUE(HasLine(PaintOps(entry), "text 534 168 Blue \" 25 \""));
@@ -362,22 +362,22 @@ TEST_F(DateScreens, ViewButtonsOpenTheSubScreenAndGrayTheDateScreensOwnCommands)
   } cases[] = {{kOpenChartDate, 11, 1131}, {kOpenGraphDate, 12, 1161}};
   for (const auto& test : cases) {
     DateScreenWindow& screen = OpenDateScreen(test.open);
-    const int date_state = Program().screen_state;
+    const int date_state = screen::NumberOf(Program().screen_state);
     Program().selected_draw = 500;
     Click(screen, kViewSubScreen);
-    EXPECT_EQ(Program().screen_state, test.sub_state);
+    EXPECT_EQ(screen::NumberOf(Program().screen_state), test.sub_state);
     LotteryWindow* sub = LotteryWindow::TopWindow();
     EXPECT_FALSE(screen.IsCommandEnabled(test.help_item));
     for (int item : {301, 302, 303, 304, 401, 402, 403, 404}) EXPECT_FALSE(screen.IsCommandEnabled(item));
     Click(screen, kOneAhead);  // inert under its sub-screen
     EXPECT_EQ(Program().selected_draw, 500);
     Click(*sub, kExitSubScreen);
-    EXPECT_EQ(Program().screen_state, date_state);
+    EXPECT_EQ(screen::NumberOf(Program().screen_state), date_state);
     EXPECT_TRUE(screen.IsCommandEnabled(test.help_item));
     for (int item : {301, 302, 303, 304, 401, 402, 403, 404}) EXPECT_TRUE(screen.IsCommandEnabled(item));
     EXPECT_EQ(Program().selected_draw, 500);
     Click(screen, kExit);
-    EXPECT_EQ(Program().screen_state, 0);
+    EXPECT_EQ(screen::NumberOf(Program().screen_state), 0);
   }
 }
 

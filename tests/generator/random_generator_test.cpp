@@ -148,7 +148,7 @@ TEST_F(RandomGeneratorScreen, SetLastsAcrossClosingAndReopening) {
   Program().random_numbers = {12, 3, 40, 7, 25, 18};
   PaintOps(first);
   Click(first, command::kExit);
-  EXPECT_EQ(Program().screen_state, 0);
+  EXPECT_EQ(screen::NumberOf(Program().screen_state), 0);
   for (int command : {12, 109, 118}) EXPECT_TRUE(main_->IsCommandEnabled(command)) << command;
 
   LotteryWindow& again = OpenGenerator();
