@@ -1,6 +1,6 @@
-// Closing the main window as the window manager does ends the program's message loop and
-// leaves no window behind, whatever screen is open: the screens refuse every close of
-// their own but must not keep the program alive.
+// The main window's start-up values; and closing the main window as the window manager
+// does ends the program's message loop and leaves no window behind, whatever screen is
+// open: the screens refuse every close of their own but must not keep the program alive.
 #include <QApplication>
 #include <QTimer>
 #include <QWindow>
@@ -50,6 +50,18 @@ std::vector<QWidget*> VisibleWindows() {
     if (widget->isVisible()) visible.push_back(widget);
   }
   return visible;
+}
+
+class MainWindowStart : public WindowTest {};
+
+TEST_F(MainWindowStart, LoadsTheHistoryDrawsARandomSetAndStartsAtNumberOne) {
+  const ProgramState& program = Program();
+  EXPECT_EQ(program.screen_state, screen::kMain);
+  EXPECT_EQ(program.tested_number, 1);
+  EXPECT_TRUE(IsCompleteDraw(program.random_numbers));
+  EXPECT_EQ(program.history.RecentRow(209), Draw{});
+  EXPECT_EQ(program.history.HistoryCount(), 955);
+  EXPECT_EQ(LotteryWindow::TopWindow(), main_.get());
 }
 
 TEST(ClosingTheMainWindow, EndsTheMessageLoopWhateverScreenIsOpen) {

@@ -1,5 +1,5 @@
-// The shell driven through its real widgets on the offscreen platform: start-up values,
-// the screen state and its guards, the main menu's graying, the shared commands, the
+// The shell driven through its real widgets on the offscreen platform, over the fake
+// table of screens: the screen state and its guards, the main menu's graying, the shared commands, the
 // repaint and refresh paths, and the window stack that menu commands follow.
 #include <QCoreApplication>
 #include <QEvent>
@@ -8,9 +8,8 @@
 
 #include <gtest/gtest.h>
 
-#include "window_fixture.h"
+#include "fake_screens.h"
 #include "canvas/canvas.h"
-#include "history/history_block.h"
 #include "shell/command_ids.h"
 #include "shell/command_table.h"
 #include "shell/lottery_window.h"
@@ -19,7 +18,7 @@
 namespace goldfinch {
 namespace {
 
-class Shell : public WindowTest {
+class Shell : public FakeFrameTest {
  protected:
   bool MainMenuEnabled(bool enabled) {
     for (int command : {12, 109, 110, 111, 112, 113, 114, 115, 116, 117, 118}) {
@@ -29,13 +28,8 @@ class Shell : public WindowTest {
   }
 };
 
-TEST_F(Shell, StartUpValues) {
-  const ProgramState& program = Program();
-  EXPECT_EQ(screen::NumberOf(program.screen_state), 0);
-  EXPECT_EQ(program.tested_number, 1);
-  EXPECT_TRUE(IsCompleteDraw(program.random_numbers));
-  EXPECT_EQ(program.history.RecentRow(209), Draw{});
-  EXPECT_EQ(program.history.HistoryCount(), 955);
+TEST_F(Shell, TheMainWindowStartsOnTopWithItsMenuEnabled) {
+  EXPECT_EQ(Program().screen_state, screen::kMain);
   EXPECT_EQ(LotteryWindow::TopWindow(), main_.get());
   EXPECT_TRUE(MainMenuEnabled(true));
 }
@@ -51,7 +45,7 @@ TEST_F(Shell, OpeningAScreenGraysTheMainMenuAndExitRestoresIt) {
   ASSERT_NE(screen, main_.get());
   EXPECT_EQ(screen::NumberOf(Program().screen_state), 1);
   EXPECT_EQ(Program().time_period, 1);
-  EXPECT_EQ(screen->windowTitle(), "Frequency Analyzer");
+  EXPECT_EQ(screen->windowTitle(), "First Screen");
   EXPECT_TRUE(MainMenuEnabled(false));
 
   Click(*screen, command::kExit);
@@ -129,7 +123,7 @@ constexpr int kDateScreenRefresh = 11115;
 // A window that counts its paints and draws a box over its whole client area.
 class CountingWindow : public LotteryWindow {
  public:
-  explicit CountingWindow(LotteryWindow* parent) : LotteryWindow(parent, "counting", "menu1", screen::State{11}) {}
+  explicit CountingWindow(LotteryWindow* parent) : LotteryWindow(parent, "counting", "fake-screen", screen::State{11}) {}
   void Paint(Canvas& canvas) override {
     ++paints;
     canvas.DrawBox(0, 0, 640, 440, 1, colour);
@@ -184,7 +178,7 @@ TEST_F(Shell, SendRefreshDrawsAtOnceOnTheWindowOnTop) {
 
 TEST_F(Shell, MenuCommandsGoToTheTopWindowThenUpToItsParents) {
   auto* parent = new CountingWindow(main_.get());
-  auto* child = new LotteryWindow(parent, "child", "menu1", screen::State{12});
+  auto* child = new LotteryWindow(parent, "child", "fake-screen", screen::State{12});
   ASSERT_EQ(LotteryWindow::TopWindow(), child);
   parent->ShowOnTop();
   Settle();
@@ -197,7 +191,7 @@ TEST_F(Shell, MenuCommandsGoToTheTopWindowThenUpToItsParents) {
 // A window of the frame that is no date screen and notes the date screen's refresh.
 class RefreshNotingWindow : public LotteryWindow {
  public:
-  explicit RefreshNotingWindow(LotteryWindow* parent) : LotteryWindow(parent, "noting", "menu1", screen::State{6}) {}
+  explicit RefreshNotingWindow(LotteryWindow* parent) : LotteryWindow(parent, "noting", "fake-screen", screen::State{6}) {}
   bool HandleOwnCommand(int command) override {
     if (command != kDateScreenRefresh) return false;
     ++refreshes;
