@@ -7,6 +7,7 @@
 #include "canvas/raster_canvas.h"
 
 #include <QFontMetrics>
+#include <QPointF>
 #include <QString>
 
 #include <algorithm>
@@ -26,6 +27,14 @@ int BandStart(int centre, int width) { return centre - width / 2; }
 
 int EffectiveWidth(int width) { return std::max(width, 1); }
 
+// Rows up to this many image pixels are filled by a plain loop.
+constexpr int kShortRow = 8;
+
+QRgb RgbValueOf(Colour colour) {
+  const Rgb rgb = RgbOf(colour);
+  return qRgb(rgb.red, rgb.green, rgb.blue);
+}
+
 }  // namespace
 
 QColor QColorOf(Colour colour) {
@@ -34,19 +43,27 @@ QColor QColorOf(Colour colour) {
 }
 
 RasterCanvas::RasterCanvas(QImage& image, const QRect& clip)
-    : painter_(&image), font_(ScreenFont()), metrics_(font_, &image) {
+    : painter_(&image),
+      widths_(FontWidthsOf(QFontMetricsF(ScreenFont(), &image))) {
   painter_.setRenderHint(QPainter::Antialiasing, false);
   painter_.setRenderHint(QPainter::TextAntialiasing, false);
   painter_.setRenderHint(QPainter::SmoothPixmapTransform, false);
   painter_.setClipRect(clip);
-  painter_.setFont(font_);
+  painter_.setFont(ScreenFont());
+  painter_.setPen(QColorOf(pen_colour_));
+  texts_ = &LaidOutTexts::ForThisThread(painter_.font());
   const qreal ratio = image.devicePixelRatio();
   const bool whole_ratio = ratio >= 1 && ratio == std::floor(ratio);
   const bool plain_pixels = image.format() == QImage::Format_RGB32 || image.format() == QImage::Format_ARGB32 ||
                             image.format() == QImage::Format_ARGB32_Premultiplied;
   if (whole_ratio && plain_pixels) {
     direct_scale_ = static_cast<int>(ratio);
-    direct_clip_ = clip.intersected(QRect(0, 0, image.width() / direct_scale_, image.height() / direct_scale_));
+    const QRect direct_clip =
+        clip.intersected(QRect(0, 0, image.width() / direct_scale_, image.height() / direct_scale_));
+    clip_left_ = direct_clip.left();
+    clip_top_ = direct_clip.top();
+    clip_end_x_ = direct_clip.isEmpty() ? clip_left_ : direct_clip.right() + 1;
+    clip_end_y_ = direct_clip.isEmpty() ? clip_top_ : direct_clip.bottom() + 1;
     bits_ = image.bits();
     bytes_per_line_ = image.bytesPerLine();
   }
@@ -60,12 +77,23 @@ void RasterCanvas::SetTextBackground(Colour colour) { text_background_ = colour;
 
 namespace {
 
-// Where TextAt puts the characters it draws and the cells it fills behind them.
-struct TextCells {
-  QRect rect;       // the cells filled with the text background; empty when nothing is drawn
-  QString glyphs;   // the characters from the first to the last that is not a blank
-  qreal glyphs_x;   // where the first of them starts
+// A drawn text split at its padding blanks: the characters from the first to the last
+// that is not a blank, and how many blanks stand before and after them.
+struct BlankSplit {
+  std::size_t leading = 0;
+  std::string_view middle;
+  std::size_t trailing = 0;
 };
+
+// The first `count` characters of `text` (fewer if the text is shorter), split.
+BlankSplit SplitAtBlanks(std::string_view text, int count) {
+  const auto drawn = std::min(static_cast<std::size_t>(std::max(count, 0)), text.size());
+  const std::string_view chars = text.substr(0, drawn);
+  const std::size_t first = chars.find_first_not_of(' ');
+  if (first == std::string_view::npos) return {chars.size(), std::string_view{}, 0};
+  const std::size_t trailing = chars.size() - 1 - chars.find_last_not_of(' ');
+  return {first, chars.substr(first, chars.size() - first - trailing), trailing};
+}
 
 // True when the text's first character is a letter: blanks in front of it centre or indent
 // words rather than right-align a number.
@@ -83,6 +111,12 @@ bool IsWholeNumber(std::string_view text) {
 // word space.
 constexpr std::size_t kDigitWideClearingBlanks = 2;
 
+// Where TextAt puts the characters it draws and the cells it fills behind them.
+struct TextCells {
+  QRect rect;      // the cells filled with the text background; empty when nothing is drawn
+  qreal glyphs_x;  // where the first character that is not a blank starts
+};
+
 // How wide the padding blanks are. The screens pad numbers and replacement texts with
 // blanks so that right-aligned numbers line up and a new text covers the old one. In this
 // proportional font a word space is half a digit wide, so each padding blank gets the
@@ -99,54 +133,59 @@ constexpr std::size_t kDigitWideClearingBlanks = 2;
 // - a text of blanks only clears a field: its first two blanks take a digit's width, the
 //   rest the word space. n blanks so cover a number of up to 1 + n / 2 digits, and a day
 //   cell's five blanks cover its day without reaching the grid beside it.
-TextCells LayOutText(const QFontMetricsF& metrics, int x, int y, std::string_view text, int count) {
-  const auto drawn = std::min(static_cast<std::size_t>(std::max(count, 0)), text.size());
-  if (drawn == 0) return {QRect{}, QString{}, static_cast<qreal>(x)};
-  const std::string_view chars = text.substr(0, drawn);
-  const std::size_t first = chars.find_first_not_of(' ');
-  const std::size_t leading = first == std::string_view::npos ? chars.size() : first;
-  const std::size_t trailing =
-      first == std::string_view::npos ? 0 : chars.size() - 1 - chars.find_last_not_of(' ');
-  const std::string_view middle = chars.substr(leading, chars.size() - leading - trailing);
-  const QString glyphs = QString::fromUtf8(middle.data(), static_cast<qsizetype>(middle.size()));
-
+// `middle_advance` is the width of split.middle as laid out in the font.
+TextCells LayOutCells(const FontWidths& font, int x, int y, const BlankSplit& split, qreal middle_advance) {
+  const std::size_t leading = split.leading;
+  if (leading + split.middle.size() + split.trailing == 0) return {QRect{}, static_cast<qreal>(x)};
   // Widths in fractions of a pixel, as the glyphs are laid out, so that a padded text
   // covers exactly what the longer one drew; the cells end at the next whole pixel.
-  const qreal digit_width = metrics.horizontalAdvance(QLatin1Char('0'));
-  const qreal space_width = metrics.horizontalAdvance(QLatin1Char(' '));
   qreal width = 0;
   qreal glyphs_x = x;
-  if (middle.empty()) {
+  if (split.middle.empty()) {
     const std::size_t digit_wide = std::min(leading, kDigitWideClearingBlanks);
-    width = static_cast<qreal>(digit_wide) * digit_width + static_cast<qreal>(leading - digit_wide) * space_width;
+    width = static_cast<qreal>(digit_wide) * font.digit + static_cast<qreal>(leading - digit_wide) * font.space;
   } else {
-    const qreal leading_width = StartsWithWord(middle) ? space_width : digit_width;
-    const bool right_aligned_number = leading > 0 && IsWholeNumber(middle);
-    const qreal trailing_width = right_aligned_number ? space_width : digit_width;
+    const qreal leading_width = StartsWithWord(split.middle) ? font.space : font.digit;
+    const bool right_aligned_number = leading > 0 && IsWholeNumber(split.middle);
+    const qreal trailing_width = right_aligned_number ? font.space : font.digit;
     glyphs_x = x + static_cast<qreal>(leading) * leading_width;
-    width = static_cast<qreal>(leading) * leading_width + static_cast<qreal>(trailing) * trailing_width +
-            metrics.horizontalAdvance(glyphs);
+    width = static_cast<qreal>(leading) * leading_width + static_cast<qreal>(split.trailing) * trailing_width +
+            middle_advance;
   }
   const int cells_width = static_cast<int>(std::ceil(width));
-  const int cells_height = static_cast<int>(std::ceil(metrics.height()));
-  return {QRect(x, y, cells_width, cells_height), glyphs, glyphs_x};
+  const int cells_height = static_cast<int>(std::ceil(font.height));
+  return {QRect(x, y, cells_width, cells_height), glyphs_x};
 }
 
 }  // namespace
 
+FontWidths FontWidthsOf(const QFontMetricsF& metrics) {
+  return {metrics.horizontalAdvance(QLatin1Char('0')), metrics.horizontalAdvance(QLatin1Char(' ')),
+          metrics.height()};
+}
+
 QRect TextCellRect(const QFont& font, const QPaintDevice* device, int x, int y, std::string_view text,
                    int count) {
   const QFontMetricsF metrics(font, device);
-  return LayOutText(metrics, x, y, text, count).rect;
+  const BlankSplit split = SplitAtBlanks(text, count);
+  const qreal middle_advance = metrics.horizontalAdvance(
+      QString::fromUtf8(split.middle.data(), static_cast<qsizetype>(split.middle.size())));
+  return LayOutCells(FontWidthsOf(metrics), x, y, split, middle_advance).rect;
 }
 
 void RasterCanvas::TextAt(int x, int y, std::string_view text, int count) {
-  const TextCells cells = LayOutText(metrics_, x, y, text, count);
+  const BlankSplit split = SplitAtBlanks(text, count);
+  const LaidOutText* glyphs = split.middle.empty() ? nullptr : &texts_->Of(split.middle);
+  const TextCells cells = LayOutCells(widths_, x, y, split, glyphs ? glyphs->advance : 0);
   if (cells.rect.isEmpty()) return;
-  painter_.fillRect(cells.rect, QColorOf(text_background_));
-  if (cells.glyphs.isEmpty()) return;
-  painter_.setPen(QColorOf(text_colour_));
-  painter_.drawText(QPointF(cells.glyphs_x, y + metrics_.ascent()), cells.glyphs);
+  FillPixels(cells.rect.x(), cells.rect.y(), cells.rect.width(), cells.rect.height(), RgbValueOf(text_background_));
+  if (glyphs == nullptr) return;
+  if (text_colour_ != pen_colour_) {
+    pen_colour_ = text_colour_;
+    painter_.setPen(QColorOf(text_colour_));
+  }
+  // The laid-out text stands with its top at y: its baseline is the font's ascent below.
+  painter_.drawStaticText(QPointF(cells.glyphs_x, y), glyphs->glyphs);
 }
 
 void RasterCanvas::DrawLine(int x1, int y1, int x2, int y2, PenStyle style, int width,
@@ -161,10 +200,10 @@ void RasterCanvas::DrawBox(int left, int top, int right, int bottom, int width, 
   if (right < left) std::swap(left, right);
   if (bottom < top) std::swap(top, bottom);
   if (right == left || bottom == top) return;
-  FillPixels(left, top, right - left, bottom - top, QColorOf(Colour::LightGray));
+  FillPixels(left, top, right - left, bottom - top, RgbValueOf(Colour::LightGray));
   // The outline is the outermost ring of the covered pixels, x left..right-1 and
   // y top..bottom-1; a box one pixel wide or high is a single stroke.
-  const QColor border = QColorOf(colour);
+  const QRgb border = RgbValueOf(colour);
   const int w = EffectiveWidth(width);
   const int last_x = right - 1;
   const int last_y = bottom - 1;
@@ -214,8 +253,7 @@ void RasterCanvas::DrawPicture(int x, int y, std::string_view picture_name) {
 // on every pixel of the line, end point included, so that wide lines end square and the
 // four sides of a wide frame meet in full corners.
 void RasterCanvas::StrokeSegment(int x1, int y1, int x2, int y2, const Pen& pen) {
-  const QColor colour = QColorOf(pen.colour);
-  const QRgb rgb = colour.rgb();
+  const QRgb rgb = RgbValueOf(pen.colour);
   const int width = EffectiveWidth(pen.width);
   const bool wide = width > 1;
   const bool dotted = !wide && pen.style == PenStyle::Dot;
@@ -228,7 +266,7 @@ void RasterCanvas::StrokeSegment(int x1, int y1, int x2, int y2, const Pen& pen)
       if (x1 == x2) y2 += y2 > y1 ? -1 : 1;
       else x2 += x2 > x1 ? -1 : 1;
     }
-    FillBand(x1, y1, x2, y2, width, colour);
+    FillBand(x1, y1, x2, y2, width, rgb);
     return;
   }
 
@@ -244,7 +282,7 @@ void RasterCanvas::StrokeSegment(int x1, int y1, int x2, int y2, const Pen& pen)
     if (at_end && !wide) break;
     if (!dotted || index % 2 == 0) {
       if (wide || direct_scale_ == 0) {
-        FillPixels(BandStart(x, width), BandStart(y, width), width, width, colour);
+        FillPixels(BandStart(x, width), BandStart(y, width), width, width, rgb);
       } else {
         PutPixel(x, y, rgb);
       }
@@ -262,15 +300,15 @@ void RasterCanvas::StrokeSegment(int x1, int y1, int x2, int y2, const Pen& pen)
   }
 }
 
-void RasterCanvas::FillBand(int x1, int y1, int x2, int y2, int width, const QColor& colour) {
+void RasterCanvas::FillBand(int x1, int y1, int x2, int y2, int width, QRgb rgb) {
   const int first_x = std::min(x1, x2);
   const int first_y = std::min(y1, y2);
   FillPixels(BandStart(first_x, width), BandStart(first_y, width),
-             std::max(x1, x2) - first_x + width, std::max(y1, y2) - first_y + width, colour);
+             std::max(x1, x2) - first_x + width, std::max(y1, y2) - first_y + width, rgb);
 }
 
 void RasterCanvas::PutPixel(int x, int y, QRgb rgb) {
-  if (!direct_clip_.contains(x, y)) return;
+  if (x < clip_left_ || x >= clip_end_x_ || y < clip_top_ || y >= clip_end_y_) return;
   const int scale = direct_scale_;
   for (int row = y * scale; row < (y + 1) * scale; ++row) {
     QRgb* line = reinterpret_cast<QRgb*>(bits_ + row * bytes_per_line_);
@@ -278,22 +316,31 @@ void RasterCanvas::PutPixel(int x, int y, QRgb rgb) {
   }
 }
 
-void RasterCanvas::FillPixels(int left, int top, int width, int height, const QColor& colour) {
+void RasterCanvas::FillPixels(int left, int top, int width, int height, QRgb rgb) {
   if (direct_scale_ == 0) {
-    painter_.fillRect(QRect(left, top, width, height), colour);
+    painter_.fillRect(QRect(left, top, width, height), QColor::fromRgb(rgb));
     return;
   }
-  // Most fills are the single pixels of dotted lines and of sloping lines; QPainter's work
-  // for each call costs far more than the pixel, so the pixels are written here.
-  const QRect area = QRect(left, top, width, height).intersected(direct_clip_);
-  if (area.isEmpty()) return;
-  const QRgb value = colour.rgb();
+  // Most fills are the single pixels of dotted lines and the squares of sloping wide
+  // lines; QPainter's work for each call costs far more than the pixels, so the pixels
+  // are written here, the clip worked out in plain integers.
+  const int first_x = std::max(left, clip_left_);
+  const int end_x = std::min(left + width, clip_end_x_);
+  const int first_y = std::max(top, clip_top_);
+  const int end_y = std::min(top + height, clip_end_y_);
+  if (first_x >= end_x || first_y >= end_y) return;
   const int scale = direct_scale_;
-  const int first_x = area.left() * scale;
-  const int end_x = (area.right() + 1) * scale;
-  for (int y = area.top() * scale; y < (area.bottom() + 1) * scale; ++y) {
-    QRgb* line = reinterpret_cast<QRgb*>(bits_ + y * bytes_per_line_);
-    std::fill(line + first_x, line + end_x, value);
+  const int row_start = first_x * scale;
+  const int row_length = (end_x - first_x) * scale;
+  for (int y = first_y * scale; y < end_y * scale; ++y) {
+    QRgb* row = reinterpret_cast<QRgb*>(bits_ + y * bytes_per_line_) + row_start;
+    if (row_length <= kShortRow) {
+      // The narrow rows of upright lines and of the squares of wide ones: a plain loop,
+      // without the set-up of a vectorised fill that only pays on long rows.
+      for (int x = 0; x < row_length; ++x) row[x] = rgb;
+    } else {
+      std::fill(row, row + row_length, rgb);
+    }
   }
 }
 

@@ -11,8 +11,18 @@
 #include <QRect>
 
 #include "canvas/canvas.h"
+#include "canvas/laid_out_texts.h"
 
 namespace goldfinch {
+
+// The widths that TextAt gives its padding blanks, and the height of its cells.
+struct FontWidths {
+  qreal digit = 0;
+  qreal space = 0;
+  qreal height = 0;
+};
+
+FontWidths FontWidthsOf(const QFontMetricsF& metrics);
 
 class RasterCanvas : public Canvas {
  public:
@@ -44,8 +54,8 @@ class RasterCanvas : public Canvas {
   void StrokeSegment(int x1, int y1, int x2, int y2, const Pen& pen);
   // The pixels of a straight run from (x1, y1) to (x2, y2), both ends included, widened
   // to `width` about its centre line; the run is across or down.
-  void FillBand(int x1, int y1, int x2, int y2, int width, const QColor& colour);
-  void FillPixels(int left, int top, int width, int height, const QColor& colour);
+  void FillBand(int x1, int y1, int x2, int y2, int width, QRgb rgb);
+  void FillPixels(int left, int top, int width, int height, QRgb rgb);
   // One client pixel written into the image itself; only when direct_scale_ is not 0.
   void PutPixel(int x, int y, QRgb rgb);
 
@@ -55,10 +65,14 @@ class RasterCanvas : public Canvas {
   // 0 leaves every fill to the painter.
   uchar* bits_ = nullptr;
   qsizetype bytes_per_line_ = 0;
-  QRect direct_clip_;
+  int clip_left_ = 0;
+  int clip_top_ = 0;
+  int clip_end_x_ = 0;  // one past the last column
+  int clip_end_y_ = 0;  // one past the last row
   int direct_scale_ = 0;
-  QFont font_;
-  QFontMetricsF metrics_;  // of font_ on the image, made once rather than for every text
+  FontWidths widths_;  // of the screen font on the image, found once rather than for every text
+  LaidOutTexts* texts_ = nullptr;  // the texts laid out in the painter's font, kept between paints
+  Colour pen_colour_ = Colour::Black;  // the colour of the painter's pen, which draws the texts
   Colour text_colour_ = Colour::Black;
   Colour text_background_ = Colour::LightGray;
   Pen pen_;
