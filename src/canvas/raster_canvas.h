@@ -12,17 +12,9 @@
 
 #include "canvas/canvas.h"
 #include "canvas/laid_out_texts.h"
+#include "canvas/text_cells.h"
 
 namespace goldfinch {
-
-// The widths that TextAt gives its padding blanks, and the height of its cells.
-struct FontWidths {
-  qreal digit = 0;
-  qreal space = 0;
-  qreal height = 0;
-};
-
-FontWidths FontWidthsOf(const QFontMetricsF& metrics);
 
 class RasterCanvas : public Canvas {
  public:
@@ -82,11 +74,5 @@ class RasterCanvas : public Canvas {
 
 // The colour as Qt draws it.
 QColor QColorOf(Colour colour);
-
-// The client pixels that TextAt fills behind the first `count` characters of `text` at
-// (x, y), in `font` as laid out on `device`; empty when no character is drawn. Lets a
-// layout be checked for texts that cover one another without drawing them.
-QRect TextCellRect(const QFont& font, const QPaintDevice* device, int x, int y, std::string_view text,
-                   int count);
 
 }  // namespace goldfinch
