@@ -14,6 +14,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
+#include <cwchar>
 #include <functional>
 #include <map>
 #include <string>
@@ -32,6 +33,8 @@ int EffectiveWidth(int width) { return std::max(width, 1); }
 
 // Rows up to this many image pixels are filled by a plain loop.
 constexpr int kShortRow = 8;
+
+static_assert(sizeof(wchar_t) == sizeof(QRgb), "rows are filled as wide characters");
 
 QRgb RgbValueOf(Colour colour) {
   const Rgb rgb = RgbOf(colour);
@@ -80,17 +83,48 @@ void RasterCanvas::SetTextBackground(Colour colour) { text_background_ = colour;
 
 void RasterCanvas::TextAt(int x, int y, std::string_view text, int count) {
   const BlankSplit split = SplitAtBlanks(text, count);
-  const LaidOutText* glyphs = split.middle.empty() ? nullptr : &texts_->Of(split.middle);
+  LaidOutText* glyphs = split.middle.empty() ? nullptr : &texts_->Of(split.middle);
   const TextCells cells = LayOutCells(widths_, x, y, split, glyphs ? glyphs->advance : 0);
   if (cells.rect.isEmpty()) return;
   FillPixels(cells.rect.x(), cells.rect.y(), cells.rect.width(), cells.rect.height(), RgbValueOf(text_background_));
   if (glyphs == nullptr) return;
+  if (direct_scale_ != 0) {
+    // The characters start a whole number of 64ths of a pixel right of a whole pixel, as
+    // the font's widths are whole 64ths; their pixels at that place are kept.
+    const qreal whole_x = std::floor(cells.glyphs_x);
+    const qreal sixty_fourths = (cells.glyphs_x - whole_x) * 64;
+    if (sixty_fourths == std::floor(sixty_fourths)) {
+      const TextPixels& pixels = texts_->PixelsOf(*glyphs, static_cast<int>(sixty_fourths), direct_scale_);
+      if (pixels.exact) {
+        PutRuns(static_cast<int>(whole_x), y, pixels.runs, RgbValueOf(text_colour_));
+        return;
+      }
+    }
+  }
   if (text_colour_ != pen_colour_) {
     pen_colour_ = text_colour_;
     painter_.setPen(QColorOf(text_colour_));
   }
   // The laid-out text stands with its top at y: its baseline is the font's ascent below.
   painter_.drawStaticText(QPointF(cells.glyphs_x, y), glyphs->glyphs);
+}
+
+void RasterCanvas::PutRuns(int x, int y, const std::vector<PixelRun>& runs, QRgb rgb) {
+  const int scale = direct_scale_;
+  const int origin_x = x * scale;
+  const int origin_y = y * scale;
+  const int first_x = clip_left_ * scale;
+  const int end_x = clip_end_x_ * scale;
+  const int first_y = clip_top_ * scale;
+  const int end_y = clip_end_y_ * scale;
+  for (const PixelRun& run : runs) {
+    const int row = origin_y + run.dy;
+    if (row < first_y || row >= end_y) continue;
+    const int from = std::max(origin_x + run.dx, first_x);
+    const int to = std::min(origin_x + run.dx + run.length, end_x);
+    QRgb* line = reinterpret_cast<QRgb*>(bits_ + row * bytes_per_line_);
+    for (int column = from; column < to; ++column) line[column] = rgb;
+  }
 }
 
 void RasterCanvas::DrawLine(int x1, int y1, int x2, int y2, PenStyle style, int width,
@@ -172,6 +206,19 @@ void RasterCanvas::DrawPicture(int x, int y, std::string_view picture_name) {
   painter_.drawImage(QRect(x, y, picture.width(), picture.height()), picture);
 }
 
+inline void RasterCanvas::PutPixel(int x, int y, QRgb rgb) {
+  if (x < clip_left_ || x >= clip_end_x_ || y < clip_top_ || y >= clip_end_y_) return;
+  const int scale = direct_scale_;
+  if (scale == 1) {
+    reinterpret_cast<QRgb*>(bits_ + y * bytes_per_line_)[x] = rgb;
+    return;
+  }
+  for (int row = y * scale; row < (y + 1) * scale; ++row) {
+    QRgb* line = reinterpret_cast<QRgb*>(bits_ + row * bytes_per_line_);
+    std::fill(line + x * scale, line + (x + 1) * scale, rgb);
+  }
+}
+
 // Walks the line from (x1, y1) towards (x2, y2) one pixel at a time (Bresenham). A pen of
 // width 1 covers every pixel but the end point; a dotted pen every other one of those,
 // starting with the first. A wider pen is solid and covers a width x width square centred
@@ -195,10 +242,20 @@ void RasterCanvas::StrokeSegment(int x1, int y1, int x2, int y2, const Pen& pen)
     return;
   }
 
-  const int dx = std::abs(x2 - x1);
-  const int dy = -std::abs(y2 - y1);
   const int step_x = x1 < x2 ? 1 : -1;
   const int step_y = y1 < y2 ? 1 : -1;
+  if (dotted && direct_scale_ != 0 && (x1 == x2 || y1 == y2)) {
+    // Straight across or down: the walk below reaches the pixel at distance k after k
+    // steps, so the dots are those at even distances short of the end point.
+    const int length = std::max(std::abs(x2 - x1), std::abs(y2 - y1));
+    const int along_x = x1 == x2 ? 0 : step_x;
+    const int along_y = y1 == y2 ? 0 : step_y;
+    for (int k = 0; k < length; k += 2) PutPixel(x1 + k * along_x, y1 + k * along_y, rgb);
+    return;
+  }
+
+  const int dx = std::abs(x2 - x1);
+  const int dy = -std::abs(y2 - y1);
   int error = dx + dy;
   int x = x1;
   int y = y1;
@@ -232,15 +289,6 @@ void RasterCanvas::FillBand(int x1, int y1, int x2, int y2, int width, QRgb rgb)
              std::max(x1, x2) - first_x + width, std::max(y1, y2) - first_y + width, rgb);
 }
 
-void RasterCanvas::PutPixel(int x, int y, QRgb rgb) {
-  if (x < clip_left_ || x >= clip_end_x_ || y < clip_top_ || y >= clip_end_y_) return;
-  const int scale = direct_scale_;
-  for (int row = y * scale; row < (y + 1) * scale; ++row) {
-    QRgb* line = reinterpret_cast<QRgb*>(bits_ + row * bytes_per_line_);
-    std::fill(line + x * scale, line + (x + 1) * scale, rgb);
-  }
-}
-
 void RasterCanvas::FillPixels(int left, int top, int width, int height, QRgb rgb) {
   if (direct_scale_ == 0) {
     painter_.fillRect(QRect(left, top, width, height), QColor::fromRgb(rgb));
@@ -255,17 +303,23 @@ void RasterCanvas::FillPixels(int left, int top, int width, int height, QRgb rgb
   const int end_y = std::min(top + height, clip_end_y_);
   if (first_x >= end_x || first_y >= end_y) return;
   const int scale = direct_scale_;
-  const int row_start = first_x * scale;
   const int row_length = (end_x - first_x) * scale;
-  for (int y = first_y * scale; y < end_y * scale; ++y) {
-    QRgb* row = reinterpret_cast<QRgb*>(bits_ + y * bytes_per_line_) + row_start;
-    if (row_length <= kShortRow) {
-      // The narrow rows of upright lines and of the squares of wide ones: a plain loop,
-      // without the set-up of a vectorised fill that only pays on long rows.
-      for (int x = 0; x < row_length; ++x) row[x] = rgb;
-    } else {
-      std::fill(row, row + row_length, rgb);
+  const int rows = (end_y - first_y) * scale;
+  uchar* const first_row = bits_ + first_y * scale * bytes_per_line_ + first_x * scale * sizeof(QRgb);
+  if (row_length <= kShortRow) {
+    // The narrow rows of upright lines and of the squares of wide ones, one column at a
+    // time: a vectorised fill only pays on long rows.
+    for (int x = 0; x < row_length; ++x) {
+      uchar* line = first_row + x * sizeof(QRgb);
+      for (int y = 0; y < rows; ++y, line += bytes_per_line_) *reinterpret_cast<QRgb*>(line) = rgb;
     }
+    return;
+  }
+  // A pixel is a 32-bit word, as a wide character is here; the C library's fill of wide
+  // characters is the fastest this machine has.
+  uchar* line = first_row;
+  for (int y = 0; y < rows; ++y, line += bytes_per_line_) {
+    std::wmemset(reinterpret_cast<wchar_t*>(line), static_cast<wchar_t>(rgb), static_cast<std::size_t>(row_length));
   }
 }
 

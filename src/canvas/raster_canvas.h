@@ -10,6 +10,8 @@
 #include <QPainter>
 #include <QRect>
 
+#include <vector>
+
 #include "canvas/canvas.h"
 #include "canvas/laid_out_texts.h"
 #include "canvas/text_cells.h"
@@ -48,6 +50,9 @@ class RasterCanvas : public Canvas {
   // to `width` about its centre line; the run is across or down.
   void FillBand(int x1, int y1, int x2, int y2, int width, QRgb rgb);
   void FillPixels(int left, int top, int width, int height, QRgb rgb);
+  // The runs of a text's pixels from device pixel (x, y) * scale, within the clip; only
+  // when direct_scale_ is not 0.
+  void PutRuns(int x, int y, const std::vector<PixelRun>& runs, QRgb rgb);
   // One client pixel written into the image itself; only when direct_scale_ is not 0.
   void PutPixel(int x, int y, QRgb rgb);
 

@@ -1,6 +1,6 @@
-// Texts drawn from the kept layouts come out pixel for pixel as QPainter draws the same
-// text laid out afresh: on a first and on a later paint, in every text colour, at both
-// device pixel ratios, cut by the clip; and the kept set stays bounded.
+// Texts drawn from the kept layouts and pixels come out pixel for pixel as QPainter draws
+// the same text laid out afresh: on a first and on a later paint, in every text colour,
+// at both device pixel ratios, cut by the clip; and the kept set stays bounded.
 #include "canvas/laid_out_texts.h"
 
 #include <QFontMetricsF>
@@ -103,6 +103,23 @@ TEST(LaidOutTexts, DrawTheSamePixelsAsTextsLaidOutAfresh) {
     // The first paint lays the texts out; the second draws what was kept.
     EXPECT_TRUE(DrawnByTheCanvas(test.ratio, test.clip) == expected) << test.what << ", first paint";
     EXPECT_TRUE(DrawnByTheCanvas(test.ratio, test.clip) == expected) << test.what << ", later paint";
+  }
+}
+
+// The kept pixels are what the canvas writes; a text whose pixels could not be read back
+// exactly would be drawn by QPainter instead, correct but slow.
+TEST(LaidOutTexts, KeepExactPixelsOfEveryTextAtEitherScale) {
+  const QImage device = FreshImage(1.0);
+  LaidOutTexts& texts = LaidOutTexts::ForThisThread(QFont(ScreenFont(), &device));
+  for (const PlacedText& placed : SampleTexts()) {
+    const BlankSplit split = SplitAtBlanks(placed.text, int(placed.text.size()));
+    for (const int scale : {1, 2}) {
+      for (const int sixty_fourths : {0, 27, 63}) {
+        const TextPixels& pixels = texts.PixelsOf(texts.Of(split.middle), sixty_fourths, scale);
+        EXPECT_TRUE(pixels.exact) << placed.text << " at scale " << scale;
+        EXPECT_FALSE(pixels.runs.empty()) << placed.text;
+      }
+    }
   }
 }
 
