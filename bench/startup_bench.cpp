@@ -1,8 +1,10 @@
-// Start-up against a minimal Qt program: the time from starting the process to the main
-// window's first painted frame, and the peak memory, of goldfinch and of a program that
-// shows one empty 640 x 480 window, measured alternately in the same run and given as
-// ratios; also against the same window showing one line of text, to tell the cost of
-// Qt's text stack from the program's own. All are asked through GOLDFINCH_REPORT_FIRST_PAINT to say "first paint"; the
+// Start-up against plain Qt programs: the time from starting the process to the main
+// window's first painted frame, and the peak memory, of goldfinch and of a program with
+// the main window's widgets and nothing behind them (same_widget_qt_window), measured in
+// turn in the same run and given as ratios; also against a program that shows one empty
+// 640 x 480 window and the same window showing one line of text, to tell the cost of
+// Qt's text stack from the program's own. All are asked through
+// GOLDFINCH_REPORT_FIRST_PAINT to say "first paint"; the
 // peak memory is read from /proc while the program still runs (the resource usage of a
 // reaped child would count the memory of this process, from which it was spawned), and
 // then the program is ended. Ending it with a kill leaves goldfinch's instance lock behind,
@@ -15,6 +17,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <signal.h>
 #include <string>
 
@@ -98,13 +101,15 @@ void StartUpAgainstMinimalQt(benchmark::State& state) {
     double peak = 0;
   };
   Program programs[] = {{"goldfinch", GOLDFINCH_BINARY, nullptr},
+                        {"same_widget_qt", GOLDFINCH_SAME_WIDGET_QT_WINDOW, nullptr},
                         {"minimal_qt", GOLDFINCH_MINIMAL_QT_WINDOW, nullptr},
                         {"minimal_qt_label", GOLDFINCH_MINIMAL_QT_WINDOW, "--label"}};
+  constexpr int kPrograms = static_cast<int>(std::size(programs));
   int first = 0;
   for (auto _ : state) {
     // Turns at starting first keep caches from favouring one of them.
-    for (int k = 0; k < 3; ++k) {
-      Program& program = programs[(first + k) % 3];
+    for (int k = 0; k < kPrograms; ++k) {
+      Program& program = programs[(first + k) % kPrograms];
       const StartUp run = TimeToFirstPaint(program.path, program.argument);
       if (!run.painted) {
         state.SkipWithError("a program did not report its first paint");
@@ -115,7 +120,7 @@ void StartUpAgainstMinimalQt(benchmark::State& state) {
       program.seconds += run.seconds;
       program.peak = std::max(program.peak, run.peak_mebibytes);
     }
-    first = (first + 1) % 3;
+    first = (first + 1) % kPrograms;
   }
   unsetenv("GOLDFINCH_REPORT_FIRST_PAINT");
   const double runs = static_cast<double>(state.iterations());
@@ -123,10 +128,12 @@ void StartUpAgainstMinimalQt(benchmark::State& state) {
     state.counters[std::string(program.name) + "_ms"] = 1000 * program.seconds / runs;
     state.counters[std::string(program.name) + "_peak_MiB"] = program.peak;
   }
-  state.counters["time_ratio"] = programs[0].seconds / programs[1].seconds;
-  state.counters["memory_ratio"] = programs[0].peak / programs[1].peak;
-  state.counters["time_ratio_to_label"] = programs[0].seconds / programs[2].seconds;
-  state.counters["memory_ratio_to_label"] = programs[0].peak / programs[2].peak;
+  state.counters["time_ratio_to_same_widget"] = programs[0].seconds / programs[1].seconds;
+  state.counters["memory_ratio_to_same_widget"] = programs[0].peak / programs[1].peak;
+  state.counters["time_ratio"] = programs[0].seconds / programs[2].seconds;
+  state.counters["memory_ratio"] = programs[0].peak / programs[2].peak;
+  state.counters["time_ratio_to_label"] = programs[0].seconds / programs[3].seconds;
+  state.counters["memory_ratio_to_label"] = programs[0].peak / programs[3].peak;
 }
 BENCHMARK(StartUpAgainstMinimalQt)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 

@@ -49,8 +49,7 @@ QColor QColorOf(Colour colour) {
 }
 
 RasterCanvas::RasterCanvas(QImage& image, const QRect& clip)
-    : painter_(&image),
-      widths_(FontWidthsOf(QFontMetricsF(ScreenFont(), &image))) {
+    : painter_(&image), image_(&image) {
   painter_.setRenderHint(QPainter::Antialiasing, false);
   painter_.setRenderHint(QPainter::TextAntialiasing, false);
   painter_.setRenderHint(QPainter::SmoothPixmapTransform, false);
@@ -84,7 +83,10 @@ void RasterCanvas::SetTextBackground(Colour colour) { text_background_ = colour;
 void RasterCanvas::TextAt(int x, int y, std::string_view text, int count) {
   const BlankSplit split = SplitAtBlanks(text, count);
   LaidOutText* glyphs = split.middle.empty() ? nullptr : &texts_->Of(split.middle);
-  const TextCells cells = LayOutCells(widths_, x, y, split, glyphs ? glyphs->advance : 0);
+  // Found at the first text, not when the canvas is made: a paint without texts (the
+  // main window's first) then never loads the screen font.
+  if (!widths_) widths_ = FontWidthsOf(QFontMetricsF(ScreenFont(), image_));
+  const TextCells cells = LayOutCells(*widths_, x, y, split, glyphs ? glyphs->advance : 0);
   if (cells.rect.isEmpty()) return;
   FillPixels(cells.rect.x(), cells.rect.y(), cells.rect.width(), cells.rect.height(), RgbValueOf(text_background_));
   if (glyphs == nullptr) return;

@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QRect>
 
+#include <optional>
 #include <vector>
 
 #include "canvas/canvas.h"
@@ -67,7 +68,8 @@ class RasterCanvas : public Canvas {
   int clip_end_x_ = 0;  // one past the last column
   int clip_end_y_ = 0;  // one past the last row
   int direct_scale_ = 0;
-  FontWidths widths_;  // of the screen font on the image, found once rather than for every text
+  const QImage* image_;
+  std::optional<FontWidths> widths_;  // of the screen font on the image, found once rather than for every text
   LaidOutTexts* texts_ = nullptr;  // the texts laid out in the painter's font, kept between paints
   Colour pen_colour_ = Colour::Black;  // the colour of the painter's pen, which draws the texts
   Colour text_colour_ = Colour::Black;
