@@ -16,6 +16,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <signal.h>
@@ -91,29 +92,55 @@ StartUp TimeToFirstPaint(const char* program, const char* argument = nullptr) {
   return result;
 }
 
+// A data folder in memory, where the synced write of the instance lock costs next to
+// nothing; empty when there is no /dev/shm.
+std::string InMemoryDataFolder() {
+  char name[] = "/dev/shm/goldfinch-bench-XXXXXX";
+  return mkdtemp(name) != nullptr ? std::string(name) : std::string();
+}
+
+// TimeToFirstPaint with GOLDFINCH_DATA_DIR naming `data_folder` (the inherited one when
+// that is empty).
+StartUp TimeToFirstPaintWithData(const std::string& data_folder, const char* program, const char* argument) {
+  if (data_folder.empty()) return TimeToFirstPaint(program, argument);
+  const char* inherited = std::getenv("GOLDFINCH_DATA_DIR");
+  const std::string kept = inherited != nullptr ? inherited : "";
+  setenv("GOLDFINCH_DATA_DIR", data_folder.c_str(), 1);
+  const StartUp run = TimeToFirstPaint(program, argument);
+  if (inherited != nullptr) setenv("GOLDFINCH_DATA_DIR", kept.c_str(), 1);
+  else unsetenv("GOLDFINCH_DATA_DIR");
+  return run;
+}
+
 void StartUpAgainstMinimalQt(benchmark::State& state) {
   setenv("GOLDFINCH_REPORT_FIRST_PAINT", "1", 1);
   struct Program {
     const char* name;
     const char* path;
     const char* argument;
+    std::string data_folder;  // empty: the benchmark's own
     double seconds = 0;
     double peak = 0;
   };
-  Program programs[] = {{"goldfinch", GOLDFINCH_BINARY, nullptr},
-                        {"same_widget_qt", GOLDFINCH_SAME_WIDGET_QT_WINDOW, nullptr},
-                        {"minimal_qt", GOLDFINCH_MINIMAL_QT_WINDOW, nullptr},
-                        {"minimal_qt_label", GOLDFINCH_MINIMAL_QT_WINDOW, "--label"}};
+  // goldfinch also with its data folder in memory: the difference is the cost of the
+  // synced write of its instance lock (QLockFile's) on the disk of the data folder.
+  const std::string in_memory = InMemoryDataFolder();
+  Program programs[] = {{"goldfinch", GOLDFINCH_BINARY, nullptr, ""},
+                        {"same_widget_qt", GOLDFINCH_SAME_WIDGET_QT_WINDOW, nullptr, ""},
+                        {"minimal_qt", GOLDFINCH_MINIMAL_QT_WINDOW, nullptr, ""},
+                        {"minimal_qt_label", GOLDFINCH_MINIMAL_QT_WINDOW, "--label", ""},
+                        {"goldfinch_data_in_memory", GOLDFINCH_BINARY, nullptr, in_memory}};
   constexpr int kPrograms = static_cast<int>(std::size(programs));
   int first = 0;
   for (auto _ : state) {
     // Turns at starting first keep caches from favouring one of them.
     for (int k = 0; k < kPrograms; ++k) {
       Program& program = programs[(first + k) % kPrograms];
-      const StartUp run = TimeToFirstPaint(program.path, program.argument);
+      const StartUp run = TimeToFirstPaintWithData(program.data_folder, program.path, program.argument);
       if (!run.painted) {
         state.SkipWithError("a program did not report its first paint");
         unsetenv("GOLDFINCH_REPORT_FIRST_PAINT");
+        if (!in_memory.empty()) std::filesystem::remove_all(in_memory);
         return;
       }
       if (&program == &programs[0]) state.SetIterationTime(run.seconds);
@@ -123,6 +150,7 @@ void StartUpAgainstMinimalQt(benchmark::State& state) {
     first = (first + 1) % kPrograms;
   }
   unsetenv("GOLDFINCH_REPORT_FIRST_PAINT");
+  if (!in_memory.empty()) std::filesystem::remove_all(in_memory);
   const double runs = static_cast<double>(state.iterations());
   for (const Program& program : programs) {
     state.counters[std::string(program.name) + "_ms"] = 1000 * program.seconds / runs;
@@ -133,6 +161,7 @@ void StartUpAgainstMinimalQt(benchmark::State& state) {
   state.counters["time_ratio"] = programs[0].seconds / programs[2].seconds;
   state.counters["memory_ratio"] = programs[0].peak / programs[2].peak;
   state.counters["time_ratio_to_label"] = programs[0].seconds / programs[3].seconds;
+  state.counters["time_ratio_to_same_widget_data_in_memory"] = programs[4].seconds / programs[1].seconds;
   state.counters["memory_ratio_to_label"] = programs[0].peak / programs[3].peak;
 }
 BENCHMARK(StartUpAgainstMinimalQt)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
