@@ -112,16 +112,34 @@ StartUp TimeToFirstPaintWithData(const std::string& data_folder, const char* pro
   return run;
 }
 
+struct Program {
+  const char* name;
+  const char* path;
+  const char* argument;
+  std::string data_folder;  // empty: the benchmark's own
+  double seconds = 0;       // summed over the runs
+  double peak = 0;          // the highest of the runs
+};
+
+// The figures of the runs: each program's mean time and peak memory, and goldfinch's
+// (the first) as ratios to the others (in the order of StartUpAgainstMinimalQt).
+void ReportStartUps(benchmark::State& state, const Program (&programs)[5]) {
+  const double runs = static_cast<double>(state.iterations());
+  for (const Program& program : programs) {
+    state.counters[std::string(program.name) + "_ms"] = 1000 * program.seconds / runs;
+    state.counters[std::string(program.name) + "_peak_MiB"] = program.peak;
+  }
+  state.counters["time_ratio_to_same_widget"] = programs[0].seconds / programs[1].seconds;
+  state.counters["memory_ratio_to_same_widget"] = programs[0].peak / programs[1].peak;
+  state.counters["time_ratio"] = programs[0].seconds / programs[2].seconds;
+  state.counters["memory_ratio"] = programs[0].peak / programs[2].peak;
+  state.counters["time_ratio_to_label"] = programs[0].seconds / programs[3].seconds;
+  state.counters["memory_ratio_to_label"] = programs[0].peak / programs[3].peak;
+  state.counters["time_ratio_to_same_widget_data_in_memory"] = programs[4].seconds / programs[1].seconds;
+}
+
 void StartUpAgainstMinimalQt(benchmark::State& state) {
   setenv("GOLDFINCH_REPORT_FIRST_PAINT", "1", 1);
-  struct Program {
-    const char* name;
-    const char* path;
-    const char* argument;
-    std::string data_folder;  // empty: the benchmark's own
-    double seconds = 0;
-    double peak = 0;
-  };
   // goldfinch also with its data folder in memory: the difference is the cost of the
   // synced write of its instance lock (QLockFile's) on the disk of the data folder.
   const std::string in_memory = InMemoryDataFolder();
@@ -151,19 +169,9 @@ void StartUpAgainstMinimalQt(benchmark::State& state) {
   }
   unsetenv("GOLDFINCH_REPORT_FIRST_PAINT");
   if (!in_memory.empty()) std::filesystem::remove_all(in_memory);
-  const double runs = static_cast<double>(state.iterations());
-  for (const Program& program : programs) {
-    state.counters[std::string(program.name) + "_ms"] = 1000 * program.seconds / runs;
-    state.counters[std::string(program.name) + "_peak_MiB"] = program.peak;
-  }
-  state.counters["time_ratio_to_same_widget"] = programs[0].seconds / programs[1].seconds;
-  state.counters["memory_ratio_to_same_widget"] = programs[0].peak / programs[1].peak;
-  state.counters["time_ratio"] = programs[0].seconds / programs[2].seconds;
-  state.counters["memory_ratio"] = programs[0].peak / programs[2].peak;
-  state.counters["time_ratio_to_label"] = programs[0].seconds / programs[3].seconds;
-  state.counters["time_ratio_to_same_widget_data_in_memory"] = programs[4].seconds / programs[1].seconds;
-  state.counters["memory_ratio_to_label"] = programs[0].peak / programs[3].peak;
+  ReportStartUps(state, programs);
 }
+
 BENCHMARK(StartUpAgainstMinimalQt)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 
 }  // namespace

@@ -3,7 +3,8 @@
 // a line's end point and place wide pens by its own rounding, while the screens' layouts
 // depend on the exact rules below. Under a device pixel ratio of 2 each client pixel is
 // filled as a 2 x 2 block, so the picture is the same, only larger; texts are drawn by
-// QPainter in the screen font at the full resolution.
+// QPainter in the screen font at the full resolution, once, and then from the pixels kept
+// of them (laid_out_texts.h).
 #include "canvas/raster_canvas.h"
 
 #include <QFontMetrics>
@@ -14,7 +15,6 @@
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
-#include <cwchar>
 #include <functional>
 #include <map>
 #include <string>
@@ -31,17 +31,12 @@ int BandStart(int centre, int width) { return centre - width / 2; }
 
 int EffectiveWidth(int width) { return std::max(width, 1); }
 
-// Rows up to this many image pixels are filled by a plain loop.
-constexpr int kShortRow = 8;
-
-static_assert(sizeof(wchar_t) == sizeof(QRgb), "rows are filled as wide characters");
+}  // namespace
 
 QRgb RgbValueOf(Colour colour) {
   const Rgb rgb = RgbOf(colour);
   return qRgb(rgb.red, rgb.green, rgb.blue);
 }
-
-}  // namespace
 
 QColor QColorOf(Colour colour) {
   const Rgb rgb = RgbOf(colour);
@@ -109,24 +104,6 @@ void RasterCanvas::TextAt(int x, int y, std::string_view text, int count) {
   }
   // The laid-out text stands with its top at y: its baseline is the font's ascent below.
   painter_.drawStaticText(QPointF(cells.glyphs_x, y), glyphs->glyphs);
-}
-
-void RasterCanvas::PutRuns(int x, int y, const std::vector<PixelRun>& runs, QRgb rgb) {
-  const int scale = direct_scale_;
-  const int origin_x = x * scale;
-  const int origin_y = y * scale;
-  const int first_x = clip_left_ * scale;
-  const int end_x = clip_end_x_ * scale;
-  const int first_y = clip_top_ * scale;
-  const int end_y = clip_end_y_ * scale;
-  for (const PixelRun& run : runs) {
-    const int row = origin_y + run.dy;
-    if (row < first_y || row >= end_y) continue;
-    const int from = std::max(origin_x + run.dx, first_x);
-    const int to = std::min(origin_x + run.dx + run.length, end_x);
-    QRgb* line = reinterpret_cast<QRgb*>(bits_ + row * bytes_per_line_);
-    for (int column = from; column < to; ++column) line[column] = rgb;
-  }
 }
 
 void RasterCanvas::DrawLine(int x1, int y1, int x2, int y2, PenStyle style, int width,
@@ -289,40 +266,6 @@ void RasterCanvas::FillBand(int x1, int y1, int x2, int y2, int width, QRgb rgb)
   const int first_y = std::min(y1, y2);
   FillPixels(BandStart(first_x, width), BandStart(first_y, width),
              std::max(x1, x2) - first_x + width, std::max(y1, y2) - first_y + width, rgb);
-}
-
-void RasterCanvas::FillPixels(int left, int top, int width, int height, QRgb rgb) {
-  if (direct_scale_ == 0) {
-    painter_.fillRect(QRect(left, top, width, height), QColor::fromRgb(rgb));
-    return;
-  }
-  // Most fills are the single pixels of dotted lines and the squares of sloping wide
-  // lines; QPainter's work for each call costs far more than the pixels, so the pixels
-  // are written here, the clip worked out in plain integers.
-  const int first_x = std::max(left, clip_left_);
-  const int end_x = std::min(left + width, clip_end_x_);
-  const int first_y = std::max(top, clip_top_);
-  const int end_y = std::min(top + height, clip_end_y_);
-  if (first_x >= end_x || first_y >= end_y) return;
-  const int scale = direct_scale_;
-  const int row_length = (end_x - first_x) * scale;
-  const int rows = (end_y - first_y) * scale;
-  uchar* const first_row = bits_ + first_y * scale * bytes_per_line_ + first_x * scale * sizeof(QRgb);
-  if (row_length <= kShortRow) {
-    // The narrow rows of upright lines and of the squares of wide ones, one column at a
-    // time: a vectorised fill only pays on long rows.
-    for (int x = 0; x < row_length; ++x) {
-      uchar* line = first_row + x * sizeof(QRgb);
-      for (int y = 0; y < rows; ++y, line += bytes_per_line_) *reinterpret_cast<QRgb*>(line) = rgb;
-    }
-    return;
-  }
-  // A pixel is a 32-bit word, as a wide character is here; the C library's fill of wide
-  // characters is the fastest this machine has.
-  uchar* line = first_row;
-  for (int y = 0; y < rows; ++y, line += bytes_per_line_) {
-    std::wmemset(reinterpret_cast<wchar_t*>(line), static_cast<wchar_t>(rgb), static_cast<std::size_t>(row_length));
-  }
 }
 
 }  // namespace goldfinch

@@ -79,7 +79,8 @@ class RasterCanvas : public Canvas {
   int current_y_ = 0;
 };
 
-// The colour as Qt draws it.
+// The colour as Qt draws it, and as the pixel value of a 32-bit image.
 QColor QColorOf(Colour colour);
+QRgb RgbValueOf(Colour colour);
 
 }  // namespace goldfinch
