@@ -7,6 +7,8 @@
 #                     then fuzz the history file loader and the CSV importer for a minute each
 #   ./build.sh install [PREFIX]   build a release and install it (default /usr/local)
 #   ./build.sh package   build a release and make the Debian package of it in build/release
+# JOBS=N caps the builds and test runs at N jobs (default: every core), as in
+# JOBS=4 ./build.sh test. The test builds turn every compiler warning into an error.
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -18,10 +20,11 @@ cd "$(dirname "$0")"
 # file let CPack find the package's dependencies from the binary's shared libraries; the
 # validators and lintian check the package in the tests, fakeroot lets lintian unpack it
 # when not run as root. libcli11-dev parses the command line; man-db lets a test read the
-# manual page.
-packages=(python3 build-essential cmake qt6-base-dev libgl-dev libgtest-dev libbenchmark-dev fonts-liberation2
+# manual page; devscripts brings hardening-check, which a test runs on the packaged program.
+# libpcg-cpp-dev is the generator of the report's simulated fair histories.
+packages=(python3 build-essential cmake qt6-base-dev libgl-dev libgtest-dev libbenchmark-dev fonts-liberation2 fonts-dejavu-core
           libboost-math-dev libcsv-dev xvfb xdotool imagemagick libxcb1-dev openbox clang libclang-rt-14-dev
-          dpkg-dev file fakeroot desktop-file-utils appstream lintian libcli11-dev man-db)
+          dpkg-dev file fakeroot desktop-file-utils appstream lintian libcli11-dev man-db devscripts libpcg-cpp-dev)
 
 install_packages() {
   local missing=()
@@ -36,7 +39,11 @@ install_packages() {
   DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
 }
 
-jobs=$(nproc)
+jobs=${JOBS:-$(nproc)}
+if ! [[ "$jobs" =~ ^[1-9][0-9]*$ ]]; then
+  echo "$0: JOBS must be a whole number of jobs, 1 or more (not '$jobs')" >&2
+  exit 2
+fi
 case "${1:-run}" in
   run)
     install_packages
@@ -50,7 +57,7 @@ case "${1:-run}" in
     cmake --preset debug
     cmake --build --preset debug -j "$jobs"
     ctest --preset debug -j "$jobs"
-    cmake --preset release
+    cmake --preset release -DGOLDFINCH_WARNINGS_AS_ERRORS=ON
     cmake --build --preset release -j "$jobs"
     ctest --preset package
     cmake --preset fuzz

@@ -1,4 +1,4 @@
-// The periods that end with the newest draw, by TimePeriod, and the shapes of data that
+// The periods that end with the newest draw, by time_period, and the shapes of data that
 // the period analyses share: the rows of RecentDraws they read and per-number tables.
 #pragma once
 
@@ -16,7 +16,7 @@ using RecentDrawRows = std::array<Draw, kRecentRows>;
 template <typename T>
 using ByNumber = std::array<T, kHighestNumber + 1>;
 
-// The periods a screen can choose, 1..5; TimePeriod 6 (every draw since the first) reads
+// The periods a screen can choose, 1..5; time_period 6 (every draw since the first) reads
 // no RecentDraws row.
 inline constexpr int kPeriodCount = 5;
 inline constexpr int kAllDrawsPeriod = 6;

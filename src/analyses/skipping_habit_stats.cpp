@@ -32,7 +32,7 @@ SkipTally ComputeSkipTally(std::span<const Draw> all_draws, int tested_number, i
   const int last = static_cast<int>(all_draws.size()) - 1;
   const int first_counted = last - SkipPeriodLength(time_period, last + 1) + 1;
 
-  int next = 0;  // the DrawIndex after the previous drawing
+  int next = 0;  // the index in all_draws after the previous drawing
   for (int i = 0; i <= last; ++i) {
     if (!DrawHolds(all_draws[static_cast<std::size_t>(i)], tested_number)) continue;
     const int skip = i - next;

@@ -20,11 +20,11 @@ inline constexpr int kLongSkipCell = 99;  // skips of 99 draws and more
 using SkipTally = std::array<int, kSkipCellCount>;
 
 // The draws a period spans, counted back from the newest: 208, 104, 52, 26, 12 for
-// periods 1..5 and every draw but the first (HistoryCount - 1) for period 6.
+// periods 1..5 and every draw but the first (history_count - 1) for period 6.
 int SkipPeriodLength(int time_period, int history_count);
 
-// The tally of tested_number over all_draws (element i is DrawIndex i; HistoryCount is
-// its size). A period outside 1..6 leaves the table empty.
+// The tally of tested_number over all_draws (element i is the draw of index i, the first
+// draw 0). A period outside 1..6 leaves the table empty.
 SkipTally ComputeSkipTally(std::span<const Draw> all_draws, int tested_number, int time_period);
 
 // The title of each period with the blanks that cover a longer one drawn before it;

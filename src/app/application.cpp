@@ -8,6 +8,7 @@
 #include "history/instance_lock.h"
 #include "history/save_leftovers.h"
 #include "history/saved_history.h"
+#include "canvas/screen_font.h"
 #include "resources/resources_init.h"
 #include "app/command_line.h"
 #include "app/first_paint_report.h"
@@ -69,6 +70,8 @@ int RunGui(const char* program_name, const std::vector<std::string>& qt_argument
     }
   }
 
+  // The screen font is loaded before any window asks the font system for a font.
+  UseScreenFontFiles();
   SavedHistoryLoad loaded = LoadSavedHistory();
   ProgramState program;
   MainWindow main(program, loaded.block);

@@ -14,7 +14,7 @@
 #include <utility>
 #include <vector>
 
-#include "analyses/report_battery.h"
+#include "report/report_battery.h"
 #include "history/history_csv.h"
 #include "random/random_source.h"
 

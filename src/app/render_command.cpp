@@ -55,10 +55,6 @@ int RunRender(const RenderOptions& options) {
   const int state = options.screen->state;
   const SubScreenLink* sub_screen = DateScreenOfSubScreen(state);
   const int opened_state = sub_screen ? sub_screen->date_screen_state : state;
-  const ScreenInfo* opened_screen = ScreenByState(opened_state);
-  if (state != screen::kMain && (options.screen->create == nullptr || opened_screen->create == nullptr)) {
-    return Refuse(kExitUsageError, "SCREEN: '" + std::string(options.screen->name) + "' is not available yet");
-  }
   const bool entry = opened_state == screen::kDataEntryDate;
   if (entry && options.row == kNewDrawRow && history_count >= kMaxHistoryCount) {
     return Refuse(kExitUsageError, "--row: the history is full (" + std::to_string(history_count) +

@@ -12,12 +12,12 @@
 #include <string>
 #include <vector>
 
-#include "analyses/report_stats.h"
+#include "report/report_stats.h"
 #include "history/history_store.h"
 #include "app/command_line.h"
 #include "app/command_output.h"
 #include "app/command_start.h"
-#include "app/report_formats.h"
+#include "report/report_formats.h"
 #include "app/report_opening.h"
 
 namespace goldfinch {

@@ -8,13 +8,16 @@
 
 namespace goldfinch {
 
-// Where the opened report is written: report.html in the program's cache folder
-// ($XDG_CACHE_HOME/goldfinch, else ~/.cache/goldfinch).
-QString OpenedReportPath();
+// Where the opened report is written, in `environment`: report.html in
+// $XDG_CACHE_HOME/goldfinch when XDG_CACHE_HOME is an absolute path (a relative one is
+// ignored, as the XDG base directory rules say), else in $HOME/.cache/goldfinch when
+// HOME is one; empty when neither is, for then there is no cache folder.
+QString OpenedReportPath(const QProcessEnvironment& environment);
 
-// Writes `html` to OpenedReportPath() and starts xdg-open on it, detached, in
-// `environment`. False, told on standard error, when the page was not written or the
-// browser not started.
+// Writes `html` to OpenedReportPath() and hands it to xdg-open in `environment`, waiting
+// for xdg-open to tell whether a browser shows it. False when the page was not written or
+// not shown: told on standard error and, where standard error is no terminal but there
+// is a display (the menu entry), in a dialog that names the page.
 bool OpenReportInBrowser(const QByteArray& html, const QProcessEnvironment& environment);
 
 }  // namespace goldfinch

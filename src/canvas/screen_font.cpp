@@ -2,8 +2,13 @@
 // texts keep their width whatever the display's dots per inch.
 #include "canvas/screen_font.h"
 
+#include <QDir>
+#include <QFileInfo>
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QStringList>
+
+#include <cstdio>
 
 namespace goldfinch {
 namespace {
@@ -13,12 +18,12 @@ namespace {
 constexpr const char* kScreenFamily = "Liberation Sans";
 constexpr int kScreenPixelSize = 12;
 
-}  // namespace
+// The faces the program draws with: bold on the screens and in the About box, regular in
+// the help screens.
+constexpr const char* kScreenFontFiles[] = {"LiberationSans-Bold.ttf", "LiberationSans-Regular.ttf"};
 
-QFont ScreenFont() { return ProgramFont(kScreenPixelSize, true); }
-
-QFont ProgramFont(int pixel_size, bool bold) {
-  // The default sans stands behind Liberation Sans for when it is not installed. Leaving
+QFont FontOfTheLayouts(int pixel_size, bool bold) {
+  // The default sans stands behind Liberation Sans for when it cannot be had. Leaving
   // that choice to the font matching, rather than asking the font database beforehand,
   // spares the start-up a walk through every installed family.
   QFont font;
@@ -34,6 +39,47 @@ QFont ProgramFont(int pixel_size, bool bold) {
   return font;
 }
 
-bool ScreenFontIsInstalled() { return QFontInfo(ScreenFont()).family() == QLatin1String(kScreenFamily); }
+bool ResolvesToScreenFamily(bool bold) {
+  return QFontInfo(FontOfTheLayouts(kScreenPixelSize, bold)).family() == QLatin1String(kScreenFamily);
+}
+
+}  // namespace
+
+QFont ScreenFont() { return ProgramFont(kScreenPixelSize, true); }
+
+QFont ProgramFont(int pixel_size, bool bold) {
+  UseScreenFontFiles();
+  return FontOfTheLayouts(pixel_size, bold);
+}
+
+bool ScreenFontIsInstalled() {
+  UseScreenFontFiles();
+  return ResolvesToScreenFamily(true);
+}
+
+std::optional<QString> LoadScreenFontFiles(const QString& folder) {
+  bool all_loaded = true;
+  for (const char* name : kScreenFontFiles) {
+    const QString path = QDir(folder).filePath(QString::fromLatin1(name));
+    // Only a regular file is handed to the font loader, which would wait on a FIFO.
+    const bool loaded = QFileInfo(path).isFile() && QFontDatabase::addApplicationFont(path) != -1;
+    all_loaded = all_loaded && loaded;
+  }
+  // Asking the font system costs a walk through every installed family: only when a file
+  // is missing, to learn whether Liberation Sans is installed elsewhere.
+  if (all_loaded || (ResolvesToScreenFamily(true) && ResolvesToScreenFamily(false))) return std::nullopt;
+  return QStringLiteral("the screens are laid out for the font %1, which is not installed; "
+                        "their texts may not fit (the package %2 provides it)")
+      .arg(QLatin1String(kScreenFamily), QLatin1String(kScreenFontPackage));
+}
+
+void UseScreenFontFiles() {
+  static const bool told = [] {
+    const std::optional<QString> problem = LoadScreenFontFiles(QString::fromLatin1(kScreenFontFolder));
+    if (problem) std::fprintf(stderr, "goldfinch: %s\n", problem->toLocal8Bit().constData());
+    return true;
+  }();
+  (void)told;
+}
 
 }  // namespace goldfinch

@@ -16,10 +16,10 @@ namespace goldfinch {
 enum class DateScreenKind { Chart, Entry, Graph };
 
 struct DateSelection {
-  int selected_draw = 0;        // DrawIndex of the selected draw
+  int selected_draw = 0;        // index of the selected draw in AllDraws (0: the first)
   int selection_limit = 0;      // Chart and Graph: selected_draw stays in 0..selection_limit-1
   int entry_row = 0;            // Entry: RecentDraws row 1..209 of the selected draw
-  int entry_history_count = 0;  // Entry: HistoryCount the rows are counted from
+  int entry_history_count = 0;  // Entry: the HistoryCount() the rows are counted from
 };
 
 // Chart: the newest draw; Graph: the first draw; Entry: row 208, the newest draw.
@@ -37,7 +37,7 @@ DateSelection MoveDateSelection(DateScreenKind kind, const DateSelection& select
 
 // The Entry selection counted again from a history of `history_count` draws: the rows
 // move up by the draws added since, so that the same draw stays selected (a draw just
-// appended from row 209 is then row 208) and SelectedDraw = count - 209 + EntryRow.
+// appended from row 209 is then row 208) and selected_draw = history_count - 209 + entry_row.
 DateSelection FollowEntryHistory(const DateSelection& selection, int history_count);
 
 struct CalendarCell {

@@ -21,7 +21,8 @@ ClockReading ReadClock();
 
 class RandomSource {
  public:
-  // RandomSeed := (seconds * 256 + hundredths) * 65536 + (hours * 256 + minutes).
+  // The seed is (clock.seconds * 256 + clock.hundredths) * 65536 plus
+  // clock.hours * 256 + clock.minutes.
   void SeedFromClock(const ClockReading& clock);
   void SetSeed(std::uint32_t seed) { seed_ = seed; }
   std::uint32_t Seed() const { return seed_; }

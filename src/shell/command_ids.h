@@ -23,7 +23,7 @@ constexpr int ScreenOpenedBy(int command) {
 static_assert(OpenScreen(screen::kLastMainScreen) == kOpenRandomGenerator);
 
 // Buttons shared by the screens.
-inline constexpr int kPeriodFirst = 717;  // 717..721 choose TimePeriod 1..5
+inline constexpr int kPeriodFirst = 717;  // 717..721 choose time_period 1..5
 inline constexpr int kPeriodLast = 721;
 inline constexpr int kExit = 1013;
 inline constexpr int kExitSubScreen = 1017;
@@ -33,7 +33,7 @@ inline constexpr int kGenerateRandom = 1019;
 inline constexpr int kOpenSubScreen = 1020;
 inline constexpr int kSaveNewData = 1000;  // own entry of the data entry screen
 
-// The period button of TimePeriod `period` (1..5), and the period a button chooses.
+// The period button of time_period `period` (1..5), and the period a button chooses.
 constexpr int PeriodButton(int period) { return kPeriodFirst + period - 1; }
 constexpr int PeriodOfButton(int command) { return command - kPeriodFirst + 1; }
 
@@ -49,7 +49,7 @@ inline constexpr int kMoveDrawLast = kLastEnteredDraw;
 
 // Menu commands.
 inline constexpr int kAbout = 12;
-inline constexpr int kTimePeriodFirst = 101;  // 101..106 choose TimePeriod 1..6
+inline constexpr int kTimePeriodFirst = 101;  // 101..106 choose time_period 1..6
 inline constexpr int kTimePeriodLast = 106;
 inline constexpr int kMainHelpFirst = 109;  // 109..118 help items of the main menu
 inline constexpr int kMainHelpLast = 118;
@@ -60,7 +60,7 @@ inline constexpr int kGoForwardLast = 404;
 inline constexpr int kNumberToTestFirst = 601;  // 601..640 choose number 1..40
 inline constexpr int kNumberToTestLast = 640;
 
-// The Time Period item of TimePeriod `period` (1..6) and the period an item chooses; the
+// The Time Period item of time_period `period` (1..6) and the period an item chooses; the
 // number a Number to Test item chooses and its item.
 constexpr int TimePeriodItem(int period) { return kTimePeriodFirst + period - 1; }
 constexpr int TimePeriodOf(int command) { return command - kTimePeriodFirst + 1; }

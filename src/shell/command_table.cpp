@@ -1,5 +1,5 @@
 // The shared command table and the dispatch of commands to it. Handlers that mean
-// something on several screens decide by ScreenState; a command whose guard does not
+// something on several screens decide by the screen state; a command whose guard does not
 // hold is ignored without a message.
 #include "shell/command_table.h"
 
@@ -33,7 +33,7 @@ QString TitleOf(const ScreenInfo& screen) {
 void OpenScreen(LotteryWindow& window, int command) {
   if (window.State().screen_state != screen::kMain) return;
   const ScreenInfo* screen = ScreenByState(command::ScreenOpenedBy(command));
-  if (screen == nullptr || screen->create == nullptr) return;
+  if (screen == nullptr) return;
   SetMainMenuEnabled(false);
   LotteryWindow* opened = screen->create(&window, TitleOf(*screen));
   opened->ShowOver(&window);
@@ -67,7 +67,7 @@ void OpenSubScreen(LotteryWindow& window, int) {
   const SubScreenLink* link = SubScreenOfDateScreen(window.ScreenStateOfWindow());
   if (link == nullptr) return;
   const ScreenInfo* screen = ScreenByState(link->sub_screen_state);
-  if (screen == nullptr || screen->create == nullptr) return;
+  if (screen == nullptr) return;
   window.SetCommandEnabled(link->help_item, false);
   if (link->has_go_menus) SetGoMenusEnabled(window, false);
   LotteryWindow* opened = screen->create(&window, TitleOf(*screen));

@@ -245,7 +245,7 @@ void LotteryWindow::CloseScreen() {
 }
 
 void LotteryWindow::closeEvent(QCloseEvent* event) {
-  // A screen leaves only by its Exit button, which keeps ScreenState and the main menu
+  // A screen leaves only by its Exit button, which keeps screen_state and the main menu
   // in step; a close asked for by the window manager is refused.
   if (parent_window_ != nullptr && !closing_) {
     event->ignore();

@@ -57,7 +57,7 @@ class LotteryWindow : public QWidget {
   int ScreenStateOfWindow() const { return screen_state_; }
   LotteryWindow* ParentWindow() const { return parent_window_; }
 
-  // Marks ChartArea for a later paint, without erasing; several requests give one paint.
+  // Marks kChartArea for a later paint, without erasing; several requests give one paint.
   // A window whose drawing may leave that area repaints all of its client area instead.
   void RequestRepaint();
   // Draws onto the backing image at once, not confined to any area, and shows it.
@@ -93,7 +93,7 @@ class LotteryWindow : public QWidget {
 
  protected:
   void SetPicture(std::string picture_name) { picture_name_ = std::move(picture_name); }
-  // For a screen whose drawing runs past ChartArea: a repaint request then erases and
+  // For a screen whose drawing runs past kChartArea: a repaint request then erases and
   // repaints the whole client area, so that nothing of the previous picture stays.
   void RepaintWholeOnRequest() { repaints_whole_ = true; }
   void closeEvent(QCloseEvent* event) override;

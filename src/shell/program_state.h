@@ -13,10 +13,10 @@ struct ProgramState {
   int screen_state = 0;         // a screen::State: which screen is on top
   int tested_number = 1;        // 1..40
   int time_period = 0;          // 1..6; set to 1 by every screen that reads it
-  int selected_draw = 0;        // DrawIndex chosen on a date screen
-  int selection_limit = 0;      // highest DrawIndex a date screen may choose
+  int selected_draw = 0;        // index in AllDraws of the draw chosen on a date screen
+  int selection_limit = 0;      // a date screen chooses selected_draw below it
   int entry_row = 0;            // RecentDraws row chosen for data entry
-  int entry_history_count = 0;  // HistoryCount that entry_row is counted from
+  int entry_history_count = 0;  // the HistoryCount() that entry_row is counted from
   Draw entry_numbers{};         // the six numbers being entered
   RandomSet random_numbers{};
   RandomSource random;

@@ -1,4 +1,4 @@
-// The values of ScreenState, which say which screen is on top: the main window, the ten
+// The values of ProgramState::screen_state, which say which screen is on top: the main window, the ten
 // screens its buttons open, and the sub-screens that the date screens open over themselves.
 #pragma once
 

@@ -1,7 +1,7 @@
 // The table of screens as the frame sees it: each screen state with its name, its title
 // and the function that builds its window. The frame knows no screen itself; the
-// application hands it the table at start-up. A screen that is not built yet has no
-// function, and the button that would open it does nothing.
+// application hands it the table at start-up. Every screen but the main window has a
+// function; a button whose screen is not in the table does nothing.
 #pragma once
 
 #include <QString>

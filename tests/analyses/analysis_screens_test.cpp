@@ -21,13 +21,12 @@
 #include "history/history_block.h"
 #include "shell/command_table.h"
 #include "shell/lottery_window.h"
-#include "app/main_window.h"
 #include "program_instance.h"
+#include "test_ids.h"
 
 namespace goldfinch {
 namespace {
 
-constexpr int kExit = 1013;
 
 bool HasLine(const std::string& ops, const std::string& wanted) {
   std::istringstream lines(ops);

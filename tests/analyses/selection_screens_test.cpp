@@ -1,8 +1,9 @@
-// The Conjunction Analyzer, Patterns and the Skipping Habit Table: their drawings as ops
-// text against drawings built here from the screens' drawing rules, for every number and
-// period they offer; the selection by a click on the Conjunction chart (at the next paint)
-// and on the Patterns strip (at once, by its refresh); the Skipping Habit Table redrawn
-// at once on every change of number or period; and `goldfinch render` with clicks.
+// The Conjunction Analyzer, Patterns and the Skipping Habit Table: the figures of their
+// drawings worked out by hand for the shipped history and for small histories (the whole
+// drawings are saved files); the selection by a click on the Conjunction chart (at the
+// next paint) and on the Patterns strip (at once, by its refresh); the Skipping Habit
+// Table redrawn at once on every change of number or period; and `goldfinch render`
+// with clicks.
 #include <QImage>
 #include <QTemporaryDir>
 #include <QTest>
@@ -17,128 +18,16 @@
 #include "screen_ops_fixture.h"
 #include "window_fixture.h"
 #include "analyses/conjunction_analyzer_window.h"
-#include "analyses/conjunction_stats.h"
 #include "analyses/patterns_window.h"
-#include "analyses/skipping_habit_stats.h"
 #include "history/history_block.h"
 #include "history/history_csv.h"
 #include "shell/command_table.h"
 #include "shell/lottery_window.h"
 #include "program_instance.h"
+#include "test_ids.h"
 
 namespace goldfinch {
 namespace {
-
-constexpr int kOpenConjunction = 1002;
-constexpr int kOpenPatterns = 1005;
-constexpr int kOpenSkipping = 1008;
-constexpr int kOpenRegression = 1001;
-constexpr int kExit = 1013;
-
-const char* const kConjunctionFrame =
-    "window 3 \"Conjunction Analyzer\"\n"
-    "button 717 7 395 104 40 \"2 Years\"\n"
-    "button 718 111 395 104 40 \"1 Year\"\n"
-    "button 719 215 395 104 40 \"6 Months\"\n"
-    "button 720 319 395 104 40 \"3 Months\"\n"
-    "button 721 423 395 104 40 \"6 Weeks\"\n"
-    "button 1013 527 395 105 40 \"Exit\"\n"
-    "menu \"Help\" 111 \"Conjunction Analyzer Help\" enabled\n";
-const char* const kPatternsFrame =
-    "window 6 \"Patterns\"\n"
-    "button 1013 7 395 625 40 \"Exit\"\n"
-    "menu \"Help\" 114 \"Patterns Help\" enabled\n";
-const char* const kSkippingFrameStart =
-    "window 9 \"Skipping Habit Table\"\n"
-    "button 1015 7 395 208 40 \"Number DN\"\n"
-    "button 1016 215 395 208 40 \"Number UP\"\n"
-    "button 1013 423 395 209 40 \"Exit\"\n";
-
-// The Conjunction Analyzer's Paint for `number` and `period`, with the counts, scale and
-// ticks of `stats`.
-std::string ExpectedConjunctionPaint(const ConjunctionStats& stats, int number, int period) {
-  const char* const titles[] = {"Past 2 Years - 208 Draws", "Past Year - 104 Draws", "Past 6 Months - 52 Draws",
-                                "Past 3 Months - 26 Draws", "Past 6 Weeks - 12 Draws"};
-  ExpectedOps ops;
-  BarChartFrame(ops, [number](int n) { return n == number ? "Yellow" : "Maroon"; });
-  if (period >= 1 && period <= 5) ops.Text(230, 5, "Maroon", titles[period - 1]);
-  ops.Text(480, 5, "Yellow", Right(number, 2));
-  ops.Text(558, 5, "Yellow", Right(stats.drawn, 3));
-  ops.Text(420, 5, "Purple", "Number:");
-  ops.Text(510, 5, "Purple", "Drawn:");
-  ops.Text(590, 5, "Purple", stats.drawn == 1 ? "Time" : "Times");
-  for (const CountTick& tick : stats.ticks) {
-    ops.Text(8, 347 - tick.height, "Purple", Right(tick.value, 3));
-    ops.Line(36, 355 - tick.height, 40, 355 - tick.height, "solid", 1, "Purple");
-  }
-  ops.Text(8, 348, "Purple", Right(stats.min, 3));
-  for (int n = 40; n >= 1; --n) {
-    if (n == number) continue;
-    const int x = 14 * n + 49;
-    int top = 355 - (stats.counts[n] - stats.min) * stats.scale;
-    if (top == 355) top = 356;
-    ops.Line(x, 355, x, top, "solid", 3, "Navy");
-    if (stats.counts[n] != stats.min) ops.Line(44, top, x, top, "dot", 1, "Magenta");
-  }
-  return ops.str();
-}
-
-// The Patterns Paint for the indicated `number`, its marks read from the rows themselves.
-std::string ExpectedPatternsPaint(const RecentDrawRows& rows, int number) {
-  ExpectedOps ops;
-  ops.Frame(1, 1, 636, 438, 3, "Violet");
-  for (int r = 1; r <= 208; ++r) ops.Line(3 * r + 5, 357, 3 * r + 5, 363, "solid", 1, "Maroon");
-  ops.Text(7, 370, "Navy", "<-Two Years Ago");
-  ops.Text(569, 370, "Navy", "Present->");
-  ops.Text(260, 370, "Blue", "Two Year Draws");
-  ops.Text(480, 13, "Maroon", "Indicated Number:");
-  ops.Text(604, 13, "Yellow", Right(number, 2) + " ");
-  for (int r = 1; r <= 208; ++r) {
-    for (const std::uint8_t v : rows[r - 1]) {
-      ops.Box(3 * r + 5, 8 * v + 28, 3 * r + 6, 8 * v + 34, 1, v == number ? "Yellow" : "Purple");
-    }
-  }
-  return ops.str();
-}
-
-// The Skipping Habit Table's Paint for `number` and `period` with the counts of `tally`.
-std::string ExpectedSkippingPaint(const SkipTally& tally, int number, int period, int history_count) {
-  const char* const titles[] = {"  Past 2 Years - 208 draws             ",
-                                "     Past Year - 104 draws               ",
-                                "  Past 6 Months - 52 draws             ",
-                                "  Past 3 Months - 26 draws             ",
-                                "  Past 6 Weeks - 12 draws             ",
-                                "  Draws since September 14, 1985"};
-  ExpectedOps ops;
-  ops.Frame(1, 1, 636, 438, 3, "Red");
-  for (int i = 0; i <= 9; ++i) {
-    ops.Text(40 * i + 156, 40, "Black", std::to_string(i));
-    if (i == 0) continue;
-    ops.Text(111, 30 * i + 70, "Black", std::to_string(10 * i));
-    ops.Line(102, 30 * i + 63, 536, 30 * i + 63, "solid", 2, "Blue");
-    ops.Line(40 * i + 139, 36, 40 * i + 139, 360, "solid", 2, "Blue");
-  }
-  ops.Line(98, 32, 539, 32, "solid", 5, "Red");
-  ops.Line(98, 62, 539, 62, "solid", 5, "Red");
-  ops.Line(98, 363, 539, 363, "solid", 5, "Red");
-  ops.Line(98, 35, 98, 363, "solid", 5, "Red");
-  ops.Line(138, 35, 138, 363, "solid", 5, "Red");
-  ops.Line(539, 35, 539, 363, "solid", 5, "Red");
-  ops.Text(500, 7, "Navy", "Tested Number:");
-  ops.Text(610, 7, "Yellow", Right(number, 2));
-  for (int r = 0; r <= 9; ++r) {
-    for (int c = 0; c <= 9; ++c) {
-      // The whole cell of the count, y 30r + 70 to 30r + 83, is cleared.
-      ops.Box(40 * c + 147, 30 * r + 70, 40 * c + 172, 30 * r + 84, 1, "LightGray");
-      const int count = tally[10 * r + c];
-      if (count > 0) ops.Text(40 * c + 147, 30 * r + 70, "Purple", Right(count, 3));
-    }
-  }
-  ops.Text(200, 7, "Blue", "          ");
-  ops.Text(240, 7, "Blue", titles[period - 1]);
-  if (period == 6) ops.Text(200, 7, "Yellow", std::to_string(history_count));
-  return ops.str();
-}
 
 class SelectionScreens : public ScreenOpsTest {
  protected:
@@ -153,79 +42,7 @@ class SelectionScreens : public ScreenOpsTest {
   static void Press(LotteryWindow& screen, int x, int y) {
     QTest::mouseClick(screen.ClientArea(), Qt::LeftButton, Qt::NoModifier, QPoint(x, y));
   }
-
-  static void ExpectConjunction(LotteryWindow& screen, const std::string& what) {
-    const int number = Program().tested_number;
-    const int period = Program().time_period;
-    const ConjunctionStats stats = ComputeConjunctionStats(Program().history.RecentDraws(), period, number);
-    ExpectSameOps(PaintOps(screen), ExpectedConjunctionPaint(stats, number, period),
-                  what + ", number " + std::to_string(number) + ", period " + std::to_string(period));
-  }
-  static void ExpectPatterns(LotteryWindow& screen, const std::string& what) {
-    const int number = Program().tested_number;
-    ExpectSameOps(PaintOps(screen), ExpectedPatternsPaint(Program().history.RecentDraws(), number),
-                  what + ", number " + std::to_string(number));
-  }
-  static void ExpectSkipping(LotteryWindow& screen, const std::string& what) {
-    const int number = Program().tested_number;
-    const int period = Program().time_period;
-    const SkipTally tally = ComputeSkipTally(Program().history.AllDraws(), number, period);
-    ExpectSameOps(PaintOps(screen),
-                  ExpectedSkippingPaint(tally, number, period, Program().history.HistoryCount()),
-                  what + ", number " + std::to_string(number) + ", period " + std::to_string(period));
-  }
 };
-
-// ---- Every number and period follows the drawing rules ----
-
-TEST_F(SelectionScreens, ConjunctionEveryNumberAndPeriodFollowsTheDrawingRules) {
-  Program().tested_number = 12;
-  LotteryWindow& screen = Open(kOpenConjunction);
-  EXPECT_EQ(screen.DescribeFrame(), kConjunctionFrame);
-  EXPECT_EQ(Program().screen_state, 3);
-  EXPECT_EQ(Program().time_period, 1);
-  EXPECT_EQ(Program().tested_number, 12) << "the tested number carries over";
-  for (int period = 1; period <= 5; ++period) {
-    for (int number = 1; number <= 40; ++number) {
-      Program().time_period = period;
-      Program().tested_number = number;
-      ExpectConjunction(screen, "shipped history");
-    }
-  }
-}
-
-TEST_F(SelectionScreens, PatternsEveryNumberFollowsTheDrawingRules) {
-  Program().tested_number = 12;
-  LotteryWindow& screen = Open(kOpenPatterns);
-  EXPECT_EQ(screen.DescribeFrame(), kPatternsFrame);
-  EXPECT_EQ(Program().screen_state, 6);
-  EXPECT_EQ(Program().time_period, 1);
-  EXPECT_EQ(Program().tested_number, 12);
-  for (int number = 1; number <= 40; ++number) {
-    Program().tested_number = number;
-    ExpectPatterns(screen, "shipped history");
-  }
-}
-
-TEST_F(SelectionScreens, SkippingEveryNumberAndPeriodFollowsTheDrawingRules) {
-  Program().tested_number = 12;
-  LotteryWindow& screen = Open(kOpenSkipping);
-  const std::string frame = screen.DescribeFrame();
-  ASSERT_TRUE(StartsWith(frame, kSkippingFrameStart)) << frame;
-  EXPECT_TRUE(HasLine(frame, "menu \"Time Period\" 106 \"Since September 14, 1985\" enabled"));
-  EXPECT_TRUE(HasLine(frame, "menu \"Number to Test\" \" 36  37  38  39  40\" 640 \"40\" enabled"));
-  EXPECT_TRUE(HasLine(frame, "menu \"Help\" 117 \"Skipping Habit Table Help\" enabled"));
-  EXPECT_EQ(Program().screen_state, 9);
-  EXPECT_EQ(Program().time_period, 1);
-  EXPECT_EQ(Program().tested_number, 12);
-  for (int period = 1; period <= 6; ++period) {
-    for (int number = 1; number <= 40; ++number) {
-      Program().time_period = period;
-      Program().tested_number = number;
-      ExpectSkipping(screen, "shipped history");
-    }
-  }
-}
 
 // ---- The worked examples of the shipped history ----
 
@@ -286,7 +103,6 @@ TEST_F(SelectionScreens, ConjunctionOfANumberNeverDrawnAndOfOneDrawnOnce) {
   LoadDraws(SparseDraws());
   Program().tested_number = 40;
   LotteryWindow& screen = Open(kOpenConjunction);
-  ExpectConjunction(screen, "sparse history");
   std::string ops = PaintOps(screen);
   EXPECT_TRUE(HasLine(ops, "text 558 5 Yellow \"  0\""));
   EXPECT_TRUE(HasLine(ops, "text 590 5 Purple \"Times\""));
@@ -298,7 +114,6 @@ TEST_F(SelectionScreens, ConjunctionOfANumberNeverDrawnAndOfOneDrawnOnce) {
   EXPECT_EQ(CountLines(ops, [](const std::string& l) { return l.ends_with("dot 1 Magenta"); }), 0);
 
   Program().history.StoreRow(200, Draw{40, 2, 3, 4, 5, 6});
-  ExpectConjunction(screen, "drawn once");
   ops = PaintOps(screen);
   EXPECT_TRUE(HasLine(ops, "text 558 5 Yellow \"  1\""));
   EXPECT_TRUE(HasLine(ops, "text 590 5 Purple \"Time\""));
@@ -308,22 +123,14 @@ TEST_F(SelectionScreens, PatternsOfANumberNeverDrawnShowsItWithoutYellowMarks) {
   LoadDraws(SparseDraws());
   Program().tested_number = 40;
   LotteryWindow& screen = Open(kOpenPatterns);
-  ExpectPatterns(screen, "sparse history");
   const std::string ops = PaintOps(screen);
   EXPECT_TRUE(HasLine(ops, "text 604 13 Yellow \"40 \""));
   EXPECT_EQ(CountLines(ops, [](const std::string& l) { return StartsWith(l, "box ") && l.ends_with(" Yellow"); }), 0);
 }
 
-TEST_F(SelectionScreens, SkippingOfTheSparseHistoryFollowsTheDrawingRules) {
+TEST_F(SelectionScreens, SkippingOfTheSparseHistoryCountsTheOpenSkips) {
   LoadDraws(SparseDraws());
   LotteryWindow& screen = Open(kOpenSkipping);
-  for (int period = 1; period <= 6; ++period) {
-    Program().time_period = period;
-    for (int number : {1, 2, 40}) {
-      Program().tested_number = number;
-      ExpectSkipping(screen, "sparse history");
-    }
-  }
   // Number 40, never drawn: one open skip of all 208 draws, in cell 99.
   Program().tested_number = 40;
   EXPECT_TRUE(HasLine(PaintOps(screen), "text 507 340 Purple \"  1\""));

@@ -36,12 +36,10 @@ void OpenAsAUserWould(MainWindow& main, int state) {
   if (state > 10) Dispatch(*LotteryWindow::TopWindow(), command::kOpenSubScreen);
 }
 
-std::vector<int> BuiltScreenStates() {
-  std::vector<int> states{0};
-  for (const ScreenInfo& screen : Screens()) {
-    const bool reachable = screen.state <= 10 || ScreenByState(DateScreenOf(screen.state))->create;
-    if (screen.create != nullptr && reachable) states.push_back(screen.state);
-  }
+// The state of every screen in the table, the main window's 0 among them.
+std::vector<int> EveryScreenState() {
+  std::vector<int> states;
+  for (const ScreenInfo& screen : Screens()) states.push_back(screen.state);
   return states;
 }
 
@@ -54,7 +52,7 @@ std::vector<QWidget*> VisibleWindows() {
 }
 
 TEST(ClosingTheMainWindow, EndsTheMessageLoopWhateverScreenIsOpen) {
-  for (int state : BuiltScreenStates()) {
+  for (int state : EveryScreenState()) {
     SCOPED_TRACE("screen state " + std::to_string(state));
     auto main = std::make_unique<MainWindow>(Program(), BuiltInHistory());
     EndProgramWhenClosed(*main);

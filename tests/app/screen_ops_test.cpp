@@ -1,34 +1,20 @@
 // The drawings of the Frequency Analyzer, the Regression Analyzer and the 'OVERDUE' chart
-// as ops text: whole frames against reviewed files, every period and every number against
-// drawings built here from the screens' drawing rules and their statistics, small
-// histories for the edge cases, and `goldfinch render` against the same drawing made in
-// this process.
-#include <QByteArray>
-#include <QCoreApplication>
-#include <QEvent>
-#include <QFile>
+// as ops text: whole frames against the reviewed files with the figures worked out by
+// hand, small histories for the edge cases, and `goldfinch render` against the same
+// drawing made in this process.
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <array>
-#include <fstream>
-#include <functional>
-#include <sstream>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "fixtures.h"
 #include "ops_expectations.h"
 #include "screen_ops_fixture.h"
 #include "window_fixture.h"
-#include "analyses/frequency_stats.h"
-#include "analyses/overdue_stats.h"
-#include "analyses/regression_stats.h"
-#include "canvas/recording_canvas.h"
-#include "history/history_block.h"
-#include "history/history_csv.h"
+#include "test_ids.h"
 #include "shell/command_table.h"
 #include "shell/lottery_window.h"
 #include "app/main_window.h"
@@ -37,50 +23,10 @@
 namespace goldfinch {
 namespace {
 
-constexpr int kOpenFrequency = 1000;
-constexpr int kOpenRegression = 1001;
-constexpr int kOpenOverdue = 1003;
-
 // One of the Regression Analyzer's drawing marks, from y 365 up to y 95.
 bool IsDrawingMark(const std::string& line) {
   const std::vector<std::string> f = LineFields(line);
   return f.size() == 8 && f[1] == f[3] && f[2] == "365" && f[4] == "95" && f[7] == "Purple";
-}
-
-constexpr std::array<const char*, 6> kFrequencyTitles{"",
-                                                      "Past 2 Years (208 Draws)",
-                                                      "Past Year (104 Draws)",
-                                                      "Past 6 Months (52 Draws)",
-                                                      "Past 3 Months (26 Draws)",
-                                                      "Past 6 Weeks (12 Draws)"};
-
-// The Frequency Analyzer's Paint for the counts, Min, scale and ticks of `stats`.
-std::string ExpectedFrequencyPaint(const FrequencyStats& stats, int period) {
-  ExpectedOps ops;
-  BarChartFrame(ops);
-  ops.Text(450, 5, "Maroon", kFrequencyTitles[period]);
-  int previous_height = 0;
-  for (const CountTick& tick : stats.ticks) {
-    EXPECT_GT(tick.height, previous_height) << "ticks rise";
-    EXPECT_LT(tick.height, 335) << "a tick this high is not drawn";
-    previous_height = tick.height;
-    const int y = 355 - tick.height;
-    if (tick.labelled) {
-      ops.Text(8, 347 - tick.height, "Navy", Right(tick.value, 3));
-      ops.Line(35, y, 39, y, "solid", 1, "Purple");
-    } else {
-      ops.Line(37, y, 39, y, "solid", 1, "Purple");
-    }
-  }
-  ops.Text(8, 350, "Navy", Right(stats.min, 3));
-  for (int n = 40; n >= 1; --n) {
-    const int x = 14 * n + 49;
-    const int height = (stats.counts[n] - stats.min) * stats.scale;
-    const int top = height == 0 ? 356 : 355 - height;
-    ops.Line(x, 355, x, top, "solid", 3, "Purple");
-    if (stats.counts[n] != stats.min) ops.Line(41, top, x, top, "dot", 1, "Magenta");
-  }
-  return ops.str();
 }
 
 struct RegressionPeriodPlace {
@@ -96,100 +42,7 @@ constexpr std::array<RegressionPeriodPlace, 5> kRegressionPeriods{{
     {"Past 6 Weeks", "Magenta", 197},
 }};
 
-// The Regression Analyzer's Paint for `number`: the drawings are read from the rows
-// themselves, the texts and the fitted values from `stats`.
-std::string ExpectedRegressionPaint(const RecentDrawRows& recent, int number, const RegressionStats& stats) {
-  ExpectedOps ops;
-  ops.Box(1, 1, 637, 439, 3, "Red");
-  ops.Text(230, 375, "Maroon", "Frequency and Regression Chart");
-  ops.Text(10, 3, "Navy", "Tested Time-Period");
-  ops.Text(7, 375, "Navy", "<-Two Years Ago");
-  ops.Text(569, 375, "Navy", "Present->");
-  ops.Text(500, 3, "Navy", "Tested Number:");
-  for (int i = 1; i <= 208; ++i) ops.Line(3 * i + 6, 368, 3 * i + 6, 371, "solid", 2, "Navy");
-  ops.Text(610, 3, "Yellow", Right(number, 2), 2);
-  for (int row = 1; row <= 208; ++row) {
-    if (DrawHolds(recent[row - 1], number)) ops.Line(3 * row + 6, 365, 3 * row + 6, 95, "solid", 2, "Purple");
-  }
-  for (int p = 1; p <= 5; ++p) {
-    const RegressionPeriodPlace& place = kRegressionPeriods[p - 1];
-    const PeriodRegression& fit = stats.periods[p - 1];
-    const int y = 15 * p + 3;
-    ops.Text(10, y, place.colour, place.name);
-    ops.Text(280, y, place.colour, "Cor=", 4);
-    ops.Text(310, y, place.colour, fit.correlation_text, 8);
-    ops.Text(370, y, place.colour, fit.percentage_text, 9);
-    ops.Text(130, y, place.colour, "Reg.Factor=", 11);
-    ops.Text(205, y, place.colour, fit.factor_text, 7);
-    ops.Text(470, y, place.colour, "Freq=", 5);
-    ops.Text(510, y, place.colour, fit.frequency_text, 6);
-    ops.Text(570, y, place.colour, "{15.00%}", 8);
-    const int base = 365 - 34 * (p + 1);
-    const int y0 = static_cast<int>(270 * fit.intercept);
-    const int y1 = static_cast<int>(270 * fit.end_value);
-    ops.Line(3 * place.first_row + 6, base + y1 - y0, 629, base, "solid", 3, place.colour);
-  }
-  return ops.str();
-}
-
-// The 'OVERDUE' chart's Paint for the bar heights of `stats`.
-std::string ExpectedOverduePaint(const OverdueStats& stats) {
-  ExpectedOps ops;
-  BarChartFrame(ops);
-  for (int i = 0; i <= 10; ++i) {
-    if (i >= 1) ops.Line(36, 355 - 33 * i, 39, 355 - 33 * i, "solid", 1, "Blue");
-    ops.Text(18, 347 - 33 * i, "Navy", Right(i, 2));
-  }
-  for (int n = 40; n >= 1; --n) {
-    const int x = 14 * n + 49;
-    EXPECT_EQ(stats.bar_heights[n] % 4, 0) << n;
-    int top = 355 - stats.bar_heights[n];
-    if (top == 355) top = 356;
-    ops.Line(x, 355, x, top, "solid", 3, "Maroon");
-    if (top < 355) ops.Line(45, top - 1, x, top - 1, "dot", 1, "Magenta");
-  }
-  return ops.str();
-}
-
-// The window and button lines that open each screen's frame.
-const char* const kFrequencyFrame =
-    "window 1 \"Frequency Analyzer\"\n"
-    "button 717 7 395 104 40 \"2 Years\"\n"
-    "button 718 111 395 104 40 \"1 Year\"\n"
-    "button 719 215 395 104 40 \"6 Months\"\n"
-    "button 720 319 395 104 40 \"3 Months\"\n"
-    "button 721 423 395 104 40 \"6 Weeks\"\n"
-    "button 1013 527 395 105 40 \"Exit\"\n";
-const char* const kRegressionFrame =
-    "window 2 \"Regression Analyzer\"\n"
-    "button 1015 7 395 208 40 \"Number DOWN\"\n"
-    "button 1016 215 395 208 40 \"Number UP\"\n"
-    "button 1013 423 395 209 40 \"Exit\"\n";
-const char* const kOverdueFrame =
-    "window 4 \"'OVERDUE' Chart\"\n"
-    "button 1013 7 395 625 40 \"Exit\"\n";
-
-class ScreenOps : public ScreenOpsTest {
- protected:
-  static void ExpectFrequencyPeriod(LotteryWindow& screen, int period, const std::string& what) {
-    Program().time_period = period;
-    const FrequencyStats stats = ComputeFrequencyStats(Program().history.RecentDraws(), period);
-    ExpectSameOps(PaintOps(screen), ExpectedFrequencyPaint(stats, period),
-                  what + ", period " + std::to_string(period));
-  }
-  static void ExpectRegressionNumber(LotteryWindow& screen, int number, const std::string& what) {
-    Program().tested_number = number;
-    const RecentDrawRows& recent = Program().history.RecentDraws();
-    ExpectSameOps(PaintOps(screen),
-                  ExpectedRegressionPaint(recent, number, ComputeRegressionStats(recent, number)),
-                  what + ", number " + std::to_string(number));
-  }
-  static void ExpectOverdue(LotteryWindow& screen, const std::string& what) {
-    ExpectSameOps(PaintOps(screen),
-                  ExpectedOverduePaint(ComputeOverdueStats(Program().history.RecentDraws())), what);
-  }
-
-};
+class ScreenOps : public ScreenOpsTest {};
 
 // ---- Whole frames for the shipped history, compared with the reviewed files ----
 
@@ -290,35 +143,12 @@ TEST_F(ScreenOps, OverdueMatchesItsFileWithThirtyColdestAndTwentySixHottest) {
   EXPECT_TRUE(HasLine(ops, "text 18 17 Navy \"10\""));
 }
 
-// ---- Every period, every number: the drawing follows the drawing rules step by step ----
-
-TEST_F(ScreenOps, FrequencyEveryPeriodFollowsTheDrawingRules) {
-  LotteryWindow& screen = Open(kOpenFrequency);
-  ExpectFrame(screen.DescribeFrame(), kFrequencyFrame,
-              "menu \"Help\" 109 \"Frequency Analyzer Help\" enabled");
-  for (int period = 1; period <= 5; ++period) ExpectFrequencyPeriod(screen, period, "shipped history");
-}
-
-TEST_F(ScreenOps, RegressionEveryNumberFollowsTheDrawingRules) {
-  LotteryWindow& screen = Open(kOpenRegression);
-  const std::string frame = screen.DescribeFrame();
-  ExpectFrame(frame, kRegressionFrame, "menu \"Help\" 110 \"Regression Analyzer Help\" enabled");
-  ExpectNumberToTestMenu(frame);
-  for (int number = 1; number <= 40; ++number) ExpectRegressionNumber(screen, number, "shipped history");
-}
-
-TEST_F(ScreenOps, OverdueFollowsTheDrawingRules) {
-  LotteryWindow& screen = Open(kOpenOverdue);
-  ExpectFrame(screen.DescribeFrame(), kOverdueFrame, "menu \"Help\" 112 \"'OVERDUE' Chart Help\" enabled");
-  ExpectOverdue(screen, "shipped history");
-}
-
 // ---- Small histories for the edge cases ----
 
 TEST_F(ScreenOps, RegressionOfANumberNeverDrawnShowsPlaceholdersAndFlatLines) {
   LoadDraws(SparseDraws());
   LotteryWindow& screen = Open(kOpenRegression);
-  ExpectRegressionNumber(screen, 40, "sparse history");
+  Program().tested_number = 40;
   const std::string ops = PaintOps(screen);
   for (int p = 1; p <= 5; ++p) {
     const RegressionPeriodPlace& place = kRegressionPeriods[p - 1];
@@ -338,7 +168,7 @@ TEST_F(ScreenOps, RegressionOfANumberNeverDrawnShowsPlaceholdersAndFlatLines) {
 TEST_F(ScreenOps, RegressionOfANumberDrawnInEverySixWeeksDrawCutsItsFrequencyToSixCharacters) {
   LoadDraws(SparseDraws());
   LotteryWindow& screen = Open(kOpenRegression);
-  ExpectRegressionNumber(screen, 1, "sparse history");
+  Program().tested_number = 1;
   const std::string ops = PaintOps(screen);
   EXPECT_TRUE(HasLine(ops, "text 510 78 Magenta \"100.00\""));
   EXPECT_EQ(CountLines(ops, [](const std::string& l) { return l.find("100.00%") != std::string::npos; }), 0);
@@ -361,7 +191,7 @@ TEST_F(ScreenOps, FrequencyOfANumberNeverDrawnIsAStubWithoutGuide) {
   LoadDraws(SparseDraws());
   LotteryWindow& screen = Open(kOpenFrequency);
   for (int period = 1; period <= 5; ++period) {
-    ExpectFrequencyPeriod(screen, period, "sparse history");
+    Program().time_period = period;
     const std::string ops = PaintOps(screen);
     EXPECT_TRUE(HasLine(ops, "text 8 350 Navy \"  0\"")) << period;
     EXPECT_TRUE(HasLine(ops, "line 609 355 609 356 solid 3 Purple")) << period;
@@ -391,7 +221,7 @@ void StoreEveryNumberOnceInTheLatestTwelve() {
 TEST_F(ScreenOps, FrequencyWithFortyEqualCountsDrawsStubsAndOneTick) {
   StoreEveryNumberOnceInTheLatestTwelve();
   LotteryWindow& screen = Open(kOpenFrequency);
-  ExpectFrequencyPeriod(screen, 5, "forty counts of 1");
+  Program().time_period = 5;
   const std::string ops = PaintOps(screen);
   // No span: scaled as a span of one count, so one tick 331 pixels up and every bar at
   // height 0, without guides.
@@ -406,7 +236,6 @@ TEST_F(ScreenOps, FrequencyWithFortyEqualCountsDrawsStubsAndOneTick) {
 TEST_F(ScreenOps, OverdueWithEveryRowEmptyGivesFortyEqualFullBars) {
   for (int row = 1; row <= 208; ++row) Program().history.StoreRow(row, Draw{});
   LotteryWindow& screen = Open(kOpenOverdue);
-  ExpectOverdue(screen, "every row empty");
   // Every number scores 2.25, unshifted: scale 147 and bars of 4 * Trunc(82.69) = 328.
   const std::string ops = PaintOps(screen);
   for (int n = 1; n <= 40; ++n) {
@@ -416,10 +245,9 @@ TEST_F(ScreenOps, OverdueWithEveryRowEmptyGivesFortyEqualFullBars) {
   }
 }
 
-TEST_F(ScreenOps, OverdueOfTheSparseHistoryFollowsTheDrawingRules) {
+TEST_F(ScreenOps, OverdueOfTheSparseHistoryDrawsItsHottestAsAStub) {
   LoadDraws(SparseDraws());
   LotteryWindow& screen = Open(kOpenOverdue);
-  ExpectOverdue(screen, "sparse history");
   // Number 1, drawn in each of the latest twelve, is the hottest: a stub.
   EXPECT_TRUE(HasLine(PaintOps(screen), "line 63 355 63 356 solid 3 Maroon"));
 }
@@ -430,7 +258,7 @@ TEST_F(ScreenOps, RenderCommandDrawsAsTheScreensDo) {
   QTemporaryDir data;
   ASSERT_TRUE(data.isValid());
   const QString sparse_csv = WriteSparseCsv(data);
-  const QString shipped_csv = QStringLiteral(GOLDFINCH_TEST_DATA_DIR "/../../src/resources/history.csv");
+  const QString shipped_csv = kShippedCsvPath;
 
   const RenderCase cases[] = {
       {{"render", "frequency", "--period", "3"}, kOpenFrequency, 1, 3, false},

@@ -15,13 +15,11 @@
 #include "history/history_csv.h"
 #include "program_instance.h"
 #include "window_fixture.h"
+#include "test_ids.h"
 
 namespace goldfinch {
 namespace {
 
-constexpr int kOpenChartDate = 1004;
-constexpr int kOpenEntryDate = 1006;
-constexpr int kOpenGraphDate = 1007;
 
 // Draws every line, box, frame and picture on a RasterCanvas and leaves the texts out:
 // what the screen would show if no text covered anything.

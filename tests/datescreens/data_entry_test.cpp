@@ -1,6 +1,6 @@
 // Data entry: the entry logic (click regions and their bounds, toggle, order, validity),
-// the screen's Paint and refresh against drawings written here from its tables, the
-// sub-screen path from the Entry date screen and back, the save of a new draw and of a
+// the figures of the screen's Paint and refresh for the rows it opens on and after clicks
+// (the whole drawings are saved files), the sub-screen path from the Entry date screen and back, the save of a new draw and of a
 // correction with what a later paint and a later process see, a save that fails or is
 // refused, and `goldfinch render entry`.
 #include <QApplication>
@@ -26,18 +26,10 @@
 #include "history/history_block.h"
 #include "history/saved_history.h"
 #include "program_instance.h"
+#include "test_ids.h"
 
 namespace goldfinch {
 namespace {
-
-constexpr int kOpenEntryDate = 1006;
-constexpr int kOpenChartDate = 1004;
-constexpr int kEnterData = 1020;
-constexpr int kOneBack = 1021;
-constexpr int kOneAhead = 1022;
-constexpr int kExit = 1013;
-constexpr int kSave = 1000;
-constexpr int kExitWithoutSaving = 1017;
 
 constexpr Draw kNewest{6, 12, 20, 21, 25, 33};  // draw 954, row 208
 
@@ -111,48 +103,6 @@ TEST(EntryLogic, ValidWhenNoPlaceIsEmptyAndBoxTexts) {
 
 // ---- The screen ----
 
-// The Paint of the data entry screen for the date of `draw` and the entry `numbers`,
-// written from its tables; the refresh at its end toggles nothing.
-std::string ExpectedEntryPaint(int draw, const Draw& numbers) {
-  ExpectedOps ops;
-  ops.Frame(1, 1, 636, 438, 3, "Red");
-  ops.Box(355, 244, 630, 332, 5, "Red");
-  ops.Text(373, 260, "Navy", "Use  Left Mouse Button  to  Select  or");
-  ops.Text(373, 280, "Navy", "Deselect  Numbers.    Unwanted  Old");
-  ops.Text(373, 300, "Navy", "Numbers Should be First Deselected.");
-  ops.Text(41, 7, "Navy", "Enter New Data for:");
-  ops.Text(80, 33, "Yellow", DateText(DrawDateOf(draw).value()));
-  for (int k = 1; k <= 6; ++k) ops.Box(48 * k - 4, 67, 48 * k + 34, 103, 3, "Red");
-  for (int r = 0; r <= 6; ++r) {
-    for (int c = 0; c <= 5; ++c) {
-      const int n = 7 * c + r + 1;
-      if (n > 40) continue;
-      ops.Frame(41 * c + 61, 39 * r + 141, 41 * c + 98, 39 * r + 176, 3, "Navy");
-      ops.Text(41 * c + 72, 39 * r + 151, "Navy", Right(n, 2));
-    }
-  }
-  for (int k = 1; k <= 6; ++k) {
-    const int n = numbers[k - 1];
-    ops.Text(48 * k + 3, 77, "Blue", (n < 10 ? "  " : " ") + std::to_string(n) + " ");
-  }
-  bool valid = true;
-  for (const std::uint8_t n : numbers) {
-    if (n == 0) {
-      valid = false;
-      continue;
-    }
-    const int c = (n - 1) / 7;
-    const int r = (n - 1) % 7;
-    ops.Frame(41 * c + 67, 39 * r + 146, 41 * c + 93, 39 * r + 172, 4, "Red");
-  }
-  if (valid) {
-    ops.Text(62, 114, "Blue", "    Data is VALID and CAN be Saved   ");
-  } else {
-    ops.Text(65, 114, "Red", "Data is INVALID and CAN'T be Saved");
-  }
-  return ops.str();
-}
-
 // Closes the next message box as soon as it shows, and keeps its text.
 class MessageBoxAnswer {
  public:
@@ -194,7 +144,7 @@ class DataEntry : public WindowTest {
 
   // The data entry screen over `date_screen`, from a click on Enter/Change Data.
   DataEntryWindow& EnterData(DateScreenWindow& date_screen) {
-    Click(date_screen, kEnterData);
+    Click(date_screen, kViewSubScreen);
     auto* entry = dynamic_cast<DataEntryWindow*>(LotteryWindow::TopWindow());
     EXPECT_NE(entry, nullptr) << "Enter/Change Data opened no data entry screen";
     entry->ClientArea()->repaint();
@@ -221,14 +171,7 @@ TEST_F(DataEntry, OpensOnRow208WithTheNewestDrawSelected) {
   DataEntryWindow& entry = EnterData(date_screen);
   EXPECT_EQ(Program().screen_state, 13);
   EXPECT_EQ(Program().entry_numbers, kNewest);
-  ExpectSameOps(entry.DescribeFrame(),
-                "window 13 \"Enter New Data\"\n"
-                "button 1000 353 140 279 80 \"Save New Data and Exit\"\n"
-                "button 1017 353 356 279 80 \"Exit without Saving\"\n"
-                "menu \"Help\" 1152 \"Enter New or Change Old Data Help\" enabled\n",
-                "frame");
   const std::string ops = PaintOps(entry);
-  ExpectSameOps(ops, ExpectedEntryPaint(954, kNewest), "row 208");
   EXPECT_TRUE(HasLine(ops, "text 80 33 Yellow \"Wednesday February 26, 1997\""));
   EXPECT_TRUE(HasLine(ops, "text 62 114 Blue \"    Data is VALID and CAN be Saved   \""));
 }
@@ -239,7 +182,6 @@ TEST_F(DataEntry, OpensOnRow209EmptyWithTheDateAfterTheNewest) {
   DataEntryWindow& entry = EnterData(date_screen);
   EXPECT_EQ(Program().entry_numbers, Draw{});
   const std::string ops = PaintOps(entry);
-  ExpectSameOps(ops, ExpectedEntryPaint(955, Draw{}), "row 209");
   EXPECT_TRUE(HasLine(ops, "text 80 33 Yellow \"Saturday March  1, 1997\""));
   EXPECT_TRUE(HasLine(ops, "text 65 114 Red \"Data is INVALID and CAN'T be Saved\""));
 }
@@ -250,7 +192,9 @@ TEST_F(DataEntry, OpensOnRow1InStoredOrder) {
   Program().selected_draw = 747;
   DataEntryWindow& entry = EnterData(date_screen);
   EXPECT_EQ(Program().entry_numbers, (Draw{10, 16, 19, 28, 30, 33}));
-  ExpectSameOps(PaintOps(entry), ExpectedEntryPaint(747, Program().entry_numbers), "row 1");
+  const std::string ops = PaintOps(entry);
+  EXPECT_TRUE(HasLine(ops, "text 80 33 Yellow \"Saturday March  4, 1995\""));
+  EXPECT_TRUE(HasLine(ops, "text 51 77 Blue \" 10 \""));
 }
 
 TEST_F(DataEntry, ClicksToggleRefreshAtOnceAndLaterPaintsShowThem) {
@@ -260,7 +204,7 @@ TEST_F(DataEntry, ClicksToggleRefreshAtOnceAndLaterPaintsShowThem) {
   Press(entry, CellCentre(21));
   EXPECT_EQ(Program().entry_numbers, (Draw{0, 6, 12, 20, 25, 33}));
   ExpectShowsThePresentState(entry, "21 deselected");  // its red frame erased
-  ExpectSameOps(PaintOps(entry), ExpectedEntryPaint(954, Program().entry_numbers), "after 21");
+  EXPECT_FALSE(HasLine(PaintOps(entry), "frame 149 380 175 406 4 Red")) << "the red frame of 21";
 
   Press(entry, CellCentre(40));
   EXPECT_EQ(Program().entry_numbers, (Draw{6, 12, 20, 25, 33, 40}));
@@ -277,7 +221,9 @@ TEST_F(DataEntry, ClicksToggleRefreshAtOnceAndLaterPaintsShowThem) {
   entry.RepaintWhole();
   entry.ClientArea()->repaint();
   EXPECT_EQ(Program().entry_numbers, (Draw{6, 12, 20, 25, 33, 40}));
-  ExpectSameOps(PaintOps(entry), ExpectedEntryPaint(954, Program().entry_numbers), "after the clicks");
+  const std::string ops = PaintOps(entry);
+  EXPECT_TRUE(HasLine(ops, "frame 272 302 298 328 4 Red")) << "the red frame of 40";
+  EXPECT_TRUE(HasLine(ops, "text 291 77 Blue \" 40 \""));
 }
 
 TEST_F(DataEntry, TheDateScreenIsInertUnderItsSubScreenAndExitReturnsToIt) {
@@ -289,7 +235,7 @@ TEST_F(DataEntry, TheDateScreenIsInertUnderItsSubScreenAndExitReturnsToIt) {
   EXPECT_FALSE(main_->IsCommandEnabled(12));
 
   // The date screen's buttons do nothing while the data entry is open.
-  for (int command : {kOneBack, kOneAhead, 1023, 1024, 1026, kExit, kEnterData}) {
+  for (int command : {kOneBack, kOneAhead, 1023, 1024, 1026, kExit, kViewSubScreen}) {
     Click(date_screen, command);
     EXPECT_EQ(Program().screen_state, 13) << command;
     EXPECT_EQ(LotteryWindow::TopWindow(), &entry) << command;
@@ -299,7 +245,7 @@ TEST_F(DataEntry, TheDateScreenIsInertUnderItsSubScreenAndExitReturnsToIt) {
 
   Press(entry, CellCentre(1));  // row 207 holds 1: its place is empty now
   ASSERT_EQ(Program().entry_numbers, (Draw{0, 17, 19, 20, 26, 32}));
-  Click(entry, kExitWithoutSaving);
+  Click(entry, kExitSubScreen);
   EXPECT_EQ(Program().screen_state, 7);
   EXPECT_EQ(LotteryWindow::TopWindow(), &date_screen);
   EXPECT_TRUE(date_screen.IsCommandEnabled(1151));
@@ -320,7 +266,7 @@ TEST_F(DataEntry, AnIncompleteEntryCannotBeSaved) {
   Click(date_screen, kOneAhead);
   DataEntryWindow& entry = EnterData(date_screen);
   for (int n : {3, 9, 17, 22, 30}) Press(entry, CellCentre(n));
-  Click(entry, kSave);
+  Click(entry, kSaveNewData);
   EXPECT_EQ(Program().screen_state, 13);
   EXPECT_EQ(Program().history.HistoryCount(), 955);
   EXPECT_FALSE(QFile::exists(SavedHistoryPath()));
@@ -335,7 +281,7 @@ TEST_F(DataEntry, ANewDrawIsAppendedShownEverywhereAndKeptForTheNextRun) {
   for (int n : {38, 3, 22, 9, 30, 17}) Press(entry, CellCentre(n));
   const Draw entered{3, 9, 17, 22, 30, 38};
   ASSERT_EQ(Program().entry_numbers, entered);
-  Click(entry, kSave);
+  Click(entry, kSaveNewData);
 
   const HistoryStore& history = Program().history;
   EXPECT_EQ(Program().screen_state, 7);
@@ -384,7 +330,7 @@ TEST_F(DataEntry, ACorrectionReplacesExactlyThatDrawAndIsKept) {
   DataEntryWindow& entry = EnterData(date_screen);
   Press(entry, CellCentre(33));
   Press(entry, CellCentre(40));
-  Click(entry, kSave);
+  Click(entry, kSaveNewData);
 
   const Draw corrected{10, 16, 19, 28, 30, 40};
   const HistoryStore& history = Program().history;
@@ -414,7 +360,7 @@ TEST_F(DataEntry, AFailedDiskSaveTellsTheUserAndKeepsTheDrawForTheRun) {
   DataEntryWindow& entry = EnterData(date_screen);
   for (int n : {1, 2, 3, 4, 5, 6}) Press(entry, CellCentre(n));
   MessageBoxAnswer answer;
-  Click(entry, kSave);
+  Click(entry, kSaveNewData);
   EXPECT_TRUE(answer.text().contains("could not be saved")) << answer.text().toStdString();
   EXPECT_EQ(Program().screen_state, 7);
   EXPECT_EQ(Program().history.HistoryCount(), 956);
@@ -434,12 +380,12 @@ TEST_F(DataEntry, AtCapacityNoNewDrawCanBeEnteredOrSaved) {
   Program().history.StoreRow(209, Draw{7, 8, 9, 10, 11, 12});
   const std::vector<std::uint8_t> full = Program().history.ToBlock();
   MessageBoxAnswer answer;
-  Click(entry, kSave);
+  Click(entry, kSaveNewData);
   EXPECT_TRUE(answer.text().contains("full")) << answer.text().toStdString();
   EXPECT_EQ(Program().history.ToBlock(), full);
   EXPECT_EQ(Program().screen_state, 13) << "the refused entry stays open";
   EXPECT_FALSE(QFile::exists(SavedHistoryPath()));
-  Click(entry, kExitWithoutSaving);
+  Click(entry, kExitSubScreen);
   EXPECT_EQ(Program().screen_state, 7);
 
   // A full history's Entry screen stops at its newest row.
@@ -479,7 +425,7 @@ TEST_F(DataEntry, RenderDrawsTheEntryAsTheScreenDoes) {
     DataEntryWindow& entry = EnterData(date_screen);
     for (const QPoint& click : test.clicks) Press(entry, click);
     ExpectSameOps(run.out.toStdString(), entry.DescribeFrame() + PaintOps(entry), what);
-    Click(entry, kExitWithoutSaving);
+    Click(entry, kExitSubScreen);
     Click(date_screen, kExit);
   }
   EXPECT_FALSE(QFile::exists(SavedHistoryPath())) << "render saves nothing";

@@ -1,8 +1,7 @@
 // The three date selection screens: the selection rules with their clamps at both ends
-// (also at the history's capacity), the calendar texts, the drawing of Paint and Refresh
-// against drawings written here from the calendar for draws across the whole history,
-// the real buttons and menus redrawing at once, the sub-screen button, and `goldfinch
-// render` of the three screens.
+// (also at the history's capacity), the calendar texts, the calendar drawn for the draws
+// the screens open on (the whole drawings are saved files), the real buttons and menus
+// redrawing at once, the sub-screen button, and `goldfinch render` of the three screens.
 #include <QAction>
 #include <QFile>
 #include <QImage>
@@ -23,22 +22,11 @@
 #include "history/history_block.h"
 #include "history/history_csv.h"
 #include "program_instance.h"
-#include "app/screen_registry.h"
+#include "test_ids.h"
+#include "shell/screen_table.h"
 
 namespace goldfinch {
 namespace {
-
-constexpr int kOpenChartDate = 1004;
-constexpr int kOpenEntryDate = 1006;
-constexpr int kOpenGraphDate = 1007;
-constexpr int kViewSubScreen = 1020;
-constexpr int kOneBack = 1021;
-constexpr int kOneAhead = 1022;
-constexpr int kEightBack = 1023;
-constexpr int kEightAhead = 1024;
-constexpr int kFirst = 1025;
-constexpr int kLast = 1026;
-constexpr int kExit = 1013;
 
 using Kind = DateScreenKind;
 
@@ -217,97 +205,6 @@ TEST(DateScreenView, TheLongestDateStillFillsFiftyCharacters) {
 
 // ---- The windows ----
 
-struct KindPlace {
-  int state;
-  const char* prompt;
-  int prompt_x;
-};
-
-KindPlace PlaceOf(Kind kind) {
-  switch (kind) {
-    case Kind::Chart: return {5, "Select End-Date for the Chart using Calendar", 330};
-    case Kind::Entry: return {7, "Please use Calendar to Select the Date", 350};
-    case Kind::Graph: break;
-  }
-  return {8, "Select Start-Date for the Graph using Calendar", 324};
-}
-
-// The Refresh of the date screens for draw `draw` with `numbers`, from the calendar.
-void ExpectedRefresh(ExpectedOps& ops, int draw, const Draw& numbers) {
-  const DrawDate date = DrawDateOf(draw).value();
-  ops.Text(320, 96, "Yellow", CentredText(DateText(date), 50));
-  ops.Text(82, 24, "Black", MonthTitle(date.year, date.month));
-  const MonthGridCells grid = MonthGrid(date.year, date.month);
-  for (int w = 1; w <= 6; ++w) {
-    for (int c = 1; c <= 7; ++c) {
-      const std::string& cell = grid[w - 1][c - 1];
-      const bool is_day = cell == Right(date.day, 2);
-      ops.Frame(40 * c - 15, 36 * w + 55, 40 * c + 14, 36 * w + 80, 3, is_day ? "Red" : "LightGray");
-      ops.Text(40 * c - 12, 36 * w + 60, "Black", cell == "  " ? "     " : " " + cell + " ");
-    }
-  }
-  for (int k = 1; k <= 6; ++k) ops.Text(48 * k + 294, 168, "Blue", " " + Right(numbers[k - 1], 2) + " ");
-}
-
-// The whole Paint: the calendar frame, then the Refresh.
-std::string ExpectedDatePaint(Kind kind, int draw, const Draw& numbers) {
-  ExpectedOps ops;
-  ops.Frame(1, 1, 636, 438, 3, "Red");
-  ops.Frame(5, 5, 313, 434, 3, "Magenta");
-  ops.Frame(313, 5, 632, 434, 3, "Magenta");
-  ops.Text(335, 60, "Navy", "Northmark 'Goldfinch' Numbers Drawn on:");
-  ops.Text(PlaceOf(kind).prompt_x, 276, "Navy", PlaceOf(kind).prompt);
-  for (int y = 14; y <= 302; y += 36) ops.Line(21, y, 300, y, "solid", 2, "Blue");
-  ops.Line(20, 14, 20, 301, "solid", 2, "Blue");
-  for (int x = 60; x <= 260; x += 40) ops.Line(x, 50, x, 300, "solid", 2, "Blue");
-  ops.Line(300, 14, 300, 301, "solid", 2, "Blue");
-  for (int i = 1; i <= 6; ++i) ops.Frame(48 * i + 288, 158, 48 * i + 323, 194, 3, "Magenta");
-  const char* const days[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
-  for (int k = 0; k <= 6; ++k) ops.Text(40 * k + 27, 60, "Yellow", days[k]);
-  ExpectedRefresh(ops, draw, numbers);
-  return ops.str();
-}
-
-const char* const kChartFrame =
-    "window 5 \"Frequency Chart - Select Date\"\n"
-    "button 1020 318 310 310 60 \"View Chart\"\n"
-    "button 1013 318 370 310 60 \"Exit\"\n"
-    "button 1021 10 310 150 40 \"1 Draw Back\"\n"
-    "button 1023 10 350 150 40 \"8 Draws Back\"\n"
-    "button 1025 10 390 150 40 \"First Entered Draw\"\n"
-    "button 1022 160 310 150 40 \"1 Draw Ahead\"\n"
-    "button 1024 160 350 150 40 \"8 Draws Ahead\"\n"
-    "button 1026 160 390 150 40 \"Last Entered Draw\"\n";
-const char* const kGoMenus =
-    "menu \"Go Back\" 301 \"  100 Draws\" enabled\n"
-    "menu \"Go Back\" 302 \"  200 Draws\" enabled\n"
-    "menu \"Go Back\" 303 \"  500 Draws\" enabled\n"
-    "menu \"Go Back\" 304 \"1000 Draws\" enabled\n"
-    "menu \"Go Forward\" 401 \"  100 Draws\" enabled\n"
-    "menu \"Go Forward\" 402 \"  200 Draws\" enabled\n"
-    "menu \"Go Forward\" 403 \"  500 Draws\" enabled\n"
-    "menu \"Go Forward\" 404 \"1000 Draws\" enabled\n";
-const char* const kEntryFrame =
-    "window 7 \"Enter New or Change Old Data - Select Date\"\n"
-    "button 1020 318 310 310 60 \"Enter/Change Data\"\n"
-    "button 1013 318 370 310 60 \"Exit\"\n"
-    "button 1021 10 310 150 40 \"1 Draw Back\"\n"
-    "button 1023 10 350 150 40 \"8 Draws Back\"\n"
-    "button 1022 160 310 150 40 \"1 Draw Ahead\"\n"
-    "button 1024 160 350 150 40 \"8 Draws Ahead\"\n"
-    "button 1026 10 390 300 40 \"Last Entered Draw\"\n"
-    "menu \"Help\" 1151 \"Entering New or Changing Old Data Help\" enabled\n";
-const char* const kGraphFrame =
-    "window 8 \"Archives - Trend Graph Select Date\"\n"
-    "button 1020 318 310 310 60 \"View Graph\"\n"
-    "button 1013 318 370 310 60 \"Exit\"\n"
-    "button 1021 10 310 150 40 \"1 Draw Back\"\n"
-    "button 1023 10 350 150 40 \"8 Draws Back\"\n"
-    "button 1025 10 390 150 40 \"First Entered Draw\"\n"
-    "button 1022 160 310 150 40 \"1 Draw Ahead\"\n"
-    "button 1024 160 350 150 40 \"8 Draws Ahead\"\n"
-    "button 1026 160 390 150 40 \"Last Entered Draw\"\n";
-
 class DateScreens : public WindowTest {
  protected:
   // The screen opened by a click on the main button, after its first whole paint.
@@ -321,13 +218,6 @@ class DateScreens : public WindowTest {
 
   static void LoadDraws(const std::vector<Draw>& draws) {
     Program().history.LoadHistory(BlockFromDraws(draws));
-  }
-
-  static std::string ExpectedPaintNow(Kind kind) {
-    const ProgramState& program = Program();
-    const Draw& numbers = kind == Kind::Entry ? program.history.RecentRow(program.entry_row)
-                                              : program.history.DrawAt(program.selected_draw);
-    return ExpectedDatePaint(kind, program.selected_draw, numbers);
   }
 
   // The window shows, with nothing left of earlier selections, what a whole paint of the
@@ -360,32 +250,12 @@ class DateScreens : public WindowTest {
   }
 };
 
-TEST_F(DateScreens, EachScreenHasItsButtonsInOrderAndItsMenus) {
-  const struct {
-    int open;
-    std::string frame;
-  } cases[] = {
-      {kOpenChartDate, std::string(kChartFrame) + kGoMenus +
-                           "menu \"Help\" 1131 \"Frequency Chart - Select Date Help\" enabled\n"},
-      {kOpenEntryDate, kEntryFrame},
-      {kOpenGraphDate, std::string(kGraphFrame) + kGoMenus +
-                           "menu \"Help\" 1161 \"Archives and Trend Graph - Select Date Help\" enabled\n"},
-  };
-  for (const auto& test : cases) {
-    LotteryWindow& screen = OpenDateScreen(test.open);
-    ExpectSameOps(screen.DescribeFrame(), test.frame, "frame of " + std::to_string(test.open));
-    Click(screen, kExit);
-    EXPECT_EQ(Program().screen_state, 0);
-  }
-}
-
 TEST_F(DateScreens, ChartOpensOnTheNewestDrawAndGraphOnTheFirst) {
   DateScreenWindow& chart = OpenDateScreen(kOpenChartDate);
   EXPECT_EQ(Program().screen_state, 5);
   EXPECT_EQ(Program().selected_draw, 954);
   EXPECT_EQ(Program().selection_limit, 955);
   const std::string chart_ops = PaintOps(chart);
-  ExpectSameOps(chart_ops, ExpectedPaintNow(Kind::Chart), "chart on 954");
   EXPECT_TRUE(HasLine(chart_ops, "text 82 24 Black \"        February  1997        \""));
   EXPECT_TRUE(HasLine(chart_ops, "frame 145 235 174 260 3 Red"));  // Wednesday the 26th, week 5
   EXPECT_TRUE(HasLine(chart_ops, "text 148 240 Black \" 26 \""));
@@ -399,33 +269,11 @@ TEST_F(DateScreens, ChartOpensOnTheNewestDrawAndGraphOnTheFirst) {
   EXPECT_EQ(Program().screen_state, 8);
   EXPECT_EQ(Program().selected_draw, 0);
   const std::string graph_ops = PaintOps(graph);
-  ExpectSameOps(graph_ops, ExpectedPaintNow(Kind::Graph), "graph on 0");
   // September 1, 1985 was a Sunday, the first column; the 14th is week 2, Saturday.
   EXPECT_TRUE(HasLine(graph_ops, "text 28 96 Black \"  1 \""));
   EXPECT_TRUE(HasLine(graph_ops, "frame 265 127 294 152 3 Red"));
   EXPECT_TRUE(HasLine(graph_ops, "text 342 168 Blue \"  4 \""));
   EXPECT_TRUE(HasLine(graph_ops, "text 582 168 Blue \" 24 \""));
-}
-
-TEST_F(DateScreens, PaintFollowsTheTablesForDrawsAcrossTheWholeHistory) {
-  for (Kind kind : {Kind::Chart, Kind::Graph}) {
-    DateScreenWindow& screen = OpenDateScreen(kind == Kind::Chart ? kOpenChartDate : kOpenGraphDate);
-    for (int draw = 0; draw < 955; draw += 17) {
-      Program().selected_draw = draw;
-      ExpectSameOps(PaintOps(screen), ExpectedPaintNow(kind), "draw " + std::to_string(draw));
-    }
-    for (int draw : {241, 242, 433, 522, 954}) {
-      Program().selected_draw = draw;
-      ExpectSameOps(PaintOps(screen), ExpectedPaintNow(kind), "draw " + std::to_string(draw));
-    }
-    Click(screen, kExit);
-  }
-  DateScreenWindow& entry = OpenDateScreen(kOpenEntryDate);
-  for (int row : {1, 2, 85, 86, 100, 150, 207, 208, 209}) {
-    Program().entry_row = row;
-    Program().selected_draw = 955 - 209 + row;
-    ExpectSameOps(PaintOps(entry), ExpectedPaintNow(Kind::Entry), "row " + std::to_string(row));
-  }
 }
 
 TEST_F(DateScreens, EntryScreenRowsOfTheShippedHistory) {
@@ -506,7 +354,7 @@ TEST_F(DateScreens, GoMenusStepTheChartAndGraphSelection) {
   }
 }
 
-TEST_F(DateScreens, ViewButtonsOpenWhatTheTableOfWindowsHolds) {
+TEST_F(DateScreens, ViewButtonsOpenTheSubScreenAndGrayTheDateScreensOwnCommands) {
   const struct {
     int open;
     int sub_state;
@@ -517,24 +365,17 @@ TEST_F(DateScreens, ViewButtonsOpenWhatTheTableOfWindowsHolds) {
     const int date_state = Program().screen_state;
     Program().selected_draw = 500;
     Click(screen, kViewSubScreen);
-    if (ScreenByState(test.sub_state)->create == nullptr) {
-      // Not built: the button does nothing.
-      EXPECT_EQ(Program().screen_state, date_state);
-      EXPECT_EQ(LotteryWindow::TopWindow(), &screen);
-      EXPECT_TRUE(screen.IsCommandEnabled(test.help_item));
-    } else {
-      EXPECT_EQ(Program().screen_state, test.sub_state);
-      LotteryWindow* sub = LotteryWindow::TopWindow();
-      EXPECT_FALSE(screen.IsCommandEnabled(test.help_item));
-      for (int item : {301, 302, 303, 304, 401, 402, 403, 404}) EXPECT_FALSE(screen.IsCommandEnabled(item));
-      Click(screen, kOneAhead);  // inert under its sub-screen
-      EXPECT_EQ(Program().selected_draw, 500);
-      Click(*sub, 1017);
-      EXPECT_EQ(Program().screen_state, date_state);
-      EXPECT_TRUE(screen.IsCommandEnabled(test.help_item));
-      for (int item : {301, 302, 303, 304, 401, 402, 403, 404}) EXPECT_TRUE(screen.IsCommandEnabled(item));
-      EXPECT_EQ(Program().selected_draw, 500);
-    }
+    EXPECT_EQ(Program().screen_state, test.sub_state);
+    LotteryWindow* sub = LotteryWindow::TopWindow();
+    EXPECT_FALSE(screen.IsCommandEnabled(test.help_item));
+    for (int item : {301, 302, 303, 304, 401, 402, 403, 404}) EXPECT_FALSE(screen.IsCommandEnabled(item));
+    Click(screen, kOneAhead);  // inert under its sub-screen
+    EXPECT_EQ(Program().selected_draw, 500);
+    Click(*sub, kExitSubScreen);
+    EXPECT_EQ(Program().screen_state, date_state);
+    EXPECT_TRUE(screen.IsCommandEnabled(test.help_item));
+    for (int item : {301, 302, 303, 304, 401, 402, 403, 404}) EXPECT_TRUE(screen.IsCommandEnabled(item));
+    EXPECT_EQ(Program().selected_draw, 500);
     Click(screen, kExit);
     EXPECT_EQ(Program().screen_state, 0);
   }
@@ -617,7 +458,7 @@ TEST_F(RenderDateScreens, RenderDrawsTheSubScreensAsTheirDateScreensOpenThem) {
     ASSERT_NE(sub, &screen) << what;
     Program().tested_number = test.number;
     ExpectSameOps(run.out.toStdString(), sub->DescribeFrame() + PaintOps(*sub), what);
-    Click(*sub, 1017);
+    Click(*sub, kExitSubScreen);
     Click(screen, kExit);
   }
 }

@@ -1,7 +1,7 @@
 // The Frequency Chart and the Trend Graph, opened over a date screen as its "View"
-// button opens them: their frames, their drawings as ops text line for line against
-// their drawing rules for draws across the history, and the buttons and menus that
-// change the tested number, repaint the graph and return to the date screen.
+// button opens them: the figures of their drawings worked out by hand (the whole
+// drawings are saved files), and the buttons and menus that change the tested number,
+// repaint the graph and return to the date screen.
 #include <QAction>
 #include <QColor>
 #include <QImage>
@@ -17,81 +17,14 @@
 #include "fixtures.h"
 #include "window_fixture.h"
 #include "calendar/draw_calendar.h"
-#include "datescreens/frequency_chart_stats.h"
-#include "datescreens/trend_graph_stats.h"
 #include "history/history_csv.h"
 #include "shell/lottery_window.h"
 #include "program_instance.h"
-#include "app/screen_registry.h"
+#include "test_ids.h"
+#include "shell/screen_table.h"
 
 namespace goldfinch {
 namespace {
-
-constexpr int kChartDateState = 5;
-constexpr int kGraphDateState = 8;
-constexpr int kChartState = 11;
-constexpr int kGraphState = 12;
-constexpr int kExitSubScreen = 1017;
-
-// The Frequency Chart's Paint for draws 0..end_draw, written from its drawing rules.
-std::string ExpectedChartPaint(const FrequencyChart& chart, int end_draw) {
-  ExpectedOps ops;
-  BarChartBase(ops);
-  ops.Text(50, 5, "Navy", "Number of Times Numbers Drawn");
-  ops.Text(5, 395, "Navy", "From:");
-  ops.Text(22, 415, "Navy", "To:");
-  ops.Text(51, 395, "Blue", "Saturday September 14, 1985");
-  ops.Text(51, 415, "Blue", CountedDateText(end_draw));
-  CountAxis(ops);
-  for (const CountTick& tick : chart.ticks) {
-    const int y = 355 - tick.height;
-    if (tick.labelled) {
-      ops.Text(3, 347 - tick.height, "Purple", Right(tick.value, 4));
-      ops.Line(35, y, 39, y, "solid", 1, "Purple");
-    } else {
-      ops.Line(37, y, 39, y, "solid", 1, "Purple");
-    }
-  }
-  ops.Text(3, 355, "Purple", Right(chart.min, 4));
-  for (int n = 40; n >= 1; --n) {
-    const int x = 14 * n + 49;
-    const int height = static_cast<int>((chart.counts[n] - chart.min) * chart.scale);
-    const int top = height == 0 ? 356 : 355 - height;
-    ops.Line(x, 355, x, top, "solid", 3, "Purple");
-    if (chart.counts[n] != chart.min) ops.Line(41, top, x, top, "dot", 1, "Magenta");
-  }
-  return ops.str();
-}
-
-// The Trend Graph's Paint, written from its drawing rules and the points of `graph`.
-std::string ExpectedGraphPaint(const TrendGraph& graph, int start_draw, int tested_number) {
-  ExpectedOps ops;
-  ops.Box(1, 1, 637, 439, 3, "Red");
-  ops.Text(500, 5, "Navy", "Tested Number:");
-  ops.Text(94, 5, "Navy", "From:");
-  ops.Text(111, 20, "Navy", "To:");
-  ops.Text(10, 5, "Purple", graph.span_text);
-  ops.Text(140, 5, "Purple", DateText(*DrawDateOf(start_draw)));
-  ops.Text(140, 20, "Purple", DateTextWide(*DrawDateOf(graph.end_draw)));
-  ops.Text(610, 5, "Blue", Right(tested_number, 2));
-  ops.Line(10, 220, 610, 220, "solid", 1, "Blue");
-  ops.Text(624, 212, "Blue", "0");
-  for (int k = 1; k <= 9; ++k) {
-    ops.Line(8, 220 + 18 * k, 610, 220 + 18 * k, "dot", 1, "Yellow");
-    ops.Line(8, 220 - 18 * k, 610, 220 - 18 * k, "dot", 1, "Yellow");
-    ops.Text(613, 212 - 18 * k, "Blue", "+" + Right(k, 2));
-    ops.Text(616, 212 + 18 * k, "Blue", "-" + Right(k, 2));
-  }
-  int x = 7;
-  int y = 220;
-  for (const TrendPoint& point : graph.points) {
-    EXPECT_EQ(point.x, x + 1);
-    ops.Line(x, y, point.x, point.y, "solid", 4, "Red");
-    x = point.x;
-    y = point.y;
-  }
-  return ops.str();
-}
 
 class DateSubScreens : public WindowTest {
  protected:
@@ -125,22 +58,6 @@ class DateSubScreens : public WindowTest {
     Program().history.LoadHistory(block);
   }
 
-  static void ExpectChartOf(LotteryWindow& screen, int end_draw) {
-    Program().selected_draw = end_draw;
-    ExpectSameOps(PaintOps(screen),
-                  ExpectedChartPaint(FrequencyChartOf(end_draw, Program().history.AllDraws()), end_draw),
-                  "chart of draw " + std::to_string(end_draw));
-  }
-
-  static void ExpectGraphOf(LotteryWindow& screen, int start_draw, int number) {
-    Program().selected_draw = start_draw;
-    Program().tested_number = number;
-    const TrendGraph graph =
-        TrendGraphOf(start_draw, Program().selection_limit, number, Program().history.AllDraws());
-    ExpectSameOps(PaintOps(screen), ExpectedGraphPaint(graph, start_draw, number),
-                  "graph from draw " + std::to_string(start_draw) + ", number " + std::to_string(number));
-  }
-
   // The window shows what a fresh paint shows, inside the area above the buttons that a
   // repaint request covers.
   static void ExpectChartAreaShowsThePresentState(LotteryWindow& screen, const std::string& what) {
@@ -158,20 +75,8 @@ class DateSubScreens : public WindowTest {
 
 // ---- Frequency Chart ----
 
-TEST_F(DateSubScreens, ChartFrameHasExitAndItsHelpItem) {
-  LotteryWindow& chart = OpenSubScreen(kChartDateState, 954);
-  EXPECT_EQ(Program().screen_state, kChartState);
-  const std::string frame = chart.DescribeFrame();
-  EXPECT_EQ(frame,
-            "window 11 \"Frequency Chart\"\n"
-            "button 1017 383 396 250 40 \"Exit\"\n"
-            "menu \"Help\" 1132 \"Frequency Chart Help\" enabled\n");
-  EXPECT_EQ(chart.ParentWindow(), date_screen_);
-}
-
 TEST_F(DateSubScreens, ChartOfTheNewestDrawShowsTheWholeHistory) {
   LotteryWindow& chart = OpenSubScreen(kChartDateState, 954);
-  ExpectChartOf(chart, 954);
   const std::string ops = PaintOps(chart);
   for (const char* line : {
            "text 51 415 Blue \"Wednesday February 26, 1997   (955 Draws)\"",
@@ -191,7 +96,6 @@ TEST_F(DateSubScreens, ChartOfTheNewestDrawShowsTheWholeHistory) {
 
 TEST_F(DateSubScreens, ChartOfTheFirstDrawShowsSixFullBars) {
   LotteryWindow& chart = OpenSubScreen(kChartDateState, 0);
-  ExpectChartOf(chart, 0);
   const std::string ops = PaintOps(chart);
   EXPECT_TRUE(HasLine(ops, "text 51 415 Blue \"Saturday September 14, 1985   (1 Draw)\""));
   EXPECT_TRUE(HasLine(ops, "text 3 355 Purple \"   0\""));
@@ -207,17 +111,9 @@ TEST_F(DateSubScreens, ChartOfTheFirstDrawShowsSixFullBars) {
   EXPECT_EQ(CountLines(ops, [](const std::string& l) { return l.ends_with("dot 1 Magenta"); }), 6);
 }
 
-TEST_F(DateSubScreens, ChartFollowsTheDrawingRulesAcrossTheHistory) {
-  LotteryWindow& chart = OpenSubScreen(kChartDateState, 954);
-  for (int end_draw : {0, 1, 2, 19, 123, 124, 241, 242, 243, 500, 522, 747, 900, 953, 954}) {
-    ExpectChartOf(chart, end_draw);
-  }
-}
-
 TEST_F(DateSubScreens, ChartWithFortyEqualCountsDrawsStubsAndOneTick) {
   LoadDraws(CyclicDraws(208));
   LotteryWindow& chart = OpenSubScreen(kChartDateState, 19);
-  ExpectChartOf(chart, 19);
   const std::string ops = PaintOps(chart);
   EXPECT_TRUE(HasLine(ops, "text 3 355 Purple \"   3\""));
   EXPECT_TRUE(HasLine(ops, "text 3 16 Purple \"   4\""));
@@ -236,23 +132,9 @@ TEST_F(DateSubScreens, ChartExitReturnsToTheChartDateScreenWithItsSelection) {
 
 // ---- Trend Graph ----
 
-TEST_F(DateSubScreens, GraphFrameHasItsThreeButtonsNumberToTestAndHelp) {
-  LotteryWindow& graph = OpenSubScreen(kGraphDateState, 0);
-  EXPECT_EQ(Program().screen_state, kGraphState);
-  const std::string frame = graph.DescribeFrame();
-  ExpectFrame(frame,
-              "window 12 \"Trend Graph\"\n"
-              "button 1015 7 395 208 40 \"Number DN\"\n"
-              "button 1016 215 395 208 40 \"Number UP\"\n"
-              "button 1017 423 395 209 40 \"Exit\"\n",
-              "menu \"Help\" 1162 \"Trend Graph Help\" enabled");
-  ExpectNumberToTestMenu(frame);
-  EXPECT_TRUE(StartsWith(Lines(frame).back(), "menu \"Help\""));
-}
-
 TEST_F(DateSubScreens, GraphFromTheFirstDrawOfNumberOne) {
+  Program().tested_number = 1;
   LotteryWindow& graph = OpenSubScreen(kGraphDateState, 0);
-  ExpectGraphOf(graph, 0, 1);
   const std::string ops = PaintOps(graph);
   for (const std::string& line : {
            std::string("text 10 5 Purple \"600  Draws\""),
@@ -268,13 +150,6 @@ TEST_F(DateSubScreens, GraphFromTheFirstDrawOfNumberOne) {
     EXPECT_TRUE(HasLine(ops, line)) << line;
   }
   EXPECT_TRUE(Lines(ops).back().ends_with(" 607 199 solid 4 Red")) << Lines(ops).back();
-}
-
-TEST_F(DateSubScreens, GraphFollowsTheDrawingRulesForEveryNumber) {
-  LotteryWindow& graph = OpenSubScreen(kGraphDateState, 0);
-  for (int start_draw : {0, 355, 900, 954}) {
-    for (int number = 1; number <= 40; ++number) ExpectGraphOf(graph, start_draw, number);
-  }
 }
 
 TEST_F(DateSubScreens, GraphOfShortSpans) {

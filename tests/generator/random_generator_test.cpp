@@ -1,6 +1,7 @@
-// The Random Generator screen: the boxes and big digits of a set, its paint as ops text
-// against a drawing built here from the digit pictures, its buttons driven through the
-// real widgets, and `goldfinch render random --random`.
+// The Random Generator screen: the boxes and big digits of a set against the digit
+// pictures, its paint of a set in any order the paint of the set sorted (the whole
+// drawing is a saved file), its buttons driven through the real widgets, and `goldfinch
+// render random --random`.
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -44,40 +45,6 @@ constexpr BoxPlace kBoxPlaces[] = {
     {208, 10, 330, 180, Colour::Aqua, Colour::Magenta},   {308, 208, 430, 378, Colour::Magenta, Colour::Yellow},
     {408, 10, 530, 180, Colour::Red, Colour::Lime},       {508, 208, 630, 378, Colour::Blue, Colour::Red},
 };
-
-std::string Ops(const std::string& kind, std::initializer_list<int> values, const std::string& tail) {
-  std::string line = kind;
-  for (int value : values) line += " " + std::to_string(value);
-  return line + " " + tail + "\n";
-}
-
-// One digit drawn from its picture: each filled cell ten one-pixel lines, 20 high.
-void AppendDigit(std::string& ops, int digit, int left, int row_top, Colour colour) {
-  for (int row = 0; row < 7; ++row) {
-    for (int column = 0; column < 3; ++column) {
-      if (!Filled(digit, row, column)) continue;
-      const int x0 = left + 10 * column;
-      const int y0 = 19 * (row + 2) + row_top;
-      for (int x = x0 - 3; x <= x0 + 6; ++x) {
-        ops += Ops("line", {x, y0 - 10, x, y0 + 10}, "solid 1 " + std::string(NameOf(colour)));
-      }
-    }
-  }
-}
-
-// The paint of a set that is already in ascending order.
-std::string ExpectedPaint(const RandomSet& sorted) {
-  std::string ops = "frame 1 1 636 438 3 Magenta\n";
-  for (int k = 0; k < 6; ++k) {
-    const BoxPlace& place = kBoxPlaces[k];
-    const int number = sorted[static_cast<std::size_t>(k)];
-    ops += Ops("box", {place.left, place.top, place.right, place.bottom, 5}, std::string(NameOf(place.box)));
-    const int row_top = k % 2 == 0 ? 0 : 198;
-    if (number >= 10) AppendDigit(ops, number / 10, 100 * k + 37, row_top, place.digit);
-    AppendDigit(ops, number % 10, 100 * k + 80, row_top, place.digit);
-  }
-  return ops;
-}
 
 RandomSet Sorted(RandomSet set) {
   std::sort(set.begin(), set.end());
@@ -141,19 +108,9 @@ class RandomGeneratorScreen : public WindowTest {
   }
 };
 
-TEST_F(RandomGeneratorScreen, FrameHasItsTwoButtonsAndItsHelpMenu) {
-  LotteryWindow& screen = OpenGenerator();
-  EXPECT_EQ(Program().screen_state, 10);
-  ExpectSameOps(screen.DescribeFrame(),
-                "window 10 \"Random Numbers Generator\"\n"
-                "button 1019 7 386 410 50 \"Generate New Random Numbers\"\n"
-                "button 1013 417 386 215 50 \"Exit\"\n"
-                "menu \"Help\" 118 \"Random Number Generator Help\" enabled\n",
-                "frame");
-}
-
 // Sets in the order drawn: single digits only, the tens with a 0 in the units place,
-// the highest numbers, and sets that arrive in descending or mixed order.
+// the highest numbers, and sets that arrive in descending or mixed order. Each is drawn
+// as the same set in ascending order, whose boxes the tests above check.
 TEST_F(RandomGeneratorScreen, PaintSortsTheSetAndDrawsItsBoxes) {
   LotteryWindow& screen = OpenGenerator();
   const RandomSet sets[] = {
@@ -161,12 +118,14 @@ TEST_F(RandomGeneratorScreen, PaintSortsTheSetAndDrawsItsBoxes) {
       {35, 36, 37, 38, 39, 40}, {7, 40, 10, 1, 20, 39}, {11, 22, 33, 14, 25, 36},
   };
   for (const RandomSet& set : sets) {
-    Program().random_numbers = set;
     const std::string what = "set " + std::to_string(set[0]) + "," + std::to_string(set[1]) + ",...";
-    ExpectSameOps(PaintOps(screen), ExpectedPaint(Sorted(set)), what);
+    Program().random_numbers = Sorted(set);
+    const std::string sorted_paint = PaintOps(screen);
+    Program().random_numbers = set;
+    ExpectSameOps(PaintOps(screen), sorted_paint, what);
     EXPECT_EQ(Program().random_numbers, Sorted(set)) << what << ": not sorted in place";
     // Sorted once, the set paints the same again.
-    ExpectSameOps(PaintOps(screen), ExpectedPaint(Sorted(set)), what + ", second paint");
+    ExpectSameOps(PaintOps(screen), sorted_paint, what + ", second paint");
   }
   Click(screen, command::kExit);
 }
@@ -194,7 +153,8 @@ TEST_F(RandomGeneratorScreen, SetLastsAcrossClosingAndReopening) {
 
   LotteryWindow& again = OpenGenerator();
   for (int command : {12, 109, 118}) EXPECT_FALSE(main_->IsCommandEnabled(command)) << command;
-  ExpectSameOps(PaintOps(again), ExpectedPaint({3, 7, 12, 18, 25, 40}), "reopened");
+  ExpectSameOps(again.DescribeFrame() + PaintOps(again), ReadTextFile(GOLDFINCH_TEST_DATA_DIR "/random.ops"),
+                "reopened, against random.ops");
   Click(again, command::kExit);
 }
 

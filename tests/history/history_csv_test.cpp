@@ -6,6 +6,7 @@
 #include "history/history_block.h"
 #include "history/history_store.h"
 #include "history_csv_fixtures.h"
+#include "test_ids.h"
 
 #include <gtest/gtest.h>
 
@@ -20,10 +21,7 @@ namespace goldfinch {
 namespace {
 
 std::string ShippedCsv() {
-  // The tests' data folder is tests/data; the shipped CSV lives with the resources.
-  const std::filesystem::path path =
-      (std::filesystem::path(GOLDFINCH_TEST_DATA_DIR) / ".." / ".." / "src" / "resources" / "history.csv")
-          .lexically_normal();
+  const std::filesystem::path path = std::filesystem::path(kShippedCsvPath).lexically_normal();
   std::ifstream file(path, std::ios::binary);
   EXPECT_TRUE(file) << path;
   std::ostringstream text;

@@ -16,50 +16,10 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include "fake_browser.h"
+#include "package_support.h"
 
 namespace goldfinch {
 namespace {
-
-QString PackageFile() {
-  const QStringList debs = QDir(GOLDFINCH_PACKAGE_DIR).entryList({"*.deb"}, QDir::Files);
-  EXPECT_EQ(debs.size(), 1) << "one package is made: " << debs.join(' ').toStdString();
-  return debs.isEmpty() ? QString() : QDir(GOLDFINCH_PACKAGE_DIR).filePath(debs.front());
-}
-
-QProcessEnvironment Plain() {
-  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-  environment.insert("LC_ALL", "C.UTF-8");
-  return environment;
-}
-
-// Runs a tool that must succeed; its standard output.
-QString Tool(const QString& program, const QStringList& arguments) {
-  const Finished run = RunWith(program, arguments, Plain());
-  EXPECT_EQ(run.exit_code, 0) << program.toStdString() << " " << arguments.join(' ').toStdString() << ": "
-                              << run.err.toStdString() << run.out.toStdString();
-  return QString::fromUtf8(run.out);
-}
-
-// Every file (not folder) under `root`, as paths relative to it.
-QSet<QString> FilesUnder(const QString& root) {
-  QSet<QString> files;
-  QDirIterator it(root, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
-  while (it.hasNext()) files.insert(QDir(root).relativeFilePath(it.next()));
-  return files;
-}
-
-// The value of `key` in group `group` of a desktop entry file.
-QString DesktopValue(const QString& file, const QString& group, const QString& key) {
-  QFile entry(file);
-  if (!entry.open(QIODevice::ReadOnly)) return {};
-  bool in_group = false;
-  for (const QString& line : QString::fromUtf8(entry.readAll()).split('\n')) {
-    if (line.startsWith('[')) in_group = line == '[' + group + ']';
-    if (in_group && line.startsWith(key + '=')) return line.mid(key.size() + 1);
-  }
-  return {};
-}
 
 // Where a desktop would find `program` on the PATH of `environment`.
 QString OnPath(const QString& program, const QProcessEnvironment& environment) {
@@ -79,22 +39,39 @@ QString ActionGroup(const QString& file, const QString& name) {
   return {};
 }
 
-class Package : public ::testing::Test {
- protected:
-  void SetUp() override {
-    deb_ = PackageFile();
-    ASSERT_FALSE(deb_.isEmpty());
-    ASSERT_TRUE(unpacked_.isValid() && work_.isValid());
-    Tool("dpkg-deb", {"-x", deb_, unpacked_.path()});
+// The program at `program` draws its texts in the Liberation Sans it loads itself: with a
+// font configuration that offers no font its dialogs come out as with the system's, and
+// with the font's folder hidden too it says so in one line.
+void ExpectDrawsWithItsOwnFont(const QString& program, const QString& work) {
+  ASSERT_TRUE(QDir().mkpath(work));
+  const QString no_fonts = QDir(work).filePath("no-fonts.conf");
+  QFile config(no_fonts);
+  ASSERT_TRUE(config.open(QIODevice::WriteOnly));
+  config.write("<?xml version=\"1.0\"?>\n<fontconfig></fontconfig>\n");
+  config.close();
+  QProcessEnvironment environment = Plain();
+  environment.insert("QT_QPA_PLATFORM", "offscreen");
+  environment.insert("GOLDFINCH_DATA_DIR", work);
+  for (const char* dialog : {"dialog:About", "dialog:DIALOG_1"}) {
+    const QStringList render = {"render", dialog, "--format", "png", "--output", "-"};
+    const Finished with_system_fonts = RunWith(program, render, environment);
+    environment.insert("FONTCONFIG_FILE", no_fonts);
+    const Finished without_fonts = RunWith(program, render, environment);
+    environment.remove("FONTCONFIG_FILE");
+    EXPECT_EQ(without_fonts.exit_code, 0) << without_fonts.err.toStdString();
+    EXPECT_EQ(without_fonts.err.toStdString(), "") << dialog;
+    EXPECT_TRUE(!without_fonts.out.isEmpty() && without_fonts.out == with_system_fonts.out) << dialog;
   }
-
-  QString Unpacked(const QString& path) const { return QDir(unpacked_.path()).filePath(path); }
-  QString Work(const QString& path) const { return QDir(work_.path()).filePath(path); }
-
-  QString deb_;
-  QTemporaryDir unpacked_;
-  QTemporaryDir work_;
-};
+  environment.insert("FONTCONFIG_FILE", no_fonts);
+  const QString hidden = "mount -t tmpfs none /usr/share/fonts/truetype/liberation2 && exec \"$@\"";
+  const Finished missing =
+      RunWith("unshare", {"-m", "sh", "-c", hidden, "sh", program, "render", "main", "--format", "png", "--output", "-"},
+              environment);
+  EXPECT_EQ(missing.exit_code, 0) << missing.err.toStdString();
+  EXPECT_EQ(missing.err.count('\n'), 1) << missing.err.toStdString();
+  EXPECT_TRUE(missing.err.contains("Liberation Sans") && missing.err.contains("fonts-liberation2"))
+      << missing.err.toStdString();
+}
 
 TEST_F(Package, ControlFieldsComeFromTheProject) {
   const QString architecture = Tool("dpkg", {"--print-architecture"}).trimmed();
@@ -110,6 +87,10 @@ TEST_F(Package, ControlFieldsComeFromTheProject) {
       // Found from the binary's libraries, not kept by hand.
       {"Depends", "(^|, )libqt6widgets6 \\(>= [0-9.]+\\)(,|$)"},
       {"Depends", "(^|, )libc6 \\(>= [0-9.]+\\)(,|$)"},
+      // The font the screens are laid out for, which the program loads from its files.
+      {"Depends", "(^|, )fonts-liberation2(,|$)"},
+      // The default sans of a Debian desktop, for the menu bar and the button captions.
+      {"Depends", "(^|, )fonts-dejavu-core(,|$)"},
       {"Recommends", "^xdg-utils$"},
       {"Description", "^\\S.*\n \\S"},
   };
@@ -126,8 +107,10 @@ TEST_F(Package, FilesAreWhereTheyBelong) {
     bool executable;
   } cases[] = {
       {"usr/bin/goldfinch", true},
-      {"usr/share/applications/goldfinch.desktop", false},
+      {"usr/share/applications/org.example.goldfinch.desktop", false},
       {"usr/share/icons/hicolor/32x32/apps/goldfinch.png", false},
+      {"usr/share/icons/hicolor/48x48/apps/goldfinch.png", false},
+      {"usr/share/icons/hicolor/scalable/apps/goldfinch.svg", false},
       {"usr/share/icons/hicolor/64x64/apps/goldfinch.png", false},
       {"usr/share/icons/hicolor/128x128/apps/goldfinch.png", false},
       {"usr/share/metainfo/org.example.goldfinch.metainfo.xml", false},
@@ -141,7 +124,8 @@ TEST_F(Package, FilesAreWhereTheyBelong) {
     EXPECT_TRUE(files.contains(test.path)) << test.path;
     EXPECT_EQ(file.isExecutable(), test.executable) << test.path;
   }
-  for (const QString size : {"32", "64", "128"}) {
+  EXPECT_TRUE(Tool("file", {"-b", Unpacked("usr/share/icons/hicolor/scalable/apps/goldfinch.svg")}).startsWith("SVG"));
+  for (const QString size : {"32", "48", "64", "128"}) {
     const QString icon = Unpacked("usr/share/icons/hicolor/" + size + "x" + size + "/apps/goldfinch.png");
     const QString described = Tool("file", {"-b", icon});
     EXPECT_TRUE(described.contains(size + " x " + size)) << described.toStdString();
@@ -158,19 +142,21 @@ TEST_F(Package, FilesAreWhereTheyBelong) {
 }
 
 TEST_F(Package, ValidatorsPass) {
+  // Pedantic, and without a note: hints and infos count as much as errors.
   for (const QString& entry : QDir(Unpacked("usr/share/applications")).entryList({"*.desktop"})) {
-    Tool("desktop-file-validate", {Unpacked("usr/share/applications/" + entry)});
+    EXPECT_EQ(Tool("desktop-file-validate", {Unpacked("usr/share/applications/" + entry)}).toStdString(), "") << entry.toStdString();
   }
   const QStringList metainfo = QDir(Unpacked("usr/share/metainfo")).entryList({"*.metainfo.xml"});
   ASSERT_EQ(metainfo.size(), 1);
-  Tool("appstreamcli", {"validate", "--no-net", Unpacked("usr/share/metainfo/" + metainfo.front())});
+  const QString validated =
+      Tool("appstreamcli", {"validate", "--pedantic", "--no-net", Unpacked("usr/share/metainfo/" + metainfo.front())});
+  EXPECT_EQ(validated.trimmed().toStdString(), "✔ Validation was successful.");
 
-  // lintian's errors fail; its warnings are shown.
-  const Finished lintian = RunWith("lintian", {"--fail-on", "error", deb_}, Plain());
+  // lintian, pedantic, with its informational tags too, has nothing to say.
+  const Finished lintian =
+      RunWith("lintian", {"--pedantic", "--display-info", "--fail-on", "error,warning,info,pedantic", deb_}, Plain());
   EXPECT_EQ(lintian.exit_code, 0) << lintian.out.toStdString() << lintian.err.toStdString();
-  EXPECT_FALSE(QString::fromUtf8(lintian.out).contains(QRegularExpression("^E: ", QRegularExpression::MultilineOption)))
-      << lintian.out.toStdString();
-  std::printf("lintian: %s\n", lintian.out.isEmpty() ? "nothing to say" : lintian.out.constData());
+  EXPECT_EQ(lintian.out.toStdString(), "");
 }
 
 TEST_F(Package, MetadataNamesWhatThePackageHolds) {
@@ -185,7 +171,10 @@ TEST_F(Package, MetadataNamesWhatThePackageHolds) {
   EXPECT_EQ(named("id") + ".metainfo.xml", QFileInfo(metainfo).fileName());
   EXPECT_TRUE(QFile::exists(Unpacked("usr/share/applications/" + named("launchable")))) << named("launchable").toStdString();
   EXPECT_TRUE(QFileInfo(Unpacked("usr/bin/" + named("binary"))).isExecutable()) << named("binary").toStdString();
-  const QString desktop = Unpacked("usr/share/applications/goldfinch.desktop");
+  EXPECT_EQ(named("launchable"), named("id") + ".desktop");
+  EXPECT_FALSE(named("developer_name").isEmpty());
+  EXPECT_TRUE(xml.contains(QRegularExpression("<url type=\"homepage\">https://[^<]+</url>")));
+  const QString desktop = Unpacked("usr/share/applications/" + named("launchable"));
   const QString icon = DesktopValue(desktop, "Desktop Entry", "Icon");
   EXPECT_TRUE(QFile::exists(Unpacked("usr/share/icons/hicolor/32x32/apps/" + icon + ".png"))) << icon.toStdString();
 }
@@ -213,7 +202,7 @@ TEST_F(Package, UnpackedProgramAndItsMenuActionsWork) {
   }
 
   // The menu entry starts the program by name; its "Draw report" action opens the report.
-  const QString desktop = Unpacked("usr/share/applications/goldfinch.desktop");
+  const QString desktop = Unpacked("usr/share/applications/org.example.goldfinch.desktop");
   EXPECT_EQ(DesktopValue(desktop, "Desktop Entry", "Exec"), "goldfinch");
   const QString action = ActionGroup(desktop, "Draw report");
   ASSERT_FALSE(action.isEmpty());
@@ -261,7 +250,7 @@ TEST_F(Package, InstallsAndRemovesForReal) {
   desktop.insert("QT_QPA_PLATFORM", "offscreen");
   desktop.insert("GOLDFINCH_DATA_DIR", Work("data"));
   desktop.insert("PATH", "/usr/local/bin:/usr/bin:/bin");
-  const QString exec = DesktopValue("/usr/share/applications/goldfinch.desktop", "Desktop Entry", "Exec");
+  const QString exec = DesktopValue("/usr/share/applications/org.example.goldfinch.desktop", "Desktop Entry", "Exec");
   QProcess program;
   program.setProcessEnvironment(desktop);
   program.start(OnPath(exec, desktop), {});
@@ -277,6 +266,7 @@ TEST_F(Package, InstallsAndRemovesForReal) {
   program.terminate();
   if (!program.waitForFinished(60000)) program.kill();
   program.waitForFinished();
+  ExpectDrawsWithItsOwnFont("/usr/bin/goldfinch", Work("fonts"));
 
   const Finished remove = RunWith("apt-get", QStringList{"remove"} + quiet + QStringList{"goldfinch"}, apt);
   ASSERT_EQ(remove.exit_code, 0) << remove.out.toStdString() << remove.err.toStdString();

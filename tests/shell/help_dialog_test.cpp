@@ -30,7 +30,7 @@
 #include "shell/help_dialog.h"
 #include "shell/menu_data.h"
 #include "program_instance.h"
-#include "app/screen_registry.h"
+#include "shell/screen_table.h"
 
 namespace goldfinch {
 namespace {

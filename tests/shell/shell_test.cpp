@@ -14,7 +14,6 @@
 #include "shell/command_ids.h"
 #include "shell/command_table.h"
 #include "shell/lottery_window.h"
-#include "app/main_window.h"
 #include "program_instance.h"
 
 namespace goldfinch {

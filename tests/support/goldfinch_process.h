@@ -24,8 +24,10 @@ struct Outcome {
   QByteArray err;
 };
 
-inline Outcome RunGoldfinch(const QStringList& arguments, const QString& data_dir = {}) {
+inline Outcome RunGoldfinch(const QStringList& arguments, const QString& data_dir = {},
+                            const QString& working_dir = {}) {
   QProcess process;
+  if (!working_dir.isEmpty()) process.setWorkingDirectory(working_dir);
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
   environment.insert("QT_QPA_PLATFORM", "offscreen");
   if (!data_dir.isEmpty()) environment.insert("GOLDFINCH_DATA_DIR", data_dir);

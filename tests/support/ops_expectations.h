@@ -1,5 +1,5 @@
-// Helpers for tests that check drawings as ops text: comparing ops texts line by line,
-// picking lines out of them, and writing the expected drawing op by op.
+// Helpers for tests that check drawings as ops text: comparing ops texts line by line
+// and picking lines out of them.
 #pragma once
 
 #include <QByteArray>
@@ -80,82 +80,6 @@ inline std::string Right(int v, int width) {
   if (static_cast<int>(text.size()) < width)
     text.insert(0, static_cast<std::size_t>(width) - text.size(), ' ');
   return text;
-}
-
-// The expected drawing, one ops line per call, written from the screens' drawing rules.
-class ExpectedOps {
- public:
-  void Text(int x, int y, std::string_view colour, std::string_view text) {
-    Text(x, y, colour, text, static_cast<int>(text.size()));
-  }
-  // Only the first `count` characters of a text are drawn.
-  void Text(int x, int y, std::string_view colour, std::string_view text, int count) {
-    const std::string_view drawn = text.substr(0, static_cast<std::size_t>(count));
-    ASSERT_EQ(drawn.find_first_of("\"\\"), std::string_view::npos) << drawn;
-    ops_ += "text " + std::to_string(x) + " " + std::to_string(y) + " " + std::string(colour) + " \"" +
-            std::string(drawn) + "\"\n";
-  }
-  void Line(int x1, int y1, int x2, int y2, std::string_view style, int width, std::string_view colour) {
-    ops_ += "line " + std::to_string(x1) + " " + std::to_string(y1) + " " + std::to_string(x2) + " " +
-            std::to_string(y2) + " " + std::string(style) + " " + std::to_string(width) + " " +
-            std::string(colour) + "\n";
-  }
-  void Box(int left, int top, int right, int bottom, int width, std::string_view colour) {
-    ops_ += "box " + std::to_string(left) + " " + std::to_string(top) + " " + std::to_string(right) + " " +
-            std::to_string(bottom) + " " + std::to_string(width) + " " + std::string(colour) + "\n";
-  }
-  void Frame(int left, int top, int right, int bottom, int width, std::string_view colour) {
-    ops_ += "frame " + std::to_string(left) + " " + std::to_string(top) + " " + std::to_string(right) + " " +
-            std::to_string(bottom) + " " + std::to_string(width) + " " + std::string(colour) + "\n";
-  }
-  const std::string& str() const { return ops_; }
-
- private:
-  std::string ops_;
-};
-
-// The first steps of the forty-number bar chart: the red frame, the green base line and
-// the labels 1..40 on end (tens above units), yellow unless `label_colour` says otherwise.
-inline void BarChartBase(ExpectedOps& ops,
-                         const std::function<std::string_view(int)>& label_colour = nullptr) {
-  ops.Box(1, 1, 637, 439, 3, "Red");
-  ops.Line(38, 357, 630, 357, "solid", 3, "Green");
-  for (int n = 1; n <= 40; ++n) {
-    const std::string label = Right(n, 2);
-    const std::string_view colour = label_colour ? label_colour(n) : "Yellow";
-    ops.Text(14 * n + 45, 363, colour, label.substr(0, 1));
-    ops.Text(14 * n + 45, 376, colour, label.substr(1, 1));
-  }
-}
-
-inline void CountAxis(ExpectedOps& ops) { ops.Line(40, 5, 40, 356, "solid", 3, "Green"); }
-
-// The bar chart's base followed at once by its count axis.
-inline void BarChartFrame(ExpectedOps& ops,
-                          const std::function<std::string_view(int)>& label_colour = nullptr) {
-  BarChartBase(ops, label_colour);
-  CountAxis(ops);
-}
-
-// The frame's own lines, then its menu lines, of which `help_item` must be one.
-inline void ExpectFrame(const std::string& frame, const std::string& expected_start,
-                        const std::string& help_item) {
-  ASSERT_TRUE(StartsWith(frame, expected_start)) << frame;
-  for (const std::string& line : Lines(frame.substr(expected_start.size()))) {
-    EXPECT_TRUE(StartsWith(line, "menu ")) << line;
-  }
-  EXPECT_TRUE(HasLine(frame, help_item)) << frame;
-}
-
-// The frame's "Number to Test" menu holds each of the commands 601..640 once.
-inline void ExpectNumberToTestMenu(const std::string& frame) {
-  for (int number = 1; number <= 40; ++number) {
-    const std::string item = " " + std::to_string(600 + number) + " \"";
-    const auto is_item = [&](const std::string& l) {
-      return StartsWith(l, "menu \"Number to Test\"") && l.find(item) != std::string::npos;
-    };
-    EXPECT_EQ(CountLines(frame, is_item), 1) << number;
-  }
 }
 
 }  // namespace goldfinch

@@ -116,7 +116,7 @@ TEST(BashCompletion, OffersWhatEachWordCanBe) {
       {"goldfinch -reverse re", "render report "},  // a flag takes no value
       {"goldfinch report --open --f", "--format "},
       {"goldfinch import " GOLDFINCH_TEST_DATA_DIR "/main.o", GOLDFINCH_TEST_DATA_DIR "/main.ops "},
-      {"goldfinch render main --output " GOLDFINCH_TEST_DATA_DIR "/overdue", GOLDFINCH_TEST_DATA_DIR "/overdue.ops "},
+      {"goldfinch render main --output " GOLDFINCH_TEST_DATA_DIR "/overdue.", GOLDFINCH_TEST_DATA_DIR "/overdue.ops "},
       {"goldfinch -stylesheet " GOLDFINCH_TEST_DATA_DIR "/dia", GOLDFINCH_TEST_DATA_DIR "/dialogs.ops "},
   };
   for (const auto& test : cases) {

@@ -14,11 +14,11 @@
 
 #include "goldfinch_process.h"
 #include "non_regular_files.h"
+#include "test_ids.h"
 
 namespace goldfinch {
 namespace {
 
-const QString kShippedCsvPath = QStringLiteral(GOLDFINCH_TEST_DATA_DIR "/../../src/resources/history.csv");
 
 void Link(const QString& target, const QString& link, bool symbolic) {
   const QByteArray from = QFile::encodeName(target), to = QFile::encodeName(link);

@@ -12,6 +12,7 @@
 #include "goldfinch_process.h"
 #include "history/history_csv.h"
 #include "non_regular_files.h"
+#include "test_ids.h"
 
 namespace goldfinch {
 namespace {
@@ -112,8 +113,7 @@ TEST_F(UnusableSavedHistory, ExportRefusesAndImportReplacesIt) {
   EXPECT_EQ(exported.err.toStdString().rfind("goldfinch export: " + Unusable(), 0), 0u) << exported.err.toStdString();
   // The advice holds: an import keeps the unusable file as the backup and replaces it.
   const QByteArray unusable = ReadFile(data_.filePath("history.dat"));
-  const Outcome imported = RunWithin({"import", QStringLiteral(GOLDFINCH_TEST_DATA_DIR "/../../src/resources/history.bin")},
-                                     data_.path());
+  const Outcome imported = RunWithin({"import", kShippedBlockPath}, data_.path());
   EXPECT_EQ(imported.exit_code, 0) << imported.err.toStdString();
   EXPECT_EQ(ReadFile(data_.filePath("history.dat.bak")), unusable);
   EXPECT_EQ(RunWithin({"export"}, data_.path()).exit_code, 0);

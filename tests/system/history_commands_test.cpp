@@ -15,12 +15,11 @@
 #include "goldfinch_process.h"
 #include "history_csv_fixtures.h"
 #include "history/history_csv.h"
+#include "test_ids.h"
 
 namespace goldfinch {
 namespace {
 
-const QString kShippedCsvPath = QStringLiteral(GOLDFINCH_TEST_DATA_DIR "/../../src/resources/history.csv");
-const QString kShippedBlockPath = QStringLiteral(GOLDFINCH_TEST_DATA_DIR "/../../src/resources/history.bin");
 
 void WriteFile(const QString& path, const QByteArray& bytes) {
   QFile file(path);

@@ -26,11 +26,11 @@
 
 #include "goldfinch_process.h"
 #include "non_regular_files.h"
+#include "test_ids.h"
 
 namespace goldfinch {
 namespace {
 
-const QString kShippedCsvPath = QStringLiteral(GOLDFINCH_TEST_DATA_DIR "/../../src/resources/history.csv");
 
 void WriteFile(const QString& path, const QByteArray& bytes) {
   QFile file(path);

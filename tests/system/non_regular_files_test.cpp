@@ -16,12 +16,11 @@
 
 #include "goldfinch_process.h"
 #include "non_regular_files.h"
+#include "test_ids.h"
 
 namespace goldfinch {
 namespace {
 
-const QString kShippedCsvPath = QStringLiteral(GOLDFINCH_TEST_DATA_DIR "/../../src/resources/history.csv");
-const QString kShippedBlockPath = QStringLiteral(GOLDFINCH_TEST_DATA_DIR "/../../src/resources/history.bin");
 
 QStringList FolderEntries(const QString& folder) {
   return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);

@@ -55,9 +55,15 @@ void ExpectPeriod(const QJsonObject& period, const std::vector<Draw>& draws, con
   std::iota(by_rarity.begin(), by_rarity.end(), 1);
   std::sort(by_rarity.begin(), by_rarity.end(),
             [&](int a, int b) { return counts[a] != counts[b] ? counts[a] < counts[b] : a < b; });
-  for (int k = 0; k < 5; ++k) {
-    EXPECT_EQ(period["hot"].toArray()[k].toInt(), by_count[k]) << what;
-    EXPECT_EQ(period["cold"].toArray()[k].toInt(), by_rarity[k]) << what;
+  // Five numbers and every one tied with the fifth.
+  for (const auto& [key, order] : {std::pair{"hot", by_count}, std::pair{"cold", by_rarity}}) {
+    std::vector<int> listed;
+    for (int k = 0; k < 40; ++k) {
+      if (k < 5 || counts[order[k]] == counts[order[4]]) listed.push_back(order[k]);
+    }
+    const QJsonArray shown_list = period[key].toArray();
+    ASSERT_EQ(shown_list.size(), static_cast<qsizetype>(listed.size())) << what << " " << key;
+    for (std::size_t k = 0; k < listed.size(); ++k) EXPECT_EQ(shown_list[k].toInt(), listed[k]) << what << " " << key;
   }
 }
 
@@ -152,7 +158,9 @@ TEST_F(ReportCommand, TextFitsATerminalAndSaysWhatThePValuesMean) {
   for (const QByteArray& line : run.out.split('\n')) EXPECT_LE(line.size(), 80) << line.toStdString();
   const std::string text = run.out.toStdString();
   EXPECT_NE(text.find("955 draws, from Saturday September 14, 1985 to Wednesday February 26, 1997."), std::string::npos);
-  EXPECT_NE(text.find("Past 2 Years: no evidence against a fair draw (adjusted p = 1.00; raw 0.70)."), std::string::npos)
+  const std::string flat = run.out.simplified().toStdString();  // sentences across lines
+  EXPECT_NE(flat.find("Past 2 Years (uneven counts): these draws do not show it (adjusted p = 1.00; raw 0.70)."),
+            std::string::npos)
       << text;
   EXPECT_NE(text.find("can happen by chance"), std::string::npos);
   EXPECT_NE(text.find("allows for all 19 questions"), std::string::npos);
@@ -163,9 +171,35 @@ TEST_F(ReportCommand, TextFitsATerminalAndSaysWhatThePValuesMean) {
   ASSERT_NE(walk, std::string::npos);
   EXPECT_LT(fair, battery);
   EXPECT_LT(battery, walk);
-  EXPECT_NE(text.find("  repeats: no evidence against a fair draw (adjusted p = "), std::string::npos);
-  const std::string flat = run.out.simplified().toStdString();  // sentences across lines
-  EXPECT_NE(flat.find("Allowing for all 19 questions, that is no more than chance gives"), std::string::npos) << text;
+  EXPECT_NE(flat.find("repeats (too many or too few repeats): these draws do not show it (adjusted p = "),
+            std::string::npos);
+  EXPECT_NE(flat.find("Allowing for all 19 questions, these draws do not show that it does better than chance"),
+            std::string::npos)
+      << text;
+  EXPECT_NE(flat.find("With 955 draws, only a number drawn about 50% more often than the others would show up four "
+                      "times in five; a smaller bias would most likely go unseen."),
+            std::string::npos);
+}
+
+// The README shows the beginning of the text report of the built-in history; it must be
+// what the program prints, line for line.
+TEST_F(ReportCommand, ReadmeExampleIsWhatTheProgramPrints) {
+  QFile readme(QStringLiteral(GOLDFINCH_TEST_DATA_DIR "/../../README.md"));
+  ASSERT_TRUE(readme.open(QIODevice::ReadOnly));
+  const QList<QByteArray> lines = readme.readAll().split('\n');
+  const QByteArray lead = "The beginning of the text report for the built-in history:";
+  auto line = std::find_if(lines.begin(), lines.end(), [&](const QByteArray& l) { return l.trimmed() == lead; });
+  ASSERT_NE(line, lines.end());
+  // The indented block after the blank line that follows the lead, to the next line of prose.
+  QByteArray example;
+  for (line += 2; line != lines.end() && (line->isEmpty() || line->startsWith("    ")); ++line) {
+    example += line->mid(4) + "\n";
+  }
+  while (example.endsWith("\n\n")) example.chop(1);
+  ASSERT_GT(example.count('\n'), 20);
+  const Outcome run = RunGoldfinch({"report"}, data_.path());
+  ASSERT_EQ(run.exit_code, 0) << run.err.toStdString();
+  EXPECT_EQ(run.out.left(example.size()).toStdString(), example.toStdString());
 }
 
 TEST_F(ReportCommand, TextOfAHistoryTooShortForTheWalkSaysSo) {
@@ -175,7 +209,7 @@ TEST_F(ReportCommand, TextOfAHistoryTooShortForTheWalkSaysSo) {
   ASSERT_EQ(run.exit_code, 0) << run.err.toStdString();
   const QByteArray flat = run.out.simplified();
   EXPECT_TRUE(flat.contains("The history has 208 draws; the walk through it needs at least 209")) << run.out.toStdString();
-  EXPECT_TRUE(flat.contains("allows for all 13 questions"));
+  EXPECT_TRUE(flat.contains("allows for all 14 questions"));
 }
 
 TEST_F(ReportCommand, TheSameSeedGivesTheSameReportAndAnotherSeedAnother) {

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <numeric>
 #include <random>
 #include <vector>
@@ -159,12 +160,12 @@ TEST_F(ReportFigures, ExactTestsEqualAPlainComputation) {
   const QJsonObject report = JsonReport(draws, {"--simulations", "100"});
   const std::map<std::string, PlainTest> plain = PlainTests(draws);
   const QJsonArray tests = report["tests"].toArray();
-  ASSERT_EQ(tests.size(), 7);
+  ASSERT_EQ(tests.size(), 8);
   for (const QJsonValue& value : tests) {
     const QJsonObject test = value.toObject();
     const std::string name = test["name"].toString().toStdString();
     SCOPED_TRACE(name);
-    if (name == "pairs" || name == "gaps") {
+    if (name == "pairs" || name == "gaps" || name == "extreme") {
       EXPECT_TRUE(test["df"].isNull());
       EXPECT_EQ(test["method"].toString(), "simulation");
       EXPECT_EQ(test.contains("bins"), name == "gaps");
@@ -187,6 +188,51 @@ TEST_F(ReportFigures, ExactTestsEqualAPlainComputation) {
     EXPECT_NEAR(test["p_value"].toDouble(), p, 1e-9);
   }
   EXPECT_EQ(report["simulations"].toInt(), 100);
+  EXPECT_DOUBLE_EQ(report["smallest_p"].toDouble(), 1.0 / 101);
+}
+
+// The statistics of the pairs and extreme tests, which are simulated for their p-values
+// only: pairs against what the numbers' own counts predict, and the number furthest
+// from 6 D / 40 (the lower of equal ones).
+TEST_F(ReportFigures, PairsAndExtremeStatisticsEqualAPlainComputation) {
+  for (const std::vector<Draw>& draws : {RandomHistory(700, 35), RandomHistory(250, 36)}) {
+    const QJsonObject report = JsonReport(draws, {"--simulations", "100"});
+    const double count = static_cast<double>(draws.size());
+    std::vector<double> counts(41, 0);
+    std::map<std::pair<int, int>, double> together;
+    for (const Draw& draw : draws) {
+      for (int a : draw) {
+        ++counts[a];
+        for (int b : draw) {
+          if (a < b) ++together[{a, b}];
+        }
+      }
+    }
+    double products = 0;
+    for (int k = 1; k <= 40; ++k) {
+      for (int l = k + 1; l <= 40; ++l) products += counts[k] * counts[l];
+    }
+    double pairs = 0;
+    for (int i = 1; i <= 40; ++i) {
+      for (int j = i + 1; j <= 40; ++j) {
+        const double expected = 15 * count * counts[i] * counts[j] / products;
+        if (expected > 0) pairs += std::pow(together[{i, j}] - expected, 2) / expected;
+      }
+    }
+    int furthest = 1;
+    for (int n = 2; n <= 40; ++n) {
+      if (std::abs(counts[n] - count * 6 / 40) > std::abs(counts[furthest] - count * 6 / 40) + 1e-9) furthest = n;
+    }
+    const QJsonArray tests = report["tests"].toArray();
+    EXPECT_EQ(tests[5]["name"].toString(), "pairs");
+    EXPECT_NEAR(tests[5]["statistic"].toDouble(), pairs, 1e-9 * pairs);
+    const QJsonValue extreme = tests[7];
+    EXPECT_EQ(extreme["name"].toString(), "extreme");
+    EXPECT_EQ(extreme["number"].toInt(), furthest);
+    EXPECT_EQ(extreme["count"].toInt(), counts[furthest]);
+    EXPECT_DOUBLE_EQ(extreme["expected"].toDouble(), count * 6 / 40);
+    EXPECT_NEAR(extreme["statistic"].toDouble(), std::abs(counts[furthest] - count * 6 / 40), 1e-12);
+  }
 }
 
 TEST_F(ReportFigures, WalkEqualsAPlainComputation) {
@@ -226,16 +272,32 @@ TEST_F(ReportFigures, WalkEqualsAPlainComputation) {
   }
 }
 
-// Holm's rule, as plainly as it is stated, on every p-value of the report.
+// Holm's rule, as plainly as it is stated, on every p-value of the report but the random
+// way's, which is the yardstick and has none adjusted; and the level of its strictest
+// step, at which the detectable figures are read.
 void ExpectHolm(const QJsonObject& report, std::size_t questions) {
   std::vector<std::pair<double, double>> p;  // raw, adjusted
   for (const char* list : {"periods", "tests"}) {
     for (const QJsonValue& value : report[list].toArray()) p.push_back({value["p_value"].toDouble(), value["adjusted_p"].toDouble()});
   }
   for (const QJsonValue& value : report["backtest"]["strategies"].toArray()) {
-    p.push_back({value["p_value"].toDouble(), value["adjusted_p"].toDouble()});
+    const bool random = value["name"].toString() == "random";
+    EXPECT_EQ(value["yardstick"].toBool(), random);
+    EXPECT_EQ(value["adjusted_p"].isNull(), random);
+    if (!random) p.push_back({value["p_value"].toDouble(), value["adjusted_p"].toDouble()});
   }
   ASSERT_EQ(p.size(), questions);
+  const QJsonObject detectable = report["detectable"].toObject();
+  EXPECT_DOUBLE_EQ(detectable["power"].toDouble(), 0.8);
+  EXPECT_DOUBLE_EQ(detectable["level"].toDouble(), 0.05 / static_cast<double>(questions));
+  const int tested = report["backtest"]["tested_draws"].toInt();
+  if (tested == 0) {
+    EXPECT_TRUE(detectable["extra_hits"].isNull());
+  } else {
+    // z of 1 - level / 2 (level 0.05/19) is 3.007787, z of 0.8 is 0.841621.
+    ASSERT_EQ(questions, 19u);
+    EXPECT_NEAR(detectable["extra_hits"].toDouble(), (3.007787 + 0.841621) * std::sqrt(6 * 0.15 * 0.85 * 34 / 39 / tested), 1e-5);
+  }
   std::sort(p.begin(), p.end());
   const double m = static_cast<double>(p.size());
   for (std::size_t i = 0; i < p.size(); ++i) {
@@ -253,7 +315,7 @@ TEST_F(ReportFigures, HistoriesOfExactly208And209Draws) {
   const QJsonObject short_report = JsonReport(RandomHistory(208, 34), {"--simulations", "100"});
   EXPECT_EQ(short_report["backtest"]["tested_draws"].toInt(), 0);
   EXPECT_TRUE(short_report["backtest"]["strategies"].toArray().isEmpty());
-  ExpectHolm(short_report, 13);
+  ExpectHolm(short_report, 14);
 
   const QJsonObject report = JsonReport(RandomHistory(209, 34), {"--simulations", "100"});
   EXPECT_EQ(report["backtest"]["tested_draws"].toInt(), 1);

@@ -44,6 +44,15 @@ class Program {
     }
     return true;
   }
+  // Waits for the "first paint" line of a program started with
+  // GOLDFINCH_REPORT_FIRST_PAINT; false if the program ends first.
+  bool SaysFirstPaint() {
+    process_.setReadChannel(QProcess::StandardOutput);
+    QByteArray output;
+    while (!output.contains('\n') && process_.waitForReadyRead(30000)) output += process_.readAllStandardOutput();
+    process_.setReadChannel(QProcess::StandardError);
+    return output == "first paint\n";
+  }
   QProcess& process() { return process_; }
 
  private:
@@ -77,9 +86,9 @@ TEST(Startup, ALockLeftByACrashedRunIsTakenOver) {
   }
   ASSERT_TRUE(QFile::exists(data.filePath("goldfinch.lock")));
 
-  Program program(data.path());
-  // Still running after the lock check: it took the lock over and opened its window.
-  EXPECT_FALSE(program.process().waitForFinished(3000));
+  Program program(data.path(), "GOLDFINCH_REPORT_FIRST_PAINT");
+  // Painted its main window: it took the lock over rather than ending as a second copy.
+  EXPECT_TRUE(program.SaysFirstPaint());
   QLockFile probe(data.filePath("goldfinch.lock"));
   EXPECT_FALSE(probe.tryLock(0));
 }
@@ -135,12 +144,7 @@ TEST(Startup, WhenAskedItReportsTheMainWindowsFirstPaint) {
   // The start-up benchmark times a run to this line.
   QTemporaryDir data;
   Program program(data.path(), "GOLDFINCH_REPORT_FIRST_PAINT");
-  program.process().setReadChannel(QProcess::StandardOutput);
-  QByteArray output;
-  while (!output.contains('\n') && program.process().waitForReadyRead(30000)) {
-    output += program.process().readAllStandardOutput();
-  }
-  EXPECT_EQ(output, "first paint\n");
+  EXPECT_TRUE(program.SaysFirstPaint());
 }
 
 }  // namespace

@@ -41,6 +41,7 @@
 #include "shell/command_ids.h"
 #include "program_instance.h"
 #include "window_fixture.h"
+#include "test_ids.h"
 
 namespace goldfinch {
 namespace {
@@ -55,11 +56,6 @@ constexpr int kKeyAttempts = 10;
 constexpr int kKeyLooks = 40;
 
 const QString kMainTitle = QStringLiteral("Northmark 'Goldfinch' Lottery Analyzer");
-
-// The main button "Enter New or Change Old Data": button 1000 + (screen state - 1) opens
-// the screen of that state, here the Entry date screen's 7.
-constexpr int kOpenEntryDate = command::kOpenFrequencyAnalyzer + 7 - 1;
-constexpr int kOneDrawAhead = 1022;
 
 // The title as an xdotool pattern (POSIX extended regular expression) that matches it alone.
 QString TitlePattern(const QString& title) {
@@ -421,7 +417,7 @@ class XServerSession : public WindowTest {
 
   // From the newest draw's row to the row after it, where a new draw is entered.
   void PressOneDrawAhead() {
-    PressOnFrontScreen(kOneDrawAhead);
+    PressOnFrontScreen(kOneAhead);
     EXPECT_EQ(Program().entry_row, 209) << "not on the row of a new draw";
   }
 

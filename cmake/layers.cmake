@@ -1,0 +1,72 @@
+# The layers of LAYERS for the build: the folders of src/ in their order, and a check that
+# each folder's libraries link only the libraries of the folders its line names.
+
+# GOLDFINCH_LAYERS: the folders of src/, lowest first; GOLDFINCH_LAYER_<folder>: the
+# folders it may link ("*": every folder).
+function(goldfinch_read_layers)
+  set(layers_file ${PROJECT_SOURCE_DIR}/LAYERS)
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${layers_file})
+  file(STRINGS ${layers_file} lines)
+  set(folders)
+  foreach(line IN LISTS lines)
+    string(REGEX REPLACE "#.*" "" line "${line}")
+    if(NOT line MATCHES "^([a-z_]+):(.*)$")
+      continue()  # blank lines, comments, and the folders of the tests
+    endif()
+    set(folder ${CMAKE_MATCH_1})
+    string(STRIP "${CMAKE_MATCH_2}" allowed)
+    if(NOT IS_DIRECTORY ${PROJECT_SOURCE_DIR}/src/${folder})
+      continue()  # bench/
+    endif()
+    separate_arguments(allowed UNIX_COMMAND "${allowed}")
+    list(APPEND folders ${folder})
+    set(GOLDFINCH_LAYER_${folder} "${allowed}" PARENT_SCOPE)
+  endforeach()
+  set(GOLDFINCH_LAYERS ${folders} PARENT_SCOPE)
+endfunction()
+
+# The libraries of the layers that exist: goldfinch_<folder> and goldfinch_<folder>_qt.
+function(goldfinch_layer_libraries out)
+  set(libraries)
+  foreach(folder IN LISTS GOLDFINCH_LAYERS)
+    foreach(library goldfinch_${folder} goldfinch_${folder}_qt)
+      if(TARGET ${library})
+        list(APPEND libraries ${library})
+      endif()
+    endforeach()
+  endforeach()
+  set(${out} ${libraries} PARENT_SCOPE)
+endfunction()
+
+# The folder a library of the layers belongs to, or "" for any other target.
+function(goldfinch_folder_of_library library out)
+  set(folder "")
+  foreach(candidate IN LISTS GOLDFINCH_LAYERS)
+    if(library STREQUAL "goldfinch_${candidate}" OR library STREQUAL "goldfinch_${candidate}_qt")
+      set(folder ${candidate})
+    endif()
+  endforeach()
+  set(${out} "${folder}" PARENT_SCOPE)
+endfunction()
+
+# Stops the configuration at a library that links one of a folder LAYERS does not name.
+function(goldfinch_check_layer_links)
+  goldfinch_layer_libraries(libraries)
+  foreach(library IN LISTS libraries)
+    goldfinch_folder_of_library(${library} folder)
+    set(allowed ${GOLDFINCH_LAYER_${folder}})
+    if("*" IN_LIST allowed)
+      continue()
+    endif()
+    get_target_property(links ${library} LINK_LIBRARIES)
+    foreach(link IN LISTS links)
+      goldfinch_folder_of_library("${link}" linked)
+      if(linked AND NOT linked STREQUAL folder AND NOT linked IN_LIST allowed)
+        if(NOT allowed)
+          set(allowed "nothing of ours")
+        endif()
+        message(FATAL_ERROR "${library} links ${link}, but LAYERS lets ${folder}/ link ${allowed}")
+      endif()
+    endforeach()
+  endforeach()
+endfunction()
