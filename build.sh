@@ -14,17 +14,18 @@ cd "$(dirname "$0")"
 
 # libcsv-dev splits the CSV histories into fields; xvfb, xdotool and imagemagick run the
 # program on a virtual X server in the tests, and openbox is the window manager of one of
-# those sessions; libxcb1-dev lets the program tell the window manager which window a
-# screen belongs over, and the test send the close message a window manager would; clang
+# those sessions; libxcb1-dev lets the tests send the close message a window manager
+# would and read what the X server knows of the windows; clang
 # and its runtime build the fuzz targets; python3 runs the include check. dpkg-dev and
 # file let CPack find the package's dependencies from the binary's shared libraries; the
 # validators and lintian check the package in the tests, fakeroot lets lintian unpack it
 # when not run as root. libcli11-dev parses the command line; man-db lets a test read the
 # manual page; devscripts brings hardening-check, which a test runs on the packaged program.
-# libpcg-cpp-dev is the generator of the report's simulated fair histories.
+# libpcg-cpp-dev is the generator of the report's simulated fair histories. weston (its
+# headless backend) and qt6-wayland run the program on a Wayland compositor in the tests.
 packages=(python3 build-essential cmake qt6-base-dev libgl-dev libgtest-dev libbenchmark-dev fonts-liberation2 fonts-dejavu-core
           libboost-math-dev libcsv-dev xvfb xdotool imagemagick libxcb1-dev openbox clang libclang-rt-14-dev
-          dpkg-dev file fakeroot desktop-file-utils appstream lintian libcli11-dev man-db devscripts libpcg-cpp-dev)
+          dpkg-dev file fakeroot desktop-file-utils appstream lintian libcli11-dev man-db devscripts libpcg-cpp-dev weston qt6-wayland)
 
 install_packages() {
   local missing=()

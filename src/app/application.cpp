@@ -1,5 +1,6 @@
-// Start-up of the windowed program: one instance at a time, the saved history (or the
-// shipped one), the main window, the message loop.
+// Start-up of the windowed program: one instance at a time (a second start brings the
+// running window forward), the saved history (or the shipped one), the main window, the
+// message loop, and a clean end on a termination signal.
 #include <QApplication>
 #include <QEvent>
 
@@ -11,7 +12,9 @@
 #include "canvas/screen_font.h"
 #include "resources/resources_init.h"
 #include "app/command_line.h"
+#include "app/end_on_signal.h"
 #include "app/first_paint_report.h"
+#include "app/running_instance.h"
 #include "shell/history_saving.h"
 #include "app/main_window.h"
 #include "shell/program_state.h"
@@ -37,7 +40,7 @@ class ReportFirstPaint : public QObject {
 
 }  // namespace
 
-int RunGui(const char* program_name, const std::vector<std::string>& qt_arguments) {
+int RunGui(const char* program_name, const std::vector<std::string>& qt_arguments, const std::string& style_sheet) {
   // Qt takes its options off the argument list it is given, which must outlive it.
   std::vector<std::string> arguments = qt_arguments;
   std::vector<char*> argv = {const_cast<char*>(program_name)};
@@ -47,14 +50,18 @@ int RunGui(const char* program_name, const std::vector<std::string>& qt_argument
   QApplication app(argc, argv.data());
   QCoreApplication::setApplicationName(QStringLiteral("goldfinch"));
   QApplication::setWindowIcon(ProgramIcon());
+  if (!style_sheet.empty()) app.setStyleSheet(QString::fromStdString(style_sheet));
 
   // A second instance ends at once.
   const InstanceLock lock;
   if (lock.state() == InstanceLock::State::kTakenByOther) {
-    std::fputs(lock.holder_is_import()
-                   ? "goldfinch: an import of a history is under way; start the program when it has ended\n"
-                   : "goldfinch: the Goldfinch Analyzer is already running\n",
-               stderr);
+    if (lock.holder_is_import()) {
+      std::fputs("goldfinch: an import of a history is under way; start the program when it has ended\n", stderr);
+      return 0;
+    }
+    std::fputs("goldfinch: the Goldfinch Analyzer is already running\n", stderr);
+    // The running window comes forward, where the user looks for the program.
+    BringRunningInstanceForward();
     return 0;
   }
   if (lock.state() == InstanceLock::State::kUnavailable) {
@@ -81,6 +88,11 @@ int RunGui(const char* program_name, const std::vector<std::string>& qt_argument
     main.ClientArea()->installEventFilter(&report_first_paint);
   }
   main.show();
+  // The window takes the keyboard at once: without a window manager nothing else would
+  // give it, and the menus' access keys work only in the active window.
+  main.activateWindow();
+  const RunningInstance running(main);
+  const EndOnSignals end_on_signals([&main] { main.close(); });
   if (loaded.message) TellUser(&main, *loaded.message);
   return app.exec();
 }

@@ -4,8 +4,12 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <optional>
+#include <variant>
 
 #include "app/nearest_names.h"
+#include "app/window_start.h"
+#include "history/quoted_text.h"
 
 namespace goldfinch {
 
@@ -53,16 +57,23 @@ const CLI::Option* OptionOf(const CLI::App& command, const std::string& message)
   return nullptr;
 }
 
+// The refusal of the first word that neither the command nor the program knows, if any.
+std::optional<std::string> UnknownWordError(const CommandLine& line) {
+  const CLI::App& command = CommandInUse(line);
+  for (const CLI::App* app : {&command, static_cast<const CLI::App*>(&line.program)}) {
+    const std::vector<std::string> unknown = app->remaining();
+    if (!unknown.empty()) return Prefix(*app) + UnknownWord(line, *app, unknown.front());
+  }
+  return std::nullopt;
+}
+
 std::string UsageError(const CommandLine& line, const CLI::ParseError& error) {
   const CLI::App& command = CommandInUse(line);
   const std::string message = error.what();
   // An option taken for a value, and then a word the command does not know, are the first
   // things to fix: the words after them may only seem wrong because of them.
   if (message.ends_with(kValueIsAnOption)) return Prefix(command) + message;
-  for (const CLI::App* app : {&command, static_cast<const CLI::App*>(&line.program)}) {
-    const std::vector<std::string> unknown = app->remaining();
-    if (!unknown.empty()) return Prefix(*app) + UnknownWord(line, *app, unknown.front());
-  }
+  if (std::optional<std::string> unknown = UnknownWordError(line)) return *unknown;
   if (dynamic_cast<const CLI::ArgumentMismatch*>(&error) != nullptr) {
     if (const CLI::Option* option = OptionOf(command, message)) {
       if (option->count() > 1) return Prefix(command) + option->get_name() + ": given more than once";
@@ -76,6 +87,37 @@ std::string UsageError(const CommandLine& line, const CLI::ParseError& error) {
   return Prefix(command) + message;
 }
 
+// A usage error, told in one line whatever words of the command line it holds.
+int RefuseUsage(const std::string& message) {
+  std::fprintf(stderr, "%s\n", EscapedText(message).c_str());
+  return kExitUsageError;
+}
+
+// The first of Qt's options as the user wrote it ("-style", "--style=Fusion" as
+// "--style"), for a refusal that names it.
+std::string FirstQtOptionAsWritten(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string word = argv[i];
+    const std::string name = word.substr(0, word.find('='));
+    if (CommandLine::IsQtOption(name)) return name;
+  }
+  return {};
+}
+
+// Starts the window once the style sheet is read and a display is there to show it on.
+int StartWindow(const char* program_name, std::vector<std::string> qt_arguments) {
+  std::variant<std::string, std::string> style_sheet = TakeStyleSheet(qt_arguments);
+  if (style_sheet.index() == 1) {
+    std::fprintf(stderr, "goldfinch: %s\n", std::get<1>(style_sheet).c_str());
+    return kExitFailed;
+  }
+  if (const std::optional<std::string> no_display = NoDisplayProblem(qt_arguments)) {
+    std::fprintf(stderr, "goldfinch: %s\n", no_display->c_str());
+    return kExitFailed;
+  }
+  return RunGui(program_name, qt_arguments, std::get<0>(style_sheet));
+}
+
 }  // namespace
 
 int RunProgram(int argc, char** argv) {
@@ -86,20 +128,20 @@ int RunProgram(int argc, char** argv) {
     std::reverse(arguments.begin(), arguments.end());
     line.program.parse(arguments);
   } catch (const CLI::CallForHelp&) {
+    // Help is asked for, but a word beside it is wrong all the same.
+    if (std::optional<std::string> unknown = UnknownWordError(line)) return RefuseUsage(*unknown);
     std::fputs(line.program.help().c_str(), stdout);
     return kExitDone;
   } catch (const CLI::CallForVersion& version) {
     std::printf("%s\n", version.what());
     return kExitDone;
   } catch (const CLI::ParseError& error) {
-    std::fprintf(stderr, "%s\n", UsageError(line, error).c_str());
-    return kExitUsageError;
+    return RefuseUsage(UsageError(line, error));
   }
   const CLI::App& command = CommandInUse(line);
   if (&command != &line.program && !line.qt_arguments.empty()) {
-    std::fprintf(stderr, "%s%s: Qt's options start the window; they do not go with a command\n",
-                 Prefix(command).c_str(), line.qt_arguments.front().c_str());
-    return kExitUsageError;
+    return RefuseUsage(Prefix(command) + FirstQtOptionAsWritten(argc, argv) +
+                       ": Qt's options start the window; they do not go with a command");
   }
   if (&command == line.render) return RunRender(line.render_options);
   if (&command == line.report) return RunReport(line.report_options);
@@ -111,7 +153,7 @@ int RunProgram(int argc, char** argv) {
     std::fputs(topic->get_formatter()->make_help(topic, topic->get_name(), CLI::AppFormatMode::Normal).c_str(), stdout);
     return kExitDone;
   }
-  return RunGui(argv[0], line.qt_arguments);
+  return StartWindow(argv[0], line.qt_arguments);
 }
 
 }  // namespace goldfinch

@@ -15,9 +15,9 @@ namespace goldfinch {
 // The exit status of the program.
 int RunProgram(int argc, char** argv);
 
-// Starts the window with Qt's own options (each "-name" and its value) and runs until the
-// main window closes.
-int RunGui(const char* program_name, const std::vector<std::string>& qt_arguments);
+// Starts the window with Qt's own options (each "-name" and its value) and the style
+// sheet's text (none when empty), and runs until the main window closes.
+int RunGui(const char* program_name, const std::vector<std::string>& qt_arguments, const std::string& style_sheet = {});
 
 int RunRender(const RenderOptions& options);
 int RunReport(const ReportOptions& options);

@@ -206,7 +206,7 @@ CommandLine::CommandLine() : program("The Northmark 'Goldfinch' Lottery Analyzer
   DefineHistoryCommands();
 
   help = program.add_subcommand("help", "show the usage of a command: goldfinch help COMMAND");
-  const std::vector<std::string> commands = {"render", "report", "export", "import"};
+  const std::vector<std::string> commands = {"render", "report", "export", "import", "help"};
   CLI::Option* topic = AddCheckedValue(
       *help, "COMMAND", "COMMAND", "the command to show",
       [commands](const std::string& word) -> std::string {

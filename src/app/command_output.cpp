@@ -16,6 +16,7 @@
 #include <unistd.h>
 
 #include "history/bounded_file.h"
+#include "history/quoted_text.h"
 #include "history/saved_history.h"
 
 namespace goldfinch {
@@ -56,7 +57,7 @@ std::optional<QString> DataFileNamed(const QString& path) {
   for (const auto& own : own_files) {
     if (own.file.isEmpty()) continue;
     if (LandingName(path) == LandingName(own.file) || SameFile(path, own.file)) {
-      return QStringLiteral("%1 (%2)").arg(QLatin1String(own.what), QDir::toNativeSeparators(own.file));
+      return QStringLiteral("%1 (%2)").arg(QLatin1String(own.what), ShownPath(own.file));
     }
   }
   return std::nullopt;
@@ -83,48 +84,58 @@ int WriteToStandardOutput(const std::string& command, const QByteArray& bytes) {
   return 1;
 }
 
+// Says on standard error that the output named with `option` could not be written.
+void TellNotWritten(const std::string& command, std::string_view option, const std::string& output,
+                    const std::string& why) {
+  std::fprintf(stderr, "goldfinch %s: %.*s: cannot write %s: %s\n", command.c_str(), static_cast<int>(option.size()),
+               option.data(), QuotedName(output).c_str(), why.c_str());
+}
+
 // Into a device or FIFO as it is: opened for writing, never created, truncated or replaced.
-int WriteDirectly(const std::string& command, const std::string& output, const QByteArray& bytes) {
+int WriteDirectly(const std::string& command, std::string_view option, const std::string& output,
+                  const QByteArray& bytes) {
   const int fd = ::open(output.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
   const bool written = fd >= 0 && WriteAll(fd, bytes);
   const int error = errno;
   if (fd >= 0 && ::close(fd) != 0 && written) {
-    std::fprintf(stderr, "goldfinch %s: --output: cannot write '%s': %s\n", command.c_str(), output.c_str(),
-                 std::strerror(errno));
+    TellNotWritten(command, option, output, std::strerror(errno));
     return 1;
   }
   if (written) return 0;
-  std::fprintf(stderr, "goldfinch %s: --output: cannot write '%s': %s\n", command.c_str(), output.c_str(),
-               std::strerror(error));
+  TellNotWritten(command, option, output, std::strerror(error));
   return 1;
 }
 
 }  // namespace
 
-int WriteCommandOutput(std::string_view command, const std::optional<std::string>& output,
-                       const QByteArray& bytes) {
+int WriteCommandOutput(std::string_view command, const std::optional<std::string>& output, const QByteArray& bytes,
+                       std::string_view option) {
   const std::string name(command);
   if (!output || *output == "-" || *output == "/dev/stdout") return WriteToStandardOutput(name, bytes);
 
   const QString path = QFile::decodeName(QByteArray::fromStdString(*output));
   if (const std::optional<QString> own = DataFileNamed(path)) {
-    std::fprintf(stderr, "goldfinch %s: --output: '%s' is %s; name another file\n", name.c_str(), output->c_str(),
+    std::fprintf(stderr, "goldfinch %s: %.*s: %s is %s; name another file\n", name.c_str(),
+                 static_cast<int>(option.size()), option.data(), QuotedName(*output).c_str(),
                  own->toLocal8Bit().constData());
     return 2;
   }
   struct stat info{};
   if (::stat(output->c_str(), &info) == 0 && !S_ISREG(info.st_mode)) {
     if (S_ISDIR(info.st_mode)) {
-      std::fprintf(stderr, "goldfinch %s: --output: cannot write '%s': it is a folder\n", name.c_str(),
-                   output->c_str());
+      TellNotWritten(name, option, *output, "it is a folder");
       return 1;
     }
-    return WriteDirectly(name, *output, bytes);
+    return WriteDirectly(name, option, *output, bytes);
   }
   QSaveFile file(path);
+  errno = 0;
   if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-    std::fprintf(stderr, "goldfinch %s: --output: cannot write '%s': %s\n", name.c_str(), output->c_str(),
-                 file.errorString().toLocal8Bit().constData());
+    const int error = errno;
+    const QString qt = file.errorString();
+    const bool unknown = qt.isEmpty() || qt == QLatin1String("Unknown error");
+    const std::string why = unknown && error != 0 ? std::strerror(error) : qt.toLocal8Bit().toStdString();
+    TellNotWritten(name, option, *output, why);
     return 1;
   }
   return 0;

@@ -17,9 +17,10 @@ namespace goldfinch {
 
 // Writes `bytes` and gives the command's exit status: 0 when written, 1 when they could
 // not be written, 2 when the output names one of the data folder's own files (nothing is
-// written then). Each failure is one line on standard error, "goldfinch COMMAND: ...".
+// written then). Each failure is one line on standard error, "goldfinch COMMAND: OPTION:
+// ...", where `option` is what named the output.
 int WriteCommandOutput(std::string_view command, const std::optional<std::string>& output,
-                       const QByteArray& bytes);
+                       const QByteArray& bytes, std::string_view option = "--output");
 
 // The picture encoded as PNG.
 QByteArray PngBytes(const QImage& picture);

@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "history/history_file.h"
+#include "history/quoted_text.h"
 #include "history/saved_history.h"
 
 namespace goldfinch {
@@ -34,7 +35,7 @@ std::variant<CommandHistory, std::string> LoadCommandHistory(const std::optional
     return history;
   }
   HistoryFileResult read = ReadHistoryFile(QString::fromStdString(*file), options);
-  if (auto* problem = std::get_if<std::string>(&read)) return "'" + *file + "': " + *problem;
+  if (auto* problem = std::get_if<std::string>(&read)) return QuotedName(*file) + ": " + *problem;
   HistoryFileContent& content = std::get<HistoryFileContent>(read);
   return CommandHistory{std::move(content.block), std::move(content.summary), std::nullopt};
 }

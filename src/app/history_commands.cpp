@@ -1,7 +1,5 @@
 // `goldfinch export` and `goldfinch import`: the history in use written out as CSV, and a
 // history file (CSV or the block layout) made the saved history. Neither needs a display.
-#include <QDir>
-
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -12,6 +10,7 @@
 #include "history/history_read_summary.h"
 #include "history/history_store.h"
 #include "history/instance_lock.h"
+#include "history/quoted_text.h"
 #include "history/saved_history.h"
 #include "app/command_line.h"
 #include "app/command_output.h"
@@ -35,7 +34,12 @@ int RunExport(const ExportOptions& options) {
   const CommandHistory in_use = std::get<CommandHistory>(LoadCommandHistory(std::nullopt));
   // The built-in history must not go out under the name of the user's own.
   if (in_use.in_use_problem) {
-    Refuse("export", *in_use.in_use_problem + ". Start the program once to have it moved aside, or import a history.");
+    // An import refuses to replace a link to another user's file: only the start's move
+    // aside, or the user, takes it away.
+    const char* advice = ForeignLinkProblem(SavedHistoryPath())
+                             ? ". Remove the link, or start the program once to have it moved aside."
+                             : ". Start the program once to have it moved aside, or import a history.";
+    Refuse("export", *in_use.in_use_problem + advice);
     return kExitFailed;
   }
   HistoryStore history;
@@ -74,17 +78,19 @@ int RunImport(const ImportOptions& options) {
   }
   HistoryStore history;
   history.LoadHistory(block);
-  const QString saved = QDir::toNativeSeparators(SavedHistoryPath());
-  std::printf("goldfinch import: '%s': %s.\n", path.c_str(), HistoryReadSummaryText(content.summary).c_str());
-  std::printf("The %d draws are now the saved history %s.\n", history.HistoryCount(), Local(saved).constData());
+  std::printf("goldfinch import: %s: %s.\n", QuotedName(path).c_str(), HistoryReadSummaryText(content.summary).c_str());
+  if (replaced.unchanged) {
+    std::printf("The %d draws are already the saved history; nothing changed.\n", history.HistoryCount());
+    return kExitDone;
+  }
+  std::printf("The %d draws are now the saved history %s.\n", history.HistoryCount(),
+              Local(ShownPath(SavedHistoryPath())).constData());
   if (replaced.backed_up) {
-    std::printf("The history it replaced is kept as %s.\n",
-                Local(QDir::toNativeSeparators(SavedHistoryBackupPath())).constData());
+    std::printf("The history it replaced is kept as %s.\n", Local(ShownPath(SavedHistoryBackupPath())).constData());
   }
   if (replaced.moved_aside) {
     std::printf("What was there before could not be copied (%s); it has been moved to %s.\n",
-                Local(replaced.moved_aside_because).constData(),
-                Local(QDir::toNativeSeparators(*replaced.moved_aside)).constData());
+                Local(replaced.moved_aside_because).constData(), Local(ShownPath(*replaced.moved_aside)).constData());
   }
   return kExitDone;
 }

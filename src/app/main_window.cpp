@@ -48,7 +48,7 @@ MainWindow::MainWindow(ProgramState& state, std::span<const std::uint8_t> histor
               button.height);
   }
   SetPicture("BITMAP_1");
-  PlaceFrameAt(QPoint(0, 0));
+  PlaceFrameAt(*this, QPoint(0, 0));
 
   ProgramState& program = State();
   program.screen_state = screen::kMain;
@@ -58,10 +58,9 @@ MainWindow::MainWindow(ProgramState& state, std::span<const std::uint8_t> histor
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-  // The screens are not asked: they refuse every close but their own Exit. They vanish
-  // with the main window now and are destroyed with it, as its children.
+  // Whatever page is open, the window's close ends the program; the screens, its pages,
+  // are not asked (they refuse every close but their own Exit) and go with it.
   event->accept();
-  for (LotteryWindow* screen : findChildren<LotteryWindow*>()) screen->hide();
   emit Closed();
 }
 

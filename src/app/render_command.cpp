@@ -105,7 +105,8 @@ int RunRender(const RenderOptions& options) {
     return WriteCommandOutput("render", options.output, QByteArray::fromStdString(ops));
   }
   window->RepaintWhole();
-  window->show();
+  // A screen is a page of the main window: the window shows with that page on top.
+  window->window()->show();
   return WriteCommandOutput("render", options.output, PngBytes(window->grab().toImage()));
 }
 

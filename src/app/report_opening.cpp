@@ -144,7 +144,7 @@ bool OpenReportInBrowser(const QByteArray& html, const QProcessEnvironment& envi
     Tell(QStringLiteral("--open: '%1' is not a regular file; it was left as it is").arg(page));
     return false;
   }
-  if (WriteCommandOutput("report", QFile::encodeName(page).toStdString(), html) != 0) return false;
+  if (WriteCommandOutput("report", QFile::encodeName(page).toStdString(), html, "--open") != 0) return false;
 
   if (const std::optional<QString> failure = RunXdgOpen(page, environment)) {
     Tell(QStringLiteral("--open: the report is in '%1' but was not shown: %2").arg(page, *failure));

@@ -102,6 +102,27 @@ std::string DateSequenceProblem(const std::vector<HistoryRow>& rows, std::size_t
   return AtLine(row.line, DateOfDraw(expected) + " is missing between " + there + " and this line (" + here + ")");
 }
 
+// Without an index, the first line whose date goes the other way from the lines before
+// it: a file sorted by something else than the date (or shuffled) is said to be so,
+// rather than said to miss a draw that is there further on. Equal dates are left to the
+// message of a draw given twice.
+std::optional<std::string> FirstLineOutOfDateOrder(const std::vector<HistoryRow>& rows) {
+  int direction = 0;
+  for (std::size_t k = 1; k < rows.size(); ++k) {
+    const int step = rows[k].draw_index - rows[k - 1].draw_index;
+    if (step == 0) return std::nullopt;
+    const int sign = step > 0 ? 1 : -1;
+    if (direction == 0) direction = sign;
+    if (sign == direction) continue;
+    const HistoryRow& previous = rows[k - 1];
+    return AtLine(rows[k].line, "the lines are not in date order: " + IsoDateOfDraw(rows[k].draw_index) +
+                                    " comes after line " + std::to_string(previous.line) + " (" +
+                                    IsoDateOfDraw(previous.draw_index) + "), but the lines before it run " +
+                                    (direction > 0 ? "oldest first" : "newest first"));
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 std::variant<HistoryRow, std::string> ReadHistoryRow(const CsvRecord& record, const HistoryColumns& columns) {
@@ -119,7 +140,8 @@ std::variant<HistoryRow, std::string> ReadHistoryRow(const CsvRecord& record, co
     row.date = ReadWrittenDate(row.date_text);
     if (!row.date) {
       return AtLine(row.line, "the date " + QuotedFileText(row.date_text) +
-                                  " is not written as YYYY-MM-DD, DD/MM/YYYY, DD.MM.YYYY or MM/DD/YYYY");
+                                  " is not written as YYYY-MM-DD, YYYY/MM/DD, DD/MM/YYYY, DD.MM.YYYY or MM/DD/YYYY "
+                                  "(the last three also with a two-digit year)");
     }
   } else if (!columns.index) {
     return AtLine(row.line, "the date is empty, and without an index column only the date tells which draw it is");
@@ -152,6 +174,9 @@ std::optional<std::string> FindDrawIndexes(std::vector<HistoryRow>& rows, bool b
 
 std::optional<std::string> ProblemWithRowOrder(const std::vector<HistoryRow>& rows, bool by_index) {
   if (rows.empty()) return std::nullopt;
+  if (!by_index) {
+    if (std::optional<std::string> unsorted = FirstLineOutOfDateOrder(rows)) return unsorted;
+  }
   const bool newest_first = rows.size() >= 2 && rows[1].draw_index < rows[0].draw_index;
   const int step = newest_first ? -1 : 1;
   int expected = newest_first ? rows[0].draw_index : 0;

@@ -9,10 +9,14 @@
 
 #include <cerrno>
 #include <cstring>
+#include <initializer_list>
+#include <optional>
 #include <signal.h>
 #include <string>
 #include <string_view>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
 #include <variant>
 
 #include "history/bounded_file.h"
@@ -28,7 +32,7 @@ constexpr int kPollMs = 20;
 // Past this, a lock that neither a live holder keeps nor can be removed is given up on.
 constexpr qint64 kGiveUpMs = 4 * InstanceLock::kUnreadableLockGraceMs;
 
-QString Shown(const QString& path) { return QDir::toNativeSeparators(path); }
+QString Shown(const QString& path) { return ShownPath(path); }
 
 std::string Encoded(const QString& path) { return QFile::encodeName(path).toStdString(); }
 
@@ -49,15 +53,36 @@ bool RunsProgram(qint64 pid, const QString& program) {
   return running.isEmpty() || QFileInfo(running).fileName() == QFileInfo(program).fileName();
 }
 
-// Who holds the lock file at `path`, as far as it says: a lock file too big to be one,
-// or without a process id, is unreadable.
+// What the lock file at `path` holds, read with the bound every file is read with.
+BoundedFileResult ReadLockFile(const QString& path) {
+  return ReadBoundedFile(Encoded(path), kMaxLockBytes, nullptr, /*follow_links=*/false);
+}
+
+// Who holds the lock file at `path`, as far as it says: its first line is the holder's
+// process id, its second the holder's program (as QLockFile writes them). A lock file
+// without them is unreadable; one too long to be a lock at all was never written by a
+// holder, and its holder is gone.
 Holder HolderOf(const QString& path, qint64* pid) {
-  struct stat info{};
-  if (::stat(Encoded(path).c_str(), &info) != 0 || info.st_size > kMaxLockBytes) return Holder::kUnreadable;
-  QLockFile lock(path);
-  QString host, application;
-  if (!lock.getLockInfo(pid, &host, &application) || *pid <= 0) return Holder::kUnreadable;
-  return RunsProgram(*pid, application) ? Holder::kLive : Holder::kGone;
+  const BoundedFileResult read = ReadLockFile(path);
+  if (const auto* problem = std::get_if<FileReadProblem>(&read)) {
+    return problem->kind == FileReadProblem::Kind::kTooLong ? Holder::kGone : Holder::kUnreadable;
+  }
+  const auto& bytes = std::get<std::vector<std::uint8_t>>(read);
+  const QByteArray text(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size()));
+  const QList<QByteArray> lines = text.split('\n');
+  bool number = false;
+  *pid = lines.front().toLongLong(&number);
+  if (!number || *pid <= 0 || lines.size() < 2) return Holder::kUnreadable;
+  return RunsProgram(*pid, QString::fromUtf8(lines[1])) ? Holder::kLive : Holder::kGone;
+}
+
+// A lock file too long to be one is removed before QLockFile, which reads a lock whole,
+// gets to it. False when it is there and could not be removed.
+bool RemoveOverlongLockFile(const QString& path) {
+  const BoundedFileResult read = ReadLockFile(path);
+  const auto* problem = std::get_if<FileReadProblem>(&read);
+  if (problem == nullptr || problem->kind != FileReadProblem::Kind::kTooLong) return true;
+  return ::unlink(Encoded(path).c_str()) == 0 || errno == ENOENT;
 }
 
 // Waits out, or removes, a lock file that stands in the way of taking the lock: one
@@ -89,7 +114,31 @@ bool IsImport(qint64 pid) {
          command_line.substr(end_of_program + 1, 7) == std::string_view("import\0", 7);
 }
 
-QString LockErrorText(QLockFile::LockError error, int system_error) {
+// Why the lock could not be made: QLockFile says "permission" for a read-only file
+// system too, which the folder's file system tells apart.
+// Why the lock files cannot be handed to QLockFile: a FIFO or a link to a device must not
+// be read through, and one too long to be a lock that could not be removed would be
+// read whole. nullopt when they can.
+std::optional<QString> ProblemWithLockFiles(std::initializer_list<QString> files) {
+  for (const QString& file : files) {
+    if (const std::string what = WhatTheLockIs(file); !what.empty()) {
+      return QStringLiteral("the lock %1 could not be made: it is %2, not a regular file")
+          .arg(Shown(file), QString::fromStdString(what));
+    }
+    if (!RemoveOverlongLockFile(file)) {
+      return QStringLiteral("the lock %1 is far too long to be a lock and could not be removed (%2)")
+          .arg(Shown(file), QString::fromLocal8Bit(std::strerror(errno)));
+    }
+  }
+  return std::nullopt;
+}
+
+QString LockErrorText(QLockFile::LockError error, int system_error, const QString& path) {
+  struct statvfs file_system{};
+  const std::string folder = Encoded(QFileInfo(path).path());
+  if (::statvfs(folder.c_str(), &file_system) == 0 && (file_system.f_flag & ST_RDONLY) != 0) {
+    return QString::fromLocal8Bit(std::strerror(EROFS));
+  }
   if (error == QLockFile::PermissionError) return QString::fromLocal8Bit(std::strerror(EACCES));
   if (system_error != 0) return QString::fromLocal8Bit(std::strerror(system_error));
   return QStringLiteral("unknown error");
@@ -116,13 +165,9 @@ void InstanceLock::Take(const QString& path) {
   QElapsedTimer waiting;
   waiting.start();
   while (true) {
-    // Never let a lock be read through a FIFO or a link to a device.
-    for (const QString& file : {path, removal_lock}) {
-      if (const std::string what = WhatTheLockIs(file); !what.empty()) {
-        problem_ = QStringLiteral("the lock %1 could not be made: it is %2, not a regular file")
-                       .arg(Shown(file), QString::fromStdString(what));
-        return;
-      }
+    if (std::optional<QString> problem = ProblemWithLockFiles({path, removal_lock})) {
+      problem_ = *problem;
+      return;
     }
     errno = 0;
     if (lock_->tryLock(0)) {
@@ -132,7 +177,7 @@ void InstanceLock::Take(const QString& path) {
     const int system_error = errno;
     if (lock_->error() != QLockFile::LockFailedError) {
       problem_ = QStringLiteral("the lock %1 could not be made (%2)")
-                     .arg(Shown(path), LockErrorText(lock_->error(), system_error));
+                     .arg(Shown(path), LockErrorText(lock_->error(), system_error, path));
       return;
     }
     qint64 holder_pid = 0;

@@ -4,23 +4,19 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
-#include <QStandardPaths>
 
-#include <filesystem>
+#include <cerrno>
+#include <cstring>
 #include <span>
 #include <sys/stat.h>
-#include <system_error>
 
+#include "history/atomic_write.h"
 #include "history/bounded_file.h"
 #include "history/history_block.h"
 
 namespace goldfinch {
 
 namespace {
-
-constexpr const char* kNoDataFolder =
-    "there is no folder for the program's data: neither GOLDFINCH_DATA_DIR nor HOME is set";
 
 // Gives up after this many taken names rather than looping on a folder that lies.
 constexpr int kMaxAsideSuffix = 1000;
@@ -29,7 +25,7 @@ constexpr int kMaxAsideSuffix = 1000;
 // larger one (no history is) is moved aside whole instead of being read into memory.
 constexpr std::int64_t kMaxCopiedBytes = 4 * 1024 * 1024;
 
-QString Shown(const QString& path) { return QDir::toNativeSeparators(path); }
+QString Shown(const QString& path) { return ShownPath(path); }
 
 std::string Encoded(const QString& path) { return QFile::encodeName(path).toStdString(); }
 
@@ -60,6 +56,7 @@ bool PathIsTaken(const QString& path) {
 // Why the file at path cannot serve as the saved history; nullopt when it can, with its
 // bytes in *bytes.
 std::optional<QString> ProblemWithFile(const QString& path, std::vector<std::uint8_t>* bytes) {
+  if (std::optional<QString> foreign = ForeignLinkProblem(path)) return foreign;
   // Whatever is in the data folder under this name (a FIFO, a link to /dev/zero, a huge
   // file) is read without blocking and no further than the largest history.
   BoundedFileResult read = ReadBoundedFile(Encoded(path), static_cast<std::int64_t>(BlockSizeFor(kMaxHistoryCount)));
@@ -109,9 +106,27 @@ struct SavedFileLook {
 SavedFileLook LookAtSavedFile() {
   SavedFileLook look;
   look.path = SavedHistoryPath();
-  look.present = !look.path.isEmpty() && PathIsTaken(look.path);
-  if (look.present) look.problem = ProblemWithFile(look.path, &look.bytes);
+  if (look.path.isEmpty()) return look;
+  struct stat info{};
+  if (::lstat(Encoded(look.path).c_str(), &info) != 0) {
+    // A folder that cannot even be looked into may well hold a saved history: it is not
+    // taken for one that is not there.
+    if (errno == ENOENT || errno == ENOTDIR) return look;
+    look.present = true;
+    look.problem = QStringLiteral("it could not be looked at (%1)").arg(QString::fromLocal8Bit(std::strerror(errno)));
+    return look;
+  }
+  look.present = true;
+  look.problem = ProblemWithFile(look.path, &look.bytes);
   return look;
+}
+
+// Whether two valid blocks hold the same draws, whatever their unread header bytes.
+bool SameDraws(std::span<const std::uint8_t> a, std::span<const std::uint8_t> b) {
+  HistoryStore first, second;
+  first.LoadHistory(a);
+  second.LoadHistory(b);
+  return first.AllDraws() == second.AllDraws();
 }
 
 // The saved history when it is there and usable, else the built-in one; no message.
@@ -119,27 +134,6 @@ SavedHistoryLoad BuiltInOr(const SavedFileLook& saved) {
   if (saved.present && !saved.problem) return {saved.bytes, std::nullopt};
   const std::span<const std::uint8_t> built_in = BuiltInHistory();
   return {{built_in.begin(), built_in.end()}, std::nullopt};
-}
-
-// Writes the whole of `bytes` to path so that the old file stays complete until the new
-// one is; nullopt when written, else why not.
-std::optional<QString> WriteAtomically(const QString& path, std::span<const std::uint8_t> bytes) {
-  QSaveFile file(path);
-  // Unbuffered, so that a full disk fails the write itself: a buffered write would only
-  // fail in the flush inside commit(), which still puts the short file in place.
-  if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-    return QStringLiteral("the file %1 could not be written (%2).").arg(Shown(path), file.errorString());
-  }
-  const qint64 size = static_cast<qint64>(bytes.size());
-  if (file.write(reinterpret_cast<const char*>(bytes.data()), size) != size) {
-    const QString error = file.errorString();
-    file.cancelWriting();
-    return QStringLiteral("the file %1 could not be written (%2).").arg(Shown(path), error);
-  }
-  if (!file.commit()) {
-    return QStringLiteral("the file %1 could not be written (%2).").arg(Shown(path), file.errorString());
-  }
-  return std::nullopt;
 }
 
 // What `path` is when it is there and not a regular file (a link is followed); empty
@@ -150,27 +144,12 @@ std::string WhatIsInTheWay(const QString& path) {
   return WhatTheFileIs(info.st_mode);
 }
 
-// The first part of `directory`, itself included, that is there but is no folder, and
-// what it is; nullopt when there is none.
-std::optional<std::pair<QString, std::string>> NonFolderOnTheWay(const QString& directory) {
-  for (QString part = QDir::cleanPath(directory);; part = QFileInfo(part).path()) {
-    struct stat info{};
-    if (::stat(Encoded(part).c_str(), &info) == 0) {
-      if (S_ISDIR(info.st_mode)) return std::nullopt;
-      const std::string what = WhatTheFileIs(info.st_mode);
-      return std::pair(part, what.empty() ? std::string("a file") : what);
-    }
-    struct stat link{};
-    if (::lstat(Encoded(part).c_str(), &link) == 0) return std::pair(part, std::string("a broken symbolic link"));
-    if (QFileInfo(part).path() == part) return std::nullopt;
-  }
-}
-
 // Keeps the saved file an import is about to replace: a copy of its bytes as the backup,
 // or, when it cannot be copied (a FIFO, a folder, a device, a huge file), the thing
 // itself moved aside as a start would. nullopt when kept, else why not, as a sentence.
 std::optional<QString> KeepReplacedFile(const QString& path, ReplaceOutcome* outcome) {
-  BoundedFileResult old = ReadBoundedFile(Encoded(path), kMaxCopiedBytes);
+  struct stat copied{};
+  BoundedFileResult old = ReadBoundedFile(Encoded(path), kMaxCopiedBytes, &copied);
   if (const auto* bytes = std::get_if<std::vector<std::uint8_t>>(&old)) {
     const QString backup = SavedHistoryBackupPath();
     // The backup is replaced by a new file, which must not take the place of a device.
@@ -178,7 +157,8 @@ std::optional<QString> KeepReplacedFile(const QString& path, ReplaceOutcome* out
       return QStringLiteral("the saved history could not be kept: %1 is %2, not a regular file.")
           .arg(Shown(backup), QString::fromStdString(what));
     }
-    if (std::optional<QString> problem = WriteAtomically(backup, *bytes)) return problem;
+    // The copy is no more readable than the file it copies.
+    if (std::optional<QString> problem = WriteFileAtomically(backup, *bytes, copied.st_mode & 07777)) return problem;
     outcome->backed_up = true;
     return std::nullopt;
   }
@@ -194,61 +174,6 @@ std::optional<QString> KeepReplacedFile(const QString& path, ReplaceOutcome* out
 }
 
 }  // namespace
-
-QString DataDirectory() {
-  // A relative name is taken from the folder the program started in, once, and is given
-  // in full from then on.
-  static QString named, absolute;
-  const QString from_environment = qEnvironmentVariable("GOLDFINCH_DATA_DIR");
-  if (!from_environment.isEmpty()) {
-    if (from_environment != named) {
-      named = from_environment;
-      absolute = QDir::cleanPath(QDir::current().absoluteFilePath(from_environment));
-    }
-    return absolute;
-  }
-  // Without a home folder Qt would answer with a folder below the root of the file
-  // system, which is nobody's data folder.
-  if (!QDir::isAbsolutePath(qEnvironmentVariable("HOME")) &&
-      !QDir::isAbsolutePath(qEnvironmentVariable("XDG_DATA_HOME"))) {
-    return {};
-  }
-  const QString location = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-  return QDir::isAbsolutePath(location) ? QDir::cleanPath(location) : QString();
-}
-
-std::optional<QString> ProblemMakingDataFolder(const QString& directory) {
-  if (directory.isEmpty()) return QString::fromLatin1(kNoDataFolder);
-  if (QFileInfo(directory).isDir()) return std::nullopt;
-  if (const auto in_the_way = NonFolderOnTheWay(directory)) {
-    return QStringLiteral("the folder %1 cannot be made: %2 is %3, not a folder")
-        .arg(Shown(directory), Shown(in_the_way->first), QString::fromStdString(in_the_way->second));
-  }
-  std::error_code error;
-  std::filesystem::create_directories(Encoded(directory), error);
-  if (error) {
-    return QStringLiteral("the folder %1 could not be created (%2)")
-        .arg(Shown(directory), QString::fromLocal8Bit(error.message()));
-  }
-  return std::nullopt;
-}
-
-QString InstanceLockPath() {
-  const QString directory = DataDirectory();
-  return directory.isEmpty() ? QString() : directory + QStringLiteral("/goldfinch.lock");
-}
-
-QString SavedHistoryPath() {
-  const QString directory = DataDirectory();
-  // Without a data folder the name alone would land in the root folder.
-  if (directory.isEmpty()) return {};
-  return directory + QStringLiteral("/history.dat");
-}
-
-QString SavedHistoryBackupPath() {
-  const QString path = SavedHistoryPath();
-  return path.isEmpty() ? QString() : path + QStringLiteral(".bak");
-}
 
 QString AsideNameFor(const QString& saved_path, const QDateTime& when) {
   const QString base = saved_path + QStringLiteral(".unreadable-") + when.toString(QStringLiteral("yyyyMMdd-HHmmss"));
@@ -324,7 +249,7 @@ std::optional<QString> SaveHistory(const HistoryStore& store) {
     }
   }
 
-  return WriteAtomically(path, block);
+  return WriteFileAtomically(path, block);
 }
 
 
@@ -339,10 +264,23 @@ ReplaceOutcome ReplaceSavedHistory(std::span<const std::uint8_t> block) {
     return outcome;
   }
   const QString path = SavedHistoryPath();
+  // Checked before anything is changed, so that a refusal leaves every file as it was.
+  const std::pair<QString, const char*> kept[] = {{path, "the saved history"}, {SavedHistoryBackupPath(), "its backup"}};
+  for (const auto& [file, what] : kept) {
+    if (const std::optional<QString> foreign = ForeignLinkProblem(file)) {
+      outcome.problem = QStringLiteral("%1 %2 cannot be replaced: %3.").arg(QLatin1String(what), Shown(file), *foreign);
+      return outcome;
+    }
+  }
+  // An import that changes nothing must not cost the backup the older history it holds.
+  if (const SavedFileLook saved = LookAtSavedFile(); saved.present && !saved.problem && SameDraws(saved.bytes, block)) {
+    outcome.unchanged = true;
+    return outcome;
+  }
   // Whatever is there is kept, damaged or not: it may be all that is left of someone's
   // draws.
   if (PathIsTaken(path) && (outcome.problem = KeepReplacedFile(path, &outcome))) return outcome;
-  outcome.problem = WriteAtomically(path, block);
+  outcome.problem = WriteFileAtomically(path, block);
   return outcome;
 }
 

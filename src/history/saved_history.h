@@ -11,29 +11,10 @@
 #include <span>
 #include <vector>
 
+#include "history/data_folder.h"
 #include "history/history_store.h"
 
 namespace goldfinch {
-
-// GOLDFINCH_DATA_DIR when it is set and not empty (a relative name taken from the
-// current folder the first time it is seen), else the platform's application data folder
-// below HOME (or XDG_DATA_HOME); empty when there is neither, so that nothing is written
-// below the root folder. Always absolute when not empty.
-QString DataDirectory();
-
-// Makes `directory` (DataDirectory()) if it is not there; nullopt when it is a folder now,
-// else why not as a sentence fragment: no data folder at all, what stands in the way
-// ("... cannot be made: X is a file, not a folder") or the system's reason.
-std::optional<QString> ProblemMakingDataFolder(const QString& directory);
-
-// DataDirectory() + "/goldfinch.lock": the lock the running program holds; empty when
-// there is no data folder.
-QString InstanceLockPath();
-// DataDirectory() + "/history.dat"; empty when there is no data folder.
-QString SavedHistoryPath();
-
-// SavedHistoryPath() + ".bak": where an import keeps the saved history it replaced.
-QString SavedHistoryBackupPath();
 
 struct SavedHistoryLoad {
   std::vector<std::uint8_t> block;  // always a valid block: the saved one or the built-in one
@@ -65,6 +46,7 @@ std::optional<QString> SaveHistory(const HistoryStore& store);
 struct ReplaceOutcome {
   std::optional<QString> problem;  // why the history was not replaced, as a sentence
   bool backed_up = false;          // a saved file was there and is now SavedHistoryBackupPath()
+  bool unchanged = false;          // the saved history holds these very draws; no file was touched
   std::optional<QString> moved_aside;  // where what was there went, when it could not be copied
   QString moved_aside_because;         // why it could not be copied, as a sentence fragment
 };
@@ -72,7 +54,10 @@ struct ReplaceOutcome {
 // Replaces the saved history with `block`, which must be valid, for an import: the file
 // there before, whatever it holds, is first copied to SavedHistoryBackupPath(); what
 // cannot be copied (not a regular file, unreadable, far too long) is moved aside as a
-// start would move it. Then the new one replaces it atomically. On a problem
+// start would move it. Then the new one replaces it atomically. A saved history that
+// already holds the same draws is left alone, and so is its backup (`unchanged`). A
+// saved history or backup that is a link to another user's file is refused before
+// anything changes. On a problem
 // SavedHistoryPath() is as it was, or moved aside as `moved_aside` says (the copy may
 // already be made). The caller holds the InstanceLock, so that no running program saves
 // over the import.

@@ -1,6 +1,7 @@
 // Reading the date forms and finding a file's order of day and month.
 #include "history/written_dates.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <vector>
@@ -37,15 +38,20 @@ std::optional<std::array<std::string_view, 3>> ThreeParts(std::string_view text,
   return parts;
 }
 
+// The first two-digit year of the 1900s: no draw is older than 1985.
+constexpr int kFirstYearOf1900s = 85;
+
 std::optional<WrittenDate> DateOf(std::string_view text, char separator, bool year_first, WrittenDate::Form form) {
   const auto parts = ThreeParts(text, separator);
   if (!parts) return std::nullopt;
   const std::string_view year_text = year_first ? (*parts)[0] : (*parts)[2];
-  const std::optional<int> year = Digits(year_text, 4, 4);
+  const bool two_digit_year = !year_first && year_text.size() == 2;
+  std::optional<int> year = Digits(year_text, two_digit_year ? 2 : 4, two_digit_year ? 2 : 4);
   const std::optional<int> first = Digits((*parts)[year_first ? 1 : 0], 1, 2);
   const std::optional<int> second = Digits((*parts)[year_first ? 2 : 1], 1, 2);
   if (!year || !first || !second) return std::nullopt;
-  return WrittenDate{form, *year, *first, *second};
+  if (two_digit_year) *year += *year >= kFirstYearOf1900s ? 1900 : 2000;
+  return WrittenDate{form, *year, *first, *second, two_digit_year};
 }
 
 bool Fits(const WrittenDate& date, DateOrder order) { return DayOfWrittenDate(date, order).has_value(); }
@@ -58,6 +64,27 @@ std::string_view OrderWords(DateOrder order) {
 
 DateOrder Other(DateOrder order) {
   return order == DateOrder::kDayFirst ? DateOrder::kMonthFirst : DateOrder::kDayFirst;
+}
+
+// The first date that fits only one order, which tells the file's; none when every
+// date fits both.
+const SlashedDate* DecisiveDate(std::span<const SlashedDate> dates) {
+  for (const SlashedDate& date : dates) {
+    if (Fits(date.date, DateOrder::kDayFirst) != Fits(date.date, DateOrder::kMonthFirst)) return &date;
+  }
+  return nullptr;
+}
+
+// The order the user asked for, when every date fits it.
+std::variant<DateOrder, std::string> FitsAskedOrder(std::span<const SlashedDate> dates, DateOrder asked) {
+  for (const SlashedDate& date : dates) {
+    if (!Fits(date.date, asked)) {
+      return AtLine(date.line, "the date " + QuotedFileText(date.text) + " cannot be read " +
+                                   std::string(OrderWords(asked)) + ", as the date order " +
+                                   std::string(DateOrderName(asked)) + " asks");
+    }
+  }
+  return asked;
 }
 
 }  // namespace
@@ -78,6 +105,7 @@ std::string IsoText(const CalendarDay& day) {
 
 std::optional<WrittenDate> ReadWrittenDate(std::string_view text) {
   if (auto iso = DateOf(text, '-', true, WrittenDate::Form::kIso)) return iso;
+  if (auto year_first = DateOf(text, '/', true, WrittenDate::Form::kIso)) return year_first;
   if (auto dotted = DateOf(text, '.', false, WrittenDate::Form::kDotted)) return dotted;
   return DateOf(text, '/', false, WrittenDate::Form::kSlashed);
 }
@@ -98,23 +126,17 @@ std::variant<DateOrder, std::string> DateOrderOfFile(std::span<const SlashedDate
       return AtLine(date.line, "the date " + QuotedFileText(date.text) + " is no day of the calendar");
     }
   }
-  if (asked) {
-    for (const SlashedDate& date : dates) {
-      if (!Fits(date.date, *asked)) {
-        return AtLine(date.line, "the date " + QuotedFileText(date.text) + " cannot be read " +
-                                     std::string(OrderWords(*asked)) + ", as the date order " +
-                                     std::string(DateOrderName(*asked)) + " asks");
-      }
-    }
-    return *asked;
-  }
-  const SlashedDate* decisive = nullptr;
-  for (const SlashedDate& date : dates) {
-    if (Fits(date.date, DateOrder::kDayFirst) != Fits(date.date, DateOrder::kMonthFirst)) {
-      decisive = &date;
-      break;
+  const SlashedDate* decisive = DecisiveDate(dates);
+  if (decisive == nullptr) {
+    if (const auto two_digit = std::find_if(dates.begin(), dates.end(),
+                                            [](const SlashedDate& date) { return date.date.two_digit_year; });
+        two_digit != dates.end()) {
+      return AtLine(two_digit->line, "the date " + QuotedFileText(two_digit->text) +
+                                         " has a two-digit year, which is read only in a file whose own dates "
+                                         "tell the day from the month, and no date of this one does");
     }
   }
+  if (asked) return FitsAskedOrder(dates, *asked);
   if (decisive == nullptr) {
     if (dates.empty()) return DateOrder::kDayFirst;
     return AtLine(dates.front().line, "the date " + QuotedFileText(dates.front().text) +

@@ -36,7 +36,7 @@ void OpenScreen(LotteryWindow& window, int command) {
   if (screen == nullptr) return;
   SetMainMenuEnabled(false);
   LotteryWindow* opened = screen->create(&window, TitleOf(*screen));
-  opened->ShowOver(&window);
+  opened->ShowOnTop();
 }
 
 void ExitProgram(LotteryWindow& window, int) {
@@ -71,7 +71,7 @@ void OpenSubScreen(LotteryWindow& window, int) {
   window.SetCommandEnabled(link->help_item, false);
   if (link->has_go_menus) SetGoMenusEnabled(window, false);
   LotteryWindow* opened = screen->create(&window, TitleOf(*screen));
-  opened->ShowOver(&window);
+  opened->ShowOnTop();
 }
 
 // Back to the date screen, which shows its selection again from a whole new paint.
@@ -85,7 +85,6 @@ void ExitSubScreen(LotteryWindow& window, int) {
   }
   window.CloseScreen();
   date_screen->RepaintWhole();
-  date_screen->activateWindow();
 }
 
 // A navigation button or Go menu item of a date screen, then its refresh.

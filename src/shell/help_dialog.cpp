@@ -9,10 +9,11 @@
 #include <QPushButton>
 #include <QTextOption>
 
+#include <algorithm>
+
 #include "canvas/screen_font.h"
 #include "resources/resources_init.h"
 #include "shell/lottery_window.h"
-#include "shell/window_placement.h"
 
 namespace goldfinch {
 
@@ -99,7 +100,10 @@ HelpDialog::HelpDialog(const DialogTemplate& dialog, QWidget* owner)
   setFont(DialogFontOf(dialog));
   const DialogUnits units = DialogUnits::Of(font());
   const QRect place = units.ToPixels(dialog.rect);
-  setFixedSize(place.size());
+  // The OK button lies inside the dialog with a unit to spare below it, also where the
+  // template's rounded height would cut its bottom border off.
+  const QRect ok_place = units.ToPixels(dialog.ok_button);
+  setFixedSize(place.width(), std::max(place.height(), ok_place.bottom() + 1 + units.ToPixelsY(1)));
 
   for (const DialogControl& control : dialog.controls) {
     const QRect rect = units.ToPixels(control.rect);
@@ -130,7 +134,7 @@ HelpDialog::HelpDialog(const DialogTemplate& dialog, QWidget* owner)
   }
 
   auto* ok = new QPushButton(QStringLiteral("OK"), this);
-  ok->setGeometry(units.ToPixels(dialog.ok_button));
+  ok->setGeometry(ok_place);
   ok->setAutoDefault(false);
   ok->setDefault(false);
   connect(ok, &QPushButton::clicked, this, [this] { done(kDialogOkCommand); });
@@ -140,7 +144,7 @@ HelpDialog::HelpDialog(const DialogTemplate& dialog, QWidget* owner)
   if (owner != nullptr) {
     const auto* window = qobject_cast<const LotteryWindow*>(owner);
     const QWidget* origin = window != nullptr ? window->ClientArea() : owner;
-    PlaceWindowFrameAt(*this, origin->mapToGlobal(place.topLeft()));
+    LotteryWindow::PlaceFrameAt(*this, origin->mapToGlobal(place.topLeft()));
   }
 }
 

@@ -4,13 +4,15 @@
 
 #include <QAction>
 #include <QCloseEvent>
-#include <QHBoxLayout>
-#include <QMenu>
+#include <QGuiApplication>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QStackedWidget>
+#include <QTimer>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -18,18 +20,12 @@
 #include "canvas/raster_canvas.h"
 #include "canvas/recording_canvas.h"
 #include "shell/command_table.h"
+#include "shell/menu_bar.h"
 #include "shell/menu_data.h"
-#include "shell/window_placement.h"
 
 namespace goldfinch {
 
 namespace {
-
-// Every window still open, oldest first; the last one is on top.
-std::vector<LotteryWindow*>& OpenWindows() {
-  static std::vector<LotteryWindow*> windows;
-  return windows;
-}
 
 const QColor kBackground{192, 192, 192};
 
@@ -38,7 +34,7 @@ const QColor kBackground{192, 192, 192};
 // The client area: shows the backing image and reports left-button presses.
 class LotteryWindow::ClientWidget : public QWidget {
  public:
-  explicit ClientWidget(LotteryWindow* owner) : QWidget(owner), owner_(owner) {
+  explicit ClientWidget(LotteryWindow* owner) : QWidget(owner->page_), owner_(owner) {
     setFixedSize(kClientWidth, kClientHeight);
     setAttribute(Qt::WA_OpaquePaintEvent);
   }
@@ -70,31 +66,33 @@ LotteryWindow::LotteryWindow(LotteryWindow* parent, const QString& title,
 
 LotteryWindow::LotteryWindow(LotteryWindow* parent, ProgramState& state, const QString& title,
                              std::string_view menu_resource, int screen_state)
-    : QWidget(parent, Qt::Window), parent_window_(parent), state_(state),
-      screen_state_(screen_state), menu_resource_(menu_resource) {
+    : QWidget(parent == nullptr ? nullptr : parent->TopLevel().pages_), parent_window_(parent), state_(state),
+      screen_state_(screen_state), title_(title), menu_resource_(menu_resource) {
   setWindowTitle(title);
-  if (parent == nullptr) {
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                   Qt::WindowCloseButtonHint);
-  } else {
-    // A caption to move it by, and nothing to close, shrink or grow it with.
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-  }
   QPalette palette = this->palette();
   palette.setColor(QPalette::Window, kBackground);
   setPalette(palette);
   setAutoFillBackground(true);
-
-  auto* layout = new QVBoxLayout(this);
-  layout->setContentsMargins(0, 0, 0, 0);
-  layout->setSpacing(0);
-  layout->setSizeConstraint(QLayout::SetFixedSize);
-  menu_bar_ = new QMenuBar(this);
-  layout->setMenuBar(menu_bar_);
-  client_area_ = new ClientWidget(this);
-  layout->addWidget(client_area_);
-  BuildMenuBar(menu_resource);
+  if (parent == nullptr) {
+    // The one top-level window: a caption, a system menu, a minimise button; nothing to
+    // grow it with, and no sizing border.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    pages_ = new QStackedWidget(this);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(pages_, 0, Qt::AlignCenter);
+    // A Wayland compositor may still configure a maximised or full-screen size, which a
+    // window of fixed size cannot take without a protocol error: there the window may be
+    // larger than its page, which stands in its middle until the state is declined.
+    const bool wayland = QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+    layout->setSizeConstraint(wayland ? QLayout::SetMinimumSize : QLayout::SetFixedSize);
+    page_ = new QWidget(pages_);
+    pages_->addWidget(page_);
+  } else {
+    page_ = this;
+  }
+  BuildPage(menu_resource);
 
   pending_area_ = QRect{0, 0, kClientWidth, kClientHeight};
   pending_erase_ = true;
@@ -104,34 +102,32 @@ LotteryWindow::LotteryWindow(LotteryWindow* parent, ProgramState& state, const Q
 LotteryWindow::~LotteryWindow() {
   auto& windows = OpenWindows();
   windows.erase(std::remove(windows.begin(), windows.end(), this), windows.end());
+  // The screens opened from this one go with it, the newest first, as windows would with
+  // their owner; their pages are not children of this one.
+  for (auto at = windows.rbegin(); at != windows.rend();) {
+    if ((*at)->parent_window_ != this) {
+      ++at;
+      continue;
+    }
+    delete *at;
+    at = windows.rbegin();
+  }
 }
 
-void LotteryWindow::BuildMenuBar(std::string_view menu_resource) {
-  const MenuResource& resource = MenuNamed(menu_resource);
-  QMenuBar* help_bar = nullptr;
-  auto add_item = [this](QMenu* menu, const MenuItemData& item) {
-    QAction* action = menu->addAction(QString::fromStdString(item.text));
-    const int command = item.command;
+void LotteryWindow::BuildPage(std::string_view menu_resource) {
+  auto* layout = new QVBoxLayout(page_);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  layout->setSizeConstraint(QLayout::SetFixedSize);
+  menu_bar_ = BuildMenuBar(page_, MenuNamed(menu_resource), [this](int command, QAction* action) {
     connect(action, &QAction::triggered, this, [command] {
       if (LotteryWindow* top = TopWindow()) Dispatch(*top, command);
     });
     actions_[command] = action;
-  };
-  for (const PopupData& popup : resource.popups) {
-    QMenuBar* bar = menu_bar_;
-    if (popup.is_help) {
-      // The Help menu stands at the right end of the menu bar.
-      help_bar = new QMenuBar(menu_bar_);
-      menu_bar_->setCornerWidget(help_bar, Qt::TopRightCorner);
-      bar = help_bar;
-    }
-    QMenu* menu = bar->addMenu(QString::fromStdString(popup.title));
-    for (const MenuItemData& item : popup.items) add_item(menu, item);
-    for (const SubmenuData& submenu : popup.submenus) {
-      QMenu* sub = menu->addMenu(QString::fromStdString(submenu.title));
-      for (const MenuItemData& item : submenu.items) add_item(sub, item);
-    }
-  }
+  });
+  layout->setMenuBar(menu_bar_);
+  client_area_ = new ClientWidget(this);
+  layout->addWidget(client_area_);
 }
 
 void LotteryWindow::Paint(Canvas& canvas) {
@@ -226,37 +222,9 @@ bool LotteryWindow::IsCommandEnabled(int command) const {
   return found != actions_.end() && found->second->isEnabled();
 }
 
-void LotteryWindow::ShowOver(QWidget* below) {
-  PlaceFrameAt(below->frameGeometry().topLeft());
-  show();
-  MakeTransientFor(*this, *below);
-  raise();
-  activateWindow();
-}
-
-void LotteryWindow::PlaceFrameAt(const QPoint& at) { PlaceWindowFrameAt(*this, at); }
-
-void LotteryWindow::CloseScreen() {
-  closing_ = true;
-  auto& windows = OpenWindows();
-  windows.erase(std::remove(windows.begin(), windows.end(), this), windows.end());
-  hide();
-  deleteLater();
-}
-
-void LotteryWindow::closeEvent(QCloseEvent* event) {
-  // A screen leaves only by its Exit button, which keeps screen_state and the main menu
-  // in step; a close asked for by the window manager is refused.
-  if (parent_window_ != nullptr && !closing_) {
-    event->ignore();
-    return;
-  }
-  QWidget::closeEvent(event);
-}
-
 std::string LotteryWindow::DescribeFrame() const {
   std::string lines = "window " + std::to_string(screen_state_) + " " +
-                      QuoteOpsText(windowTitle().toStdString()) + "\n";
+                      QuoteOpsText(title_.toStdString()) + "\n";
   for (const ButtonRecord& record : buttons_) {
     lines += "button " + std::to_string(record.id) + " " + std::to_string(record.rect.x()) + " " +
              std::to_string(record.rect.y()) + " " + std::to_string(record.rect.width()) + " " +
@@ -278,16 +246,6 @@ std::string LotteryWindow::DescribeFrame() const {
     }
   }
   return lines;
-}
-
-LotteryWindow* LotteryWindow::TopWindow() {
-  auto& windows = OpenWindows();
-  return windows.empty() ? nullptr : windows.back();
-}
-
-LotteryWindow* LotteryWindow::MainWindowOf() {
-  auto& windows = OpenWindows();
-  return windows.empty() ? nullptr : windows.front();
 }
 
 }  // namespace goldfinch

@@ -1,6 +1,8 @@
 // LotteryWindow: the frame that the main window and every screen share. A menu bar from
 // a named menu resource, a 640 x 440 client area with push buttons at fixed positions,
 // and a backing image of the client area into which Paint and the refreshes draw.
+// The main window is the program's one top-level window; each screen is a page of it,
+// shown in its place over the page below while it is open.
 #pragma once
 
 #include <QImage>
@@ -17,6 +19,7 @@
 class QAction;
 class QMenuBar;
 class QPushButton;
+class QStackedWidget;
 
 namespace goldfinch {
 
@@ -36,7 +39,7 @@ class LotteryWindow : public QWidget {
   LotteryWindow(ProgramState& state, const QString& title, std::string_view menu_resource,
                 int screen_state);
   // A screen: `parent` is the window that opened it, never null, and the screen reads the
-  // parent's program state.
+  // parent's program state. It is a page of the main window, shown by ShowOnTop.
   LotteryWindow(LotteryWindow* parent, const QString& title, std::string_view menu_resource,
                 int screen_state);
   ~LotteryWindow() override;
@@ -56,6 +59,8 @@ class LotteryWindow : public QWidget {
   ProgramState& State() const { return state_; }
   int ScreenStateOfWindow() const { return screen_state_; }
   LotteryWindow* ParentWindow() const { return parent_window_; }
+  // The window's own title; the top-level window shows the title of its page on top.
+  const QString& Title() const { return title_; }
 
   // Marks kChartArea for a later paint, without erasing; several requests give one paint.
   // A window whose drawing may leave that area repaints all of its client area instead.
@@ -75,12 +80,11 @@ class LotteryWindow : public QWidget {
   QWidget* ClientArea() const;
   const QImage& BackingImage() const { return backing_image_; }
 
-  // Shows the window over `below`, its frame where the frame of `below` is, and makes it
-  // active.
-  void ShowOver(QWidget* below);
-  // Asks for the window's frame, title bar included, to stand at `at` on the screen.
-  void PlaceFrameAt(const QPoint& at);
-  // Closes a screen for good: it leaves the top of the window stack at once.
+  // Shows a screen as the page on top of the main window, in place of the page below,
+  // with its title as the window's.
+  void ShowOnTop();
+  // Closes a screen for good: it leaves the top of the window stack at once, and the
+  // page below shows again.
   void CloseScreen();
 
   // The ops lines of the frame: the window, its buttons in creation order, its menus.
@@ -91,12 +95,18 @@ class LotteryWindow : public QWidget {
   // The first window, the main window, or null before it exists.
   static LotteryWindow* MainWindowOf();
 
+  // Asks for the frame of the top-level `window`, title bar included, to stand at `at` on
+  // the screen (a window manager may place it otherwise; a Wayland compositor always
+  // does). Without a frame the window itself stands there.
+  static void PlaceFrameAt(QWidget& window, const QPoint& at);
+
  protected:
   void SetPicture(std::string picture_name) { picture_name_ = std::move(picture_name); }
   // For a screen whose drawing runs past kChartArea: a repaint request then erases and
   // repaints the whole client area, so that nothing of the previous picture stays.
   void RepaintWholeOnRequest() { repaints_whole_ = true; }
   void closeEvent(QCloseEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
   class ClientWidget;
@@ -109,12 +119,22 @@ class LotteryWindow : public QWidget {
 
   LotteryWindow(LotteryWindow* parent, ProgramState& state, const QString& title,
                 std::string_view menu_resource, int screen_state);
-  void BuildMenuBar(std::string_view menu_resource);
+  // Every window still open, oldest first; the last one is on top.
+  static std::vector<LotteryWindow*>& OpenWindows();
+  void BuildPage(std::string_view menu_resource);
   void EnsureBackingImage();
+  LotteryWindow& TopLevel();
+  // The main window shows the page of the window on top of the stack, and its title.
+  void ShowTopPage();
 
   LotteryWindow* parent_window_;
   ProgramState& state_;
   int screen_state_;
+  QString title_;
+  // The main window's pages, its own first; null in a screen, which is a page itself.
+  QStackedWidget* pages_ = nullptr;
+  // What shows as this window's page: its menu bar and client area.
+  QWidget* page_ = nullptr;
   std::string menu_resource_;
   std::string picture_name_;
   QMenuBar* menu_bar_ = nullptr;

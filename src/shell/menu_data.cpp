@@ -2,6 +2,7 @@
 // Forward) are built once and placed into every menu that offers them.
 #include "shell/menu_data.h"
 
+#include <cctype>
 #include <map>
 
 #include "shell/command_ids.h"
@@ -98,13 +99,54 @@ std::map<std::string, MenuResource, std::less<>> BuildMenus() {
   return by_name;
 }
 
+const std::map<std::string, MenuResource, std::less<>>& Menus() {
+  static const auto menus = BuildMenus();
+  return menus;
+}
+
+// Where the access key of `title` goes: the first letter of a word, else any letter,
+// whose key `taken` does not hold yet; npos when every letter is taken.
+std::size_t AccessKeyPlace(const std::string& title, const std::string& taken) {
+  const auto is_free = [&](std::size_t at) {
+    const unsigned char c = static_cast<unsigned char>(title[at]);
+    return std::isalpha(c) && taken.find(static_cast<char>(std::tolower(c))) == std::string::npos;
+  };
+  for (std::size_t at = 0; at < title.size(); ++at) {
+    if ((at == 0 || title[at - 1] == ' ') && is_free(at)) return at;
+  }
+  for (std::size_t at = 0; at < title.size(); ++at) {
+    if (is_free(at)) return at;
+  }
+  return std::string::npos;
+}
+
 }  // namespace
 
 const MenuResource& MenuNamed(std::string_view name) {
-  static const auto menus = BuildMenus();
   static const MenuResource empty{};
-  auto found = menus.find(name);
-  return found == menus.end() ? empty : found->second;
+  auto found = Menus().find(name);
+  return found == Menus().end() ? empty : found->second;
+}
+
+std::vector<std::string_view> MenuResourceNames() {
+  std::vector<std::string_view> names;
+  for (const auto& [name, menu] : Menus()) names.push_back(name);
+  return names;
+}
+
+std::vector<std::string> TitlesWithAccessKeys(const MenuResource& resource) {
+  std::vector<std::string> titles;
+  std::string taken;
+  for (const PopupData& popup : resource.popups) {
+    std::string title = popup.title;
+    const std::size_t at = AccessKeyPlace(title, taken);
+    if (at != std::string::npos) {
+      taken += static_cast<char>(std::tolower(static_cast<unsigned char>(title[at])));
+      title.insert(at, 1, '&');
+    }
+    titles.push_back(std::move(title));
+  }
+  return titles;
 }
 
 }  // namespace goldfinch

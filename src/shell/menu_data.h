@@ -33,4 +33,13 @@ struct MenuResource {
 // The menu resource of that name; a resource that does not exist yields an empty menu.
 const MenuResource& MenuNamed(std::string_view name);
 
+// Every menu resource, for the checks that go over all of them.
+std::vector<std::string_view> MenuResourceNames();
+
+// The titles of the resource's popups in menu bar order, each with its access key marked
+// by '&' before it: the first letter of a word not taken by an earlier title of the same
+// menu bar, else its first free letter ("Go Back", "Go Forward": "&Go Back", "Go &Forward").
+// A title with no free letter gets none.
+std::vector<std::string> TitlesWithAccessKeys(const MenuResource& resource);
+
 }  // namespace goldfinch

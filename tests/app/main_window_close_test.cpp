@@ -90,7 +90,10 @@ TEST(ClosingTheMainWindow, AScreenStillRefusesACloseOfItsOwn) {
   Settle();
   LotteryWindow* screen = LotteryWindow::TopWindow();
   ASSERT_NE(screen, main.get());
-  screen->windowHandle()->close();
+  // A page of the main window, with no window of its own to close.
+  EXPECT_FALSE(screen->isWindow());
+  EXPECT_EQ(screen->window(), main.get());
+  screen->close();
   Settle();
   EXPECT_TRUE(screen->isVisible());
   EXPECT_EQ(Program().screen_state, 1);

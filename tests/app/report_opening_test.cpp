@@ -11,9 +11,11 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "fake_browser.h"
 #include "goldfinch_process.h"
+#include "test_ids.h"
 
 namespace goldfinch {
 namespace {
@@ -180,6 +182,25 @@ TEST_F(ReportOpening, FailuresAndBadOptionsAreSaid) {
   }
   // Without a browser the page is still there for the user to open.
   EXPECT_TRUE(QFile::exists(Path("cache/goldfinch/report.html")));
+}
+
+// A page that cannot be written is said under the option that asked for it.
+TEST_F(ReportOpening, WriteErrorsAreSaidUnderOpen) {
+  const FakeBrowser browser(Path("bin"));
+  ASSERT_TRUE(QDir().mkpath(Path("cache/goldfinch")));
+  ASSERT_TRUE(QFile::copy(kShippedBlockPath, Path("data/history.dat")));
+  const QByteArray saved = ReadFile(Path("data/history.dat"));
+  ASSERT_EQ(::link(QFile::encodeName(Path("data/history.dat")).constData(),
+                   QFile::encodeName(Path("cache/goldfinch/report.html")).constData()),
+            0);
+  const Finished run = Report({"--open"}, Desktop(Path("cache")));
+  EXPECT_NE(run.exit_code, 0);
+  EXPECT_TRUE(run.err.startsWith("goldfinch report: --open: '" + Path("cache/goldfinch/report.html").toUtf8() +
+                                 "' is the saved history"))
+      << run.err.toStdString();
+  EXPECT_EQ(run.err.count('\n'), 1) << run.err.toStdString();
+  EXPECT_EQ(ReadFile(Path("data/history.dat")), saved);
+  EXPECT_FALSE(QFile::exists(browser.RecordPath()));
 }
 
 // With an empty `page` there is no cache folder: said, and no browser started; else the

@@ -241,7 +241,7 @@ class DateScreens : public WindowTest {
 
   static QAction* MenuItem(LotteryWindow& screen, const QString& popup, const QString& text) {
     for (QMenu* menu : screen.findChildren<QMenu*>()) {
-      if (menu->title() != popup) continue;
+      if (QString(menu->title()).remove('&') != popup) continue;
       for (QAction* action : menu->actions()) {
         if (action->text() == text) return action;
       }

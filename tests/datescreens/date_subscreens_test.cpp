@@ -38,7 +38,7 @@ class DateSubScreens : public WindowTest {
     Program().screen_state = date_state;
     Program().selection_limit = Program().history.HistoryCount();
     Program().selected_draw = selected_draw;
-    date_screen_->ShowOver(main_.get());
+    date_screen_->ShowOnTop();
     Settle();
 
     const ScreenInfo* sub = ScreenByState(chart ? kChartState : kGraphState);
@@ -46,7 +46,7 @@ class DateSubScreens : public WindowTest {
     EXPECT_NE(sub->create, nullptr);
     LotteryWindow* opened = sub->create(date_screen_, QString::fromUtf8(sub->title.data(),
                                                                         static_cast<int>(sub->title.size())));
-    opened->ShowOver(date_screen_);
+    opened->ShowOnTop();
     Settle();
     EXPECT_EQ(LotteryWindow::TopWindow(), opened);
     return *opened;

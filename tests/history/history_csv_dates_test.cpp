@@ -24,6 +24,12 @@ std::string DateLine(const std::string& date, int index) {
   return line;
 }
 
+// The first number of a line written by DateLine.
+int NumberOne(const std::string& line) {
+  const std::size_t comma = line.find(',');
+  return std::stoi(line.substr(comma + 1, line.find(',', comma + 1) - comma - 1));
+}
+
 // Header and the lines of draws 0..count-1 by date, oldest or newest first.
 std::vector<std::string> DateLines(int count, bool newest_first = false) {
   std::vector<std::string> lines{kDateHeader};
@@ -74,7 +80,17 @@ TEST(HistoryCsvDates, DatesThatDoNotMakeAHistoryAreRefused) {
       {"a draw twice", {set(6, DateLine(date_of(3), 3))},
        "line 6: the draw of " + date_of(3) + " is given twice, on line 5 and on this line"},
       {"two draws the wrong way round", {set(6, DateLine(date_of(5), 5)), set(7, DateLine(date_of(4), 4))},
-       "line 6: " + date_of(5) + " comes after line 5 (" + date_of(3) + "), but the file runs oldest first"},
+       "line 7: the lines are not in date order: " + date_of(4) + " comes after line 6 (" + date_of(5) +
+           "), but the lines before it run oldest first"},
+      {"the first draw last", {remove(2), [](Lines& lines) { lines.push_back(DateLine(IsoDateOfDraw(0), 0)); }},
+       "line 211: the lines are not in date order: 1985-09-14 comes after line 210 (" + date_of(209) +
+           "), but the lines before it run oldest first"},
+      {"lines sorted by n1", {[](Lines& lines) {
+         std::stable_sort(lines.begin() + 1, lines.end(),
+                          [](const std::string& a, const std::string& b) { return NumberOne(a) < NumberOne(b); });
+       }},
+       "line 8: the lines are not in date order: " + date_of(1) + " comes after line 7 (" + date_of(200) +
+           "), but the lines before it run oldest first"},
       {"the first draw missing", {remove(2)},
        "line 2: the draw of 1985-09-14 is missing: a history starts at the game's first draw, and the file's first "
        "date is 1985-09-21"},

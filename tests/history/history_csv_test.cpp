@@ -175,7 +175,10 @@ TEST(HistoryCsv, ReportsFaultsWithTheirLine) {
       {"date of another draw, day first", 6, "4,19/10/1985,1,2,3,4,5,6", 210,
        "line 6: the date \"19/10/1985\" is not the date of draw 4, 1985-10-12"},
       {"date in no known form", 2, "0,14-09-1985,1,2,3,4,5,6", 210,
-       "line 2: the date \"14-09-1985\" is not written as YYYY-MM-DD, DD/MM/YYYY, DD.MM.YYYY or MM/DD/YYYY"},
+       "line 2: the date \"14-09-1985\" is not written as YYYY-MM-DD, YYYY/MM/DD, DD/MM/YYYY, DD.MM.YYYY or "
+       "MM/DD/YYYY (the last three also with a two-digit year)"},
+      {"date with a three-digit year", 2, "0,14/09/985,1,2,3,4,5,6", 210, "line 2: the date \"14/09/985\" is not written"},
+      {"date with a two-digit year first", 2, "0,85/09/14,1,2,3,4,5,6", 210, "line 2: the date \"85/09/14\" is no day"},
       {"date that is no day", 2, "0,1985-02-30,1,2,3,4,5,6", 210, "line 2: the date \"1985-02-30\" is no day"},
       {"index beyond the calendar", 5, "99999,,1,2,3,4,5,6", 210,
        "line 5: the index 99999 is past 9603, the last draw the calendar covers"},

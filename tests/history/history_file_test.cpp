@@ -62,8 +62,18 @@ std::string Utf16(const std::string& ascii, bool big_endian, bool byte_order_mar
   return text;
 }
 
+// A field of the export as a spreadsheet rewrites it: an ISO date in `form`, quoted or not.
+std::function<std::string(const std::string&)> Rewritten(DateForm form, bool quoted = false) {
+  return [form, quoted](const std::string& field) {
+    const bool date = field.size() == 10 && field[4] == '-' && field[7] == '-';
+    const std::string text = date ? IsoDateIn(form, field) : field;
+    return quoted ? "\"" + text + "\"" : text;
+  };
+}
+
 TEST(HistoryFile, TheFormsPeopleSaveGiveTheHistoryOfTheirExport) {
   const auto same = [](const std::string& field) { return field; };
+  const DateForm gnumeric = DateForm::kYearFirstSlashed, libreoffice = DateForm::kShortMonthFirst;
   const struct {
     const char* name;
     std::string text;
@@ -76,6 +86,13 @@ TEST(HistoryFile, TheFormsPeopleSaveGiveTheHistoryOfTheirExport) {
       {"results newest first with a bonus, DD/MM/YYYY", ResultsTable(';', DateForm::kDayFirst)},
       {"results newest first with a bonus, MM/DD/YYYY", ResultsTable(',', DateForm::kMonthFirst)},
       {"results by tabs, DD.MM.YYYY", ResultsTable('\t', DateForm::kDotted)},
+      {"Gnumeric's CSV", ExportRewritten(',', "\n", Rewritten(gnumeric))},
+      {"Gnumeric's CSV by semicolons", ExportRewritten(';', "\n", Rewritten(gnumeric))},
+      {"Gnumeric's CSV by tabs", ExportRewritten('\t', "\n", Rewritten(gnumeric))},
+      {"Gnumeric's CSV quoted, CRLF", ExportRewritten(',', "\r\n", Rewritten(gnumeric, true))},
+      {"Gnumeric's conversion of an .xlsx results table", ResultsTable(',', gnumeric)},
+      {"LibreOffice's M/D/YY dates", ExportRewritten(',', "\n", Rewritten(libreoffice))},
+      {"LibreOffice's M/D/YY results table", ResultsTable(';', libreoffice)},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

@@ -1,4 +1,4 @@
-// Dates as history files write them: the four forms, the day each names, and the order
+// Dates as history files write them: their forms, the day each names, and the order
 // of day and month found from a whole file's dates or given by the user.
 #include "history/written_dates.h"
 
@@ -10,7 +10,7 @@
 namespace goldfinch {
 namespace {
 
-TEST(WrittenDates, ReadsTheFourFormsAndNothingElse) {
+TEST(WrittenDates, ReadsTheirFormsAndNothingElse) {
   const struct {
     const char* text;
     std::optional<std::string> day_first;    // the day read as DD/MM/YYYY where slashed
@@ -26,6 +26,16 @@ TEST(WrittenDates, ReadsTheFourFormsAndNothingElse) {
       {"29/02/1992", "1992-02-29", std::nullopt},
       {"1990-02-30", std::nullopt, std::nullopt},
       {"31.04.1997", std::nullopt, std::nullopt},
+      // Year first with slashes, as Gnumeric writes; always year, month, day.
+      {"1985/09/14", "1985-09-14", "1985-09-14"},
+      {"1990/5/2", "1990-05-02", "1990-05-02"},
+      // Two-digit years after the day and month: 85..99 the 1900s, 00..84 the 2000s.
+      {"14/09/85", "1985-09-14", std::nullopt},
+      {"9/14/85", std::nullopt, "1985-09-14"},
+      {"14.09.85", "1985-09-14", "1985-09-14"},
+      {"1/1/00", "2000-01-01", "2000-01-01"},
+      {"31/12/84", "2084-12-31", std::nullopt},
+      {"85/09/14", std::nullopt, std::nullopt},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
@@ -36,7 +46,7 @@ TEST(WrittenDates, ReadsTheFourFormsAndNothingElse) {
     EXPECT_EQ(day_first ? std::optional(IsoText(*day_first)) : std::nullopt, c.day_first);
     EXPECT_EQ(month_first ? std::optional(IsoText(*month_first)) : std::nullopt, c.month_first);
   }
-  for (const char* text : {"", "1985", "14/09/85", "85-09-14", "1985/09/14", "14-09-1985", "14.09/1985",
+  for (const char* text : {"", "1985", "14/09/985", "14/09/5", "85-09-14", "1985/09/145", "14-09-1985", "14.09/1985",
                            "1985-09-14 00:00", "14/9/1985/1", "+1/09/1985", "1985-009-14", "Sep 14, 1985"}) {
     EXPECT_EQ(ReadWrittenDate(text), std::nullopt) << text;
   }
@@ -72,6 +82,10 @@ TEST(WrittenDates, TheFileOrTheUserDecidesTheOrder) {
       {"the user decides where the file cannot", {"05/02/1990", "01/12/1990"}, DateOrder::kMonthFirst,
        DateOrder::kMonthFirst},
       {"the file agrees with the user", {"14/09/1985"}, DateOrder::kDayFirst, DateOrder::kDayFirst},
+      {"two-digit years, a day above 12", {"2/5/90", "9/14/85"}, std::nullopt, DateOrder::kMonthFirst},
+      {"two-digit years the file cannot tell, though the user does", {"5/2/90", "1/12/90"}, DateOrder::kMonthFirst,
+       "line 2: the date \"5/2/90\" has a two-digit year, which is read only in a file whose own dates tell the day "
+       "from the month, and no date of this one does"},
       {"no dates at all", {}, std::nullopt, DateOrder::kDayFirst},
       {"the file cannot tell", {"05/02/1990", "01/12/1990"}, std::nullopt,
        "line 2: the date \"05/02/1990\" may be day first or month first, and no date of the file tells which; "

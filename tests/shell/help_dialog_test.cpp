@@ -17,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <functional>
 #include <string>
 
@@ -313,7 +315,12 @@ TEST_F(HelpDialogs, EveryTextFitsItsRectangle) {
     HelpDialog built(dialog, main_.get());
     const DialogUnits units = DialogUnits::Of(DialogFontOf(dialog));
     EXPECT_EQ(units.average_width, 8) << name;
-    EXPECT_EQ(built.size(), units.ToPixels(dialog.rect).size()) << name;
+    // The template's size, taller only where the OK button would reach its last row.
+    const QRect ok_place = units.ToPixels(dialog.ok_button);
+    const QRect place = units.ToPixels(dialog.rect);
+    EXPECT_EQ(built.width(), place.width()) << name;
+    EXPECT_EQ(built.height(), std::max(place.height(), ok_place.bottom() + 1 + units.ToPixelsY(1))) << name;
+    EXPECT_LT(ok_place.bottom(), built.height() - 1) << name << ": the OK button reaches the last row";
 
     const QList<DialogText*> texts = built.findChildren<DialogText*>();
     int text_count = 0;

@@ -145,7 +145,7 @@ QColor PixelAt(const LotteryWindow& window, int x, int y) {
 
 TEST_F(Shell, SeveralRepaintRequestsGiveOnePaintInsideTheChartArea) {
   auto* window = new CountingWindow(main_.get());
-  window->ShowOver(main_.get());
+  window->ShowOnTop();
   Settle();
   ASSERT_EQ(window->paints, 1);
   EXPECT_EQ(PixelAt(*window, 0, 0), QColor(255, 0, 0));
@@ -169,7 +169,7 @@ TEST_F(Shell, SeveralRepaintRequestsGiveOnePaintInsideTheChartArea) {
 
 TEST_F(Shell, SendRefreshDrawsAtOnceOnTheWindowOnTop) {
   auto* window = new CountingWindow(main_.get());
-  window->ShowOver(main_.get());
+  window->ShowOnTop();
   Settle();
   SendRefresh(command::kRefreshPatterns);
   EXPECT_EQ(PixelAt(*window, 600, 400), QColor(0, 0, 255));
@@ -181,7 +181,7 @@ TEST_F(Shell, MenuCommandsGoToTheTopWindowThenUpToItsParents) {
   auto* parent = new CountingWindow(main_.get());
   auto* child = new LotteryWindow(parent, "child", "menu1", 12);
   ASSERT_EQ(LotteryWindow::TopWindow(), child);
-  parent->ShowOver(main_.get());
+  parent->ShowOnTop();
   Settle();
   SendRefresh(command::kRefreshPatterns);
   EXPECT_EQ(PixelAt(*parent, 600, 400), QColor(0, 0, 255));
@@ -205,7 +205,7 @@ class RefreshNotingWindow : public LotteryWindow {
 // has a selected draw, so on any other window they move nothing and refresh nothing.
 TEST_F(Shell, DrawNavigationOnAWindowWithoutASelectedDrawDoesNothing) {
   auto* window = new RefreshNotingWindow(main_.get());
-  window->ShowOver(main_.get());
+  window->ShowOnTop();
   Settle();
   // A selection in the middle, so that any move of it would show.
   Program().selected_draw = 500;

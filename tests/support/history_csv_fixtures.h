@@ -45,19 +45,26 @@ inline std::string Joined(const std::vector<std::string>& lines, const std::stri
   return text;
 }
 
-enum class DateForm { kIso, kDayFirst, kMonthFirst, kDotted };
+// kYearFirstSlashed as Gnumeric writes dates (1985/09/14), kShortMonthFirst as
+// LibreOffice writes them in a US locale (9/14/85).
+enum class DateForm { kIso, kDayFirst, kMonthFirst, kDotted, kYearFirstSlashed, kShortMonthFirst };
 
-inline std::string DateIn(DateForm form, int draw_index) {
-  const std::string iso = IsoDateOfDraw(draw_index);
+// The ISO date `iso` (YYYY-MM-DD) in `form`.
+inline std::string IsoDateIn(DateForm form, const std::string& iso) {
   const std::string year = iso.substr(0, 4), month = iso.substr(5, 2), day = iso.substr(8, 2);
+  const auto unpadded = [](const std::string& two) { return two[0] == '0' ? two.substr(1) : two; };
   switch (form) {
     case DateForm::kIso: return iso;
     case DateForm::kDayFirst: return day + "/" + month + "/" + year;
     case DateForm::kMonthFirst: return month + "/" + day + "/" + year;
     case DateForm::kDotted: return day + "." + month + "." + year;
+    case DateForm::kYearFirstSlashed: return year + "/" + month + "/" + day;
+    case DateForm::kShortMonthFirst: return unpadded(month) + "/" + unpadded(day) + "/" + year.substr(2);
   }
   return iso;
 }
+
+inline std::string DateIn(DateForm form, int draw_index) { return IsoDateIn(form, IsoDateOfDraw(draw_index)); }
 
 // The shipped draws as a results page lists them: a draw number, the date, six balls, a
 // bonus number and a jackpot, newest first; `date_of` may put a row's date another way.

@@ -109,7 +109,7 @@ TEST(BashCompletion, OffersWhatEachWordCanBe) {
       {"goldfinch export --", "--output --help "},
       {"goldfinch import --", "--date-order --help "},
       {"goldfinch import x.csv --date-order ", "dmy mdy "},
-      {"goldfinch help ", "render report export import "},
+      {"goldfinch help ", "render report export import help "},
       {"goldfinch -pla", "-platform -platformpluginpath -platformtheme "},
       {"goldfinch -platform offscreen re", "render report "},
       {"goldfinch --ver", "--version "},

@@ -35,6 +35,13 @@ TEST(CommandLine, HelpAndVersionPrintAndSucceed) {
 TEST(CommandLine, EachLineAnswersWithItsStatusAndFirstLine) {
   QTemporaryDir data;
   const QString missing = data.filePath("missing.csv");
+  const QString hostile_output = data.filePath("no-such-folder/\x1b]0;T\a.csv");
+  const std::string hostile_output_shown = data.filePath("no-such-folder/").toStdString() + "\\x1b]0;T\\x07.csv";
+  const QString long_style_sheet = data.filePath("long.qss");
+  {
+    QFile file(long_style_sheet);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.resize(2 * 1024 * 1024));
+  }
   const struct {
     QStringList arguments;
     int status;
@@ -53,10 +60,23 @@ TEST(CommandLine, EachLineAnswersWithItsStatusAndFirstLine) {
       {{"help", "export"}, 0, "Usage: goldfinch export [--output FILE]"},
       {{"import", "--help"}, 0, "Usage: goldfinch import FILE [--date-order dmy|mdy]"},
       {{"help", "import"}, 0, "Usage: goldfinch import FILE [--date-order dmy|mdy]"},
+      {{"help", "help"}, 0, "Usage: goldfinch help [COMMAND]"},
+      {{"--help", "extra"}, 2, "goldfinch: unknown command 'extra'; the commands are render, report, export, import, help"},
       {{"--version"}, 0, "goldfinch " GOLDFINCH_VERSION},
       // Unknown commands, options and screens, answered with the nearest valid ones.
       {{"rendr"}, 2, "goldfinch: unknown command 'rendr'; did you mean render?"},
       {{"nosuch"}, 2, "goldfinch: unknown command 'nosuch'; the commands are render, report, export, import, help"},
+      // Words from outside reach the terminal with their control bytes escaped, on one line.
+      {{"\x1b]0;T\arendr"}, 2, "goldfinch: unknown command '\\x1b]0;T\\x07rendr'; ..."},
+      {{"render", "main\nmain"}, 2, "goldfinch render: SCREEN: unknown screen 'main\\nmain'; ..."},
+      {{"render", "main", "--\x1b[31m"}, 2, "goldfinch render: --\\x1b[31m: unknown option; ..."},
+      {{"report", "--format", "\x1b[31m"}, 2, "goldfinch report: --format: '\\x1b[31m' is not text, json or html"},
+      {{"report", "--simulations", "1\n2"}, 2,
+       "goldfinch report: --simulations: '1\\n2' is not a whole number from 100 to 1000000"},
+      {{"import", "n2\x1b]0;T\a.csv"}, 1,
+       "goldfinch import: 'n2\\x1b]0;T\\x07.csv': it cannot be read (No such file or directory). Nothing was imported."},
+      {{"export", "--output", hostile_output}, 1,
+       "goldfinch export: --output: cannot write '" + hostile_output_shown + "': ..."},
       {{"help", "reprot"}, 2, "goldfinch help: COMMAND: unknown command 'reprot'; did you mean report?"},
       {{"--frobnicate"}, 2, "goldfinch: --frobnicate: unknown option; the options are --help, --version and Qt's; ..."},
       {{"render", "frequncy"}, 2, "goldfinch render: SCREEN: unknown screen 'frequncy'; did you mean frequency?"},
@@ -103,6 +123,12 @@ TEST(CommandLine, EachLineAnswersWithItsStatusAndFirstLine) {
       {{"-platform", "offscreen", "render", "main"}, 2,
        "goldfinch render: -platform: Qt's options start the window; they do not go with a command"},
       {{"render", "main", "-platform", "offscreen"}, 2, "goldfinch render: -platform: unknown option; ..."},
+      {{"--style=Fusion", "render", "main"}, 2,
+       "goldfinch render: --style: Qt's options start the window; they do not go with a command"},
+      // The window's style sheet is read as any file is, never without a bound.
+      {{"-platform", "offscreen", "-stylesheet", long_style_sheet}, 1,
+       "goldfinch: -stylesheet: '" + long_style_sheet.toStdString() +
+           "': it is 2097152 bytes long, more than the 1048576 bytes a style sheet may take"},
       // A file refused is a failure, not a usage error, in every command.
       {{"render", "main", "--history", missing}, 1, "goldfinch render: --history: '" + missing.toStdString() + "': ..."},
       {{"report", "--history", missing}, 1, "goldfinch report: --history: '" + missing.toStdString() + "': ..."},
@@ -131,7 +157,15 @@ TEST(CommandLine, EachLineAnswersWithItsStatusAndFirstLine) {
 // Qt's own options reach Qt: the window starts on the platform named on the command line
 // although the environment names one that does not exist.
 TEST(CommandLine, QtOptionsStartTheWindow) {
+  QTemporaryDir files;
+  const QString style_sheet = files.filePath("style.qss");
+  {
+    QFile file(style_sheet);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("QPushButton { color: navy; }\n");
+  }
   const QStringList cases[] = {
+      {"-platform", "offscreen", "-stylesheet", style_sheet},
       {"-platform", "offscreen"},
       {"--platform", "offscreen", "-style", "Fusion"},
       {"-platform", "offscreen", "-qwindowgeometry", "640x480+0+0", "-qwindowtitle", "Goldfinch", "-reverse"},

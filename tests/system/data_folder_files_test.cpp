@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
+#include <QProcess>
+#include <QProcessEnvironment>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -32,7 +34,7 @@ TEST(DataFolderFiles, AreRefusedAsOutputByNameLinkOrHardLink) {
   ASSERT_TRUE(QDir().mkdir(data));
   // A saved history with a backup, and the lock as a running program holds it.
   ASSERT_EQ(RunWithin({"import", kShippedCsvPath}, data).exit_code, 0);
-  ASSERT_EQ(RunWithin({"import", kShippedCsvPath}, data).exit_code, 0);
+  ASSERT_TRUE(QFile::copy(data + "/history.dat", data + "/history.dat.bak"));
   QLockFile running(data + "/goldfinch.lock");
   ASSERT_TRUE(running.tryLock(0));
   Link(data, root.filePath("linked-data"), true);
@@ -92,6 +94,28 @@ TEST(DataFolderFiles, WithNoDataFolderNothingIsWritten) {
   EXPECT_FALSE(QFileInfo::exists("/.local/share/goldfinch/history.dat"));
 }
 
+TEST(DataFolderFiles, AHomeThatIsNoAbsolutePathIsSaidSo) {
+  QTemporaryDir cwd;
+  for (const char* home : {"relhome", "rel\x1b]0;T\ahome"}) {
+    SCOPED_TRACE(home);
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"GOLDFINCH_DATA_DIR", "XDG_DATA_HOME"}) environment.remove(name);
+    environment.insert("HOME", home);
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    process.setProcessEnvironment(environment);
+    process.setWorkingDirectory(cwd.path());
+    process.start(GOLDFINCH_BINARY, {"import", kShippedCsvPath});
+    ASSERT_TRUE(process.waitForFinished(kSpecialFileTimeLimitMs));
+    EXPECT_EQ(process.exitCode(), 1);
+    const std::string shown = std::string(home) == "relhome" ? "relhome" : "rel\\x1b]0;T\\x07home";
+    EXPECT_EQ(process.readAllStandardError().toStdString(),
+              "goldfinch import: there is no folder for the program's data: GOLDFINCH_DATA_DIR is not set, and HOME ('" +
+                  shown + "') is not an absolute path. Nothing was imported.\n");
+    EXPECT_TRUE(QDir(cwd.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
+  }
+}
+
 TEST(DataFolderFiles, ARelativeDataFolderIsTakenFromTheCurrentFolderAndSaidInFull) {
   QTemporaryDir cwd;
   const QString full = QDir(cwd.path()).canonicalPath() + "/mine/data";
@@ -111,6 +135,12 @@ TEST(DataFolderFiles, ADataFolderThatCannotBeMadeSaysWhatIsInTheWay) {
   EXPECT_EQ(run.err.toStdString(), "goldfinch import: the folder " + root.filePath("plain/data").toStdString() +
                                        " cannot be made: " + root.filePath("plain").toStdString() +
                                        " is a file, not a folder. Nothing was imported.\n");
+  // The folder's name, from the environment, is shown escaped.
+  const Outcome hostile = RunWithin({"import", kShippedCsvPath}, root.filePath("plain/\x1b]0;T\a"));
+  EXPECT_EQ(hostile.exit_code, 1);
+  EXPECT_EQ(hostile.err.toStdString(), "goldfinch import: the folder " + root.filePath("plain/").toStdString() +
+                                           "\\x1b]0;T\\x07 cannot be made: " + root.filePath("plain").toStdString() +
+                                           " is a file, not a folder. Nothing was imported.\n");
 }
 
 }  // namespace

@@ -2,11 +2,15 @@
 // file never reach the terminal raw, and a saved history that cannot be used is never
 // passed off as the user's.
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <unistd.h>
+#include <vector>
 
 #include "fixtures.h"
 #include "goldfinch_process.h"
@@ -62,6 +66,65 @@ TEST(FileMessages, TextFromTheFileIsEscapedAndShort) {
     EXPECT_TRUE(run.err.endsWith(". Nothing was imported.\n")) << run.err.toStdString();
     EXPECT_TRUE(HoldsNoControlByte(run.err)) << run.err.toStdString();
     EXPECT_LT(run.err.size(), 400);
+  }
+}
+
+// A small file system of the test's own, mounted over `folder` while the object lives
+// (root only): full or read-only as the test needs, without touching the machine's own.
+class SmallFileSystem {
+ public:
+  SmallFileSystem(const QString& folder, const char* options) : folder_(folder) {
+    mounted_ = ::geteuid() == 0 &&
+               QProcess::execute("mount", {"-t", "tmpfs", "-o", options, "tmpfs", folder}) == 0;
+  }
+  ~SmallFileSystem() {
+    if (mounted_) QProcess::execute("umount", {folder_});
+  }
+  SmallFileSystem(const SmallFileSystem&) = delete;
+  SmallFileSystem& operator=(const SmallFileSystem&) = delete;
+  bool mounted() const { return mounted_; }
+
+ private:
+  QString folder_;
+  bool mounted_ = false;
+};
+
+// Fills the file system of `folder` but for two pages: room for the lock, and for a part
+// of the backup, whose write then stops short.
+void FillUp(const QString& folder) {
+  QFile filler(folder + "/filler");
+  ASSERT_TRUE(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+  const QByteArray page(4096, 'x');
+  while (filler.write(page) == page.size()) {
+  }
+  ASSERT_TRUE(filler.resize(std::max<qint64>(0, filler.size() / page.size() * page.size() - 2 * page.size())));
+}
+
+TEST(FileMessages, AFullDiskAndAReadOnlyFileSystemAreSaidForWhatTheyAre) {
+  if (::geteuid() != 0) GTEST_SKIP() << "only root can mount a file system of its own";
+  const QString other_history = kShippedCsvPath;
+  QTemporaryDir root;
+  {
+    SmallFileSystem full(root.path(), "size=64k");
+    ASSERT_TRUE(full.mounted());
+    std::vector<Draw> draws = ShippedDraws();  // another history than the one imported
+    draws.push_back(Draw{1, 2, 3, 4, 5, 6});
+    const Bytes block = BlockFromDraws(draws);
+    WriteFile(root.filePath("history.dat"),
+              QByteArray(reinterpret_cast<const char*>(block.data()), static_cast<qsizetype>(block.size())));
+    FillUp(root.path());
+    const Outcome run = RunWithin({"import", other_history}, root.path());
+    EXPECT_EQ(run.exit_code, 1);
+    EXPECT_TRUE(run.err.contains("history.dat.bak could not be written (No space left on device)"))
+        << run.err.toStdString();
+  }
+  {
+    SmallFileSystem read_only(root.path(), "size=64k,ro");
+    ASSERT_TRUE(read_only.mounted());
+    const Outcome run = RunWithin({"import", other_history}, root.path());
+    EXPECT_EQ(run.exit_code, 1);
+    EXPECT_EQ(run.err.toStdString(), "goldfinch import: the lock " + root.filePath("goldfinch.lock").toStdString() +
+                                         " could not be made (Read-only file system). Nothing was imported.\n");
   }
 }
 

@@ -72,7 +72,10 @@ TEST_F(LockContents, ALockWhoseHolderIsGoneOrUnreadableIsTakenOver) {
     QByteArray contents;
     bool an_hour_old;
     std::optional<QByteArray> removal_lock;  // what a killed run left beside it, if anything
+    qint64 length = -1;                      // made this long (sparse) when not -1
   } cases[] = {
+      {"two gigabytes, far too long to be a lock", "", false, {}, qint64{2} << 30},
+      {"a removal lock of two gigabytes", gone, false, QByteArray(), qint64{2} << 30},
       {"empty, an hour old", "", true, {}},
       {"empty, just left by a killed run", "", false, {}},
       {"garbage, an hour old", "garbage\n", true, {}},
@@ -89,6 +92,10 @@ TEST_F(LockContents, ALockWhoseHolderIsGoneOrUnreadableIsTakenOver) {
     const QString path = data.filePath("goldfinch.lock");
     WriteFile(path, c.contents);
     if (c.removal_lock) WriteFile(path + ".rmlock", *c.removal_lock);
+    if (c.length >= 0) {
+      QFile file(c.removal_lock ? path + ".rmlock" : path);
+      ASSERT_TRUE(file.resize(c.length));
+    }
     if (c.an_hour_old) {
       QFile file(path);
       ASSERT_TRUE(file.open(QIODevice::ReadWrite));

@@ -45,6 +45,7 @@ TEST_F(SpecialFiles, NamedAsTheHistoryTheyAreRefusedAtOnce) {
       {{"import"}, 1, "goldfinch import: '"},
       {{"report", "--history"}, 1, "goldfinch report: --history: '"},
       {{"render", "main", "--history"}, 1, "goldfinch render: --history: '"},
+      {{"-platform", "offscreen", "-stylesheet"}, 1, "goldfinch: -stylesheet: '"},
   };
   for (const SpecialFileCase& special : kSpecialFiles) {
     SCOPED_TRACE(special.name);
