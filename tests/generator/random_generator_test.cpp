@@ -13,7 +13,7 @@
 
 #include "ops_expectations.h"
 #include "goldfinch_process.h"
-#include "window_fixture.h"
+#include "folder_screens.h"
 #include "canvas/colour.h"
 #include "generator/random_generator_stats.h"
 #include "random/random_source.h"
@@ -98,7 +98,7 @@ TEST(RandomNumberBoxes, BlocksShowTheDigitPictures) {
   }
 }
 
-class RandomGeneratorScreen : public WindowTest {
+class RandomGeneratorScreen : public FolderWindowTest {
  protected:
   LotteryWindow& OpenGenerator() {
     Click(*main_, command::kOpenRandomGenerator);
