@@ -15,7 +15,7 @@
 #include <sstream>
 #include <string>
 
-#include "window_fixture.h"
+#include "folder_screens.h"
 #include "canvas/raster_canvas.h"
 #include "canvas/recording_canvas.h"
 #include "history/history_block.h"
@@ -36,7 +36,7 @@ bool HasLine(const std::string& ops, const std::string& wanted) {
   return false;
 }
 
-class AnalysisScreens : public WindowTest {
+class AnalysisScreens : public FolderWindowTest {
  protected:
   // The screen opened by a click on the main button, after its first whole paint.
   LotteryWindow& Open(int command) {

@@ -16,7 +16,7 @@
 #include "fixtures.h"
 #include "ops_expectations.h"
 #include "screen_ops_fixture.h"
-#include "window_fixture.h"
+#include "folder_screens.h"
 #include "analyses/conjunction_analyzer_window.h"
 #include "analyses/patterns_window.h"
 #include "history/history_block.h"
@@ -28,6 +28,8 @@
 
 namespace goldfinch {
 namespace {
+
+using ScreenOpsTest = ScreenOpsFixture<FolderWindowTest>;
 
 class SelectionScreens : public ScreenOpsTest {
  protected:
