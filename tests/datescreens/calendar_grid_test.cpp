@@ -14,7 +14,7 @@
 #include "datescreens/date_screen_window.h"
 #include "history/history_csv.h"
 #include "program_instance.h"
-#include "window_fixture.h"
+#include "folder_screens.h"
 #include "test_ids.h"
 
 namespace goldfinch {
@@ -72,7 +72,7 @@ std::optional<QPoint> FirstDifference(const QImage& shown, const QImage& expecte
   return std::nullopt;
 }
 
-class CalendarGrid : public WindowTest {
+class CalendarGrid : public FolderWindowTest {
  protected:
   DateScreenWindow& OpenDateScreen(int command) {
     Click(*main_, command);

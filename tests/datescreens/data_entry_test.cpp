@@ -18,7 +18,7 @@
 
 #include "goldfinch_process.h"
 #include "ops_expectations.h"
-#include "window_fixture.h"
+#include "folder_screens.h"
 #include "calendar/draw_calendar.h"
 #include "datescreens/data_entry_stats.h"
 #include "datescreens/data_entry_window.h"
@@ -120,16 +120,16 @@ class MessageBoxAnswer {
   QString text_;
 };
 
-class DataEntry : public WindowTest {
+class DataEntry : public FolderWindowTest {
  protected:
   void SetUp() override {
     ASSERT_TRUE(data_.isValid());
     previous_dir_ = qgetenv("GOLDFINCH_DATA_DIR");
     qputenv("GOLDFINCH_DATA_DIR", data_.path().toLocal8Bit());
-    WindowTest::SetUp();
+    FolderWindowTest::SetUp();
   }
   void TearDown() override {
-    WindowTest::TearDown();
+    FolderWindowTest::TearDown();
     qputenv("GOLDFINCH_DATA_DIR", previous_dir_);
   }
 

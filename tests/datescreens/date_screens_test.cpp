@@ -15,7 +15,7 @@
 
 #include "goldfinch_process.h"
 #include "ops_expectations.h"
-#include "window_fixture.h"
+#include "folder_screens.h"
 #include "calendar/draw_calendar.h"
 #include "datescreens/date_screen_stats.h"
 #include "datescreens/date_screen_window.h"
@@ -205,7 +205,7 @@ TEST(DateScreenView, TheLongestDateStillFillsFiftyCharacters) {
 
 // ---- The windows ----
 
-class DateScreens : public WindowTest {
+class DateScreens : public FolderWindowTest {
  protected:
   // The screen opened by a click on the main button, after its first whole paint.
   DateScreenWindow& OpenDateScreen(int command) {
@@ -389,7 +389,7 @@ class RenderDateScreens : public DateScreens {
   std::string InProcessOps(int open, int draw, int row) {
     main_.reset();
     Settle();
-    main_ = std::make_unique<MainWindow>(Program(), BuiltInHistory());
+    main_ = MakeMain();
     DateScreenWindow& screen = OpenDateScreen(open);
     if (draw >= 0) Program().selected_draw = draw;
     if (row >= 0) {
@@ -450,7 +450,7 @@ TEST_F(RenderDateScreens, RenderDrawsTheSubScreensAsTheirDateScreensOpenThem) {
 
     main_.reset();
     Settle();
-    main_ = std::make_unique<MainWindow>(Program(), BuiltInHistory());
+    main_ = MakeMain();
     DateScreenWindow& screen = OpenDateScreen(test.open);
     if (test.draw >= 0) Program().selected_draw = test.draw;
     Click(screen, 1020);

@@ -15,7 +15,7 @@
 
 #include "ops_expectations.h"
 #include "fixtures.h"
-#include "window_fixture.h"
+#include "folder_screens.h"
 #include "calendar/draw_calendar.h"
 #include "history/history_csv.h"
 #include "shell/lottery_window.h"
@@ -26,7 +26,7 @@
 namespace goldfinch {
 namespace {
 
-class DateSubScreens : public WindowTest {
+class DateSubScreens : public FolderWindowTest {
  protected:
   // A date screen of `state` with its selection, as its constructor and navigation leave
   // it, then its sub-screen opened over it as its button 1020 opens it.
