@@ -29,9 +29,7 @@
 namespace goldfinch {
 namespace {
 
-using ScreenOpsTest = ScreenOpsFixture<FolderWindowTest>;
-
-class SelectionScreens : public ScreenOpsTest {
+class SelectionScreens : public ScreenOpsFixture<FolderWindowTest> {
  protected:
   // The screen opened by the main button, after its first whole paint.
   LotteryWindow& OpenPainted(int command) {
