@@ -164,7 +164,12 @@ class XServerSession : public WindowTest {
   QPoint WaitForWindow(const QString& title) const {
     const ToolRun run = RunTool("xdotool", {"search", "--sync", "--onlyvisible", "--name", TitlePattern(title)});
     EXPECT_EQ(run.exit_code, 0) << "no window \"" << title.toStdString() << "\" showed";
-    const QRect window = PlacementOf(run.out.trimmed().split('\n').first().toUInt()).window;
+    return ClientOrigin(run.out.trimmed().split('\n').first().toUInt());
+  }
+
+  // Where the window's client area is on the screen now.
+  QPoint ClientOrigin(xcb_window_t id) const {
+    const QRect window = PlacementOf(id).window;
     EXPECT_EQ(window.width(), kClientWidth);
     return {window.x(), window.bottom() + 1 - kClientHeight};
   }
@@ -354,14 +359,20 @@ class XServerSession : public WindowTest {
 
   // The main window with its picture at (205, 45) of the client area.
   void ExpectMainWindow() {
-    origin_ = WaitForWindow(kMainTitle);
     const xcb_window_t window = WaitForWindowId(kMainTitle);
     if (main_id_ == 0) main_id_ = window;
     EXPECT_EQ(window, main_id_) << "the main window is not the window the program started with";
     const QImage picture = PictureNamed("BITMAP_1").convertToFormat(QImage::Format_RGB32);
     ASSERT_FALSE(picture.isNull());
-    const QPoint at = origin_ + QPoint(205, 45);
-    WaitForScreen([&](const QImage& screen) { return ScreenHolds(screen, at, picture); }, "the main window's picture");
+    // The window is found again with every look: a window manager may still be moving it
+    // when it shows (openbox slides a window back from its icon, only the title bar on
+    // the way), and the place kept is the one where the picture shows.
+    WaitForScreen(
+        [&](const QImage& screen) {
+          origin_ = ClientOrigin(window);
+          return ScreenHolds(screen, origin_ + QPoint(205, 45), picture);
+        },
+        "the main window's picture");
   }
 
   void PressFrequencyAnalyses() { ClickButton(origin_, *main_, command::kOpenFrequencyAnalyzer); }
