@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "analyses/bar_geometry.h"
+#include "charts/bar_geometry.h"
 
 namespace goldfinch {
 

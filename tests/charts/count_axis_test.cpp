@@ -1,7 +1,7 @@
 // The shared count axis: the scales that a span of counts or scores gets (no span, rounding
 // noise, spans wider than the chart, the least real scale), the label step, and the walk
 // of the ticks with its two limits and its running sum.
-#include "analyses/count_axis.h"
+#include "charts/count_axis.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The period buttons and Exit, at their fixed places in the button row.
-#include "analyses/period_buttons.h"
+#include "charts/period_buttons.h"
 
 #include "shell/command_ids.h"
 #include "shell/lottery_window.h"

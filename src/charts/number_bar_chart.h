@@ -5,9 +5,9 @@
 
 #include <span>
 
-#include "analyses/bar_geometry.h"
-#include "analyses/count_axis.h"
-#include "analyses/periods.h"
+#include "charts/bar_geometry.h"
+#include "charts/count_axis.h"
+#include "charts/periods.h"
 #include "canvas/canvas.h"
 
 namespace goldfinch {

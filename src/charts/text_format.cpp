@@ -1,5 +1,5 @@
 // Fixed-width number texts.
-#include "analyses/text_format.h"
+#include "charts/text_format.h"
 
 #include <cstdio>
 #include <vector>

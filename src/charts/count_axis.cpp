@@ -1,5 +1,5 @@
 // Scaling and ticks of a count axis.
-#include "analyses/count_axis.h"
+#include "charts/count_axis.h"
 
 #include <algorithm>
 

@@ -1,9 +1,9 @@
 // Drawing of the shared forty-number bar chart.
-#include "analyses/number_bar_chart.h"
+#include "charts/number_bar_chart.h"
 
 #include <string>
 
-#include "analyses/text_format.h"
+#include "charts/text_format.h"
 
 namespace goldfinch {
 

@@ -1,6 +1,6 @@
 // The fixed-width number texts: fixed-point rounding and signs, left filling, and whole
 // numbers right-aligned.
-#include "analyses/text_format.h"
+#include "charts/text_format.h"
 
 #include <gtest/gtest.h>
 
