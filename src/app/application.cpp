@@ -6,9 +6,9 @@
 
 #include <cstdio>
 
-#include "history/instance_lock.h"
-#include "history/save_leftovers.h"
-#include "history/saved_history.h"
+#include "storage/instance_lock.h"
+#include "storage/save_leftovers.h"
+#include "storage/saved_history.h"
 #include "canvas/screen_font.h"
 #include "resources/resources_init.h"
 #include "app/command_line.h"

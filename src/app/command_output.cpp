@@ -15,9 +15,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "history/bounded_file.h"
+#include "storage/bounded_file.h"
 #include "history/quoted_text.h"
-#include "history/saved_history.h"
+#include "storage/saved_history.h"
 
 namespace goldfinch {
 

@@ -5,9 +5,9 @@
 
 #include <cstdio>
 
-#include "history/history_file.h"
+#include "storage/history_file.h"
 #include "history/quoted_text.h"
-#include "history/saved_history.h"
+#include "storage/saved_history.h"
 
 namespace goldfinch {
 

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "history/bounded_file.h"
+#include "storage/bounded_file.h"
 #include "history/quoted_text.h"
 
 namespace goldfinch {

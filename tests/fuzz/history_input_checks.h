@@ -18,7 +18,7 @@
 
 #include "history/history_block.h"
 #include "history/history_csv.h"
-#include "history/history_file.h"
+#include "storage/history_file.h"
 #include "history/history_store.h"
 
 namespace goldfinch {

@@ -19,6 +19,8 @@
 #include "canvas/raster_canvas.h"
 #include "canvas/recording_canvas.h"
 #include "history/history_block.h"
+// The data folder's paths, for the tests that check what a screen saved or left alone.
+#include "storage/data_folder.h"
 #include "shell/command_table.h"
 #include "shell/lottery_window.h"
 #include "app/main_window.h"

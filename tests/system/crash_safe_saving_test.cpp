@@ -24,7 +24,7 @@
 
 #include "fixtures.h"
 #include "history/history_block.h"
-#include "history/saved_history.h"
+#include "storage/saved_history.h"
 
 extern char** environ;
 

@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "history/history_block.h"
-#include "history/saved_history.h"
+#include "storage/saved_history.h"
 #include "shell/command_ids.h"
 #include "shell/menu_data.h"
 #include "program_instance.h"

@@ -16,7 +16,7 @@
 #include <unistd.h>
 
 #include "history/history_block.h"
-#include "history/save_leftovers.h"
+#include "storage/save_leftovers.h"
 
 namespace goldfinch {
 namespace {

@@ -1,5 +1,5 @@
 // Taking the data folder's lock, and telling a stale lock from a live one.
-#include "history/instance_lock.h"
+#include "storage/instance_lock.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -19,8 +19,8 @@
 #include <unistd.h>
 #include <variant>
 
-#include "history/bounded_file.h"
-#include "history/saved_history.h"
+#include "storage/bounded_file.h"
+#include "storage/saved_history.h"
 
 namespace goldfinch {
 

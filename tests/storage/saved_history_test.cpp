@@ -2,7 +2,7 @@
 // intact, saving atomically, and failing to save without harming the file on disk.
 #include "file_faults.h"
 #include "fixtures.h"
-#include "history/saved_history.h"
+#include "storage/saved_history.h"
 
 #include "history/history_block.h"
 #include "history/history_store.h"

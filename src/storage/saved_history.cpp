@@ -1,5 +1,5 @@
 // Loading and saving the history file, and moving damaged files out of the way.
-#include "history/saved_history.h"
+#include "storage/saved_history.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,8 +10,8 @@
 #include <span>
 #include <sys/stat.h>
 
-#include "history/atomic_write.h"
-#include "history/bounded_file.h"
+#include "storage/atomic_write.h"
+#include "storage/bounded_file.h"
 #include "history/history_block.h"
 
 namespace goldfinch {

@@ -1,5 +1,5 @@
 // Opening, checking and reading a file with a bound on what is read.
-#include "history/bounded_file.h"
+#include "storage/bounded_file.h"
 
 #include <algorithm>
 #include <cerrno>

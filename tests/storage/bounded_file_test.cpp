@@ -1,6 +1,6 @@
 // Reading a named file within a bound: the size the file system reports decides nothing,
 // the limit is exact, and each refusal says what the file is or why it cannot be read.
-#include "history/bounded_file.h"
+#include "storage/bounded_file.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,6 +1,6 @@
 // History files named by the user: a block is taken as it is, text is judged as CSV, and
 // anything else is refused in the terms of both forms.
-#include "history/history_file.h"
+#include "storage/history_file.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,5 +1,5 @@
 // Finding and removing the temporaries that saves cut short leave in the data folder.
-#include "history/save_leftovers.h"
+#include "storage/save_leftovers.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,7 +14,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "history/bounded_file.h"
+#include "storage/bounded_file.h"
 #include "history/draw.h"
 #include "history/history_block.h"
 

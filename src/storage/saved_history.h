@@ -11,7 +11,7 @@
 #include <span>
 #include <vector>
 
-#include "history/data_folder.h"
+#include "storage/data_folder.h"
 #include "history/history_store.h"
 
 namespace goldfinch {

@@ -1,5 +1,5 @@
 // Writing a file of the data folder whole or not at all.
-#include "history/atomic_write.h"
+#include "storage/atomic_write.h"
 
 #include <QSaveFile>
 
@@ -7,7 +7,7 @@
 #include <cstring>
 #include <sys/stat.h>
 
-#include "history/data_folder.h"
+#include "storage/data_folder.h"
 
 namespace goldfinch {
 

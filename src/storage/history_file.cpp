@@ -1,5 +1,5 @@
 // Telling a CSV history from a block, and reading a history file the user names.
-#include "history/history_file.h"
+#include "storage/history_file.h"
 
 #include <QFile>
 
@@ -7,7 +7,7 @@
 #include <optional>
 #include <string_view>
 
-#include "history/bounded_file.h"
+#include "storage/bounded_file.h"
 #include "history/history_block.h"
 #include "history/history_csv.h"
 #include "history/history_store.h"

@@ -1,6 +1,6 @@
 // Where the data folder is, making it, and telling the links in it that lead to another
 // user's files.
-#include "history/data_folder.h"
+#include "storage/data_folder.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,7 +13,7 @@
 #include <system_error>
 #include <unistd.h>
 
-#include "history/bounded_file.h"
+#include "storage/bounded_file.h"
 #include "history/quoted_text.h"
 
 namespace goldfinch {
