@@ -14,11 +14,11 @@
 
 #include "report/report_stats.h"
 #include "history/history_store.h"
-#include "app/command_line.h"
-#include "app/command_output.h"
-#include "app/command_start.h"
+#include "cli/command_line.h"
+#include "cli/command_output.h"
+#include "cli/command_start.h"
 #include "report/report_formats.h"
-#include "app/report_opening.h"
+#include "cli/report_opening.h"
 
 namespace goldfinch {
 

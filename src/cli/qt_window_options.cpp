@@ -2,7 +2,7 @@
 // `-style Fusion`, ...), as options of the program; and the names the refusals offer.
 #include <algorithm>
 
-#include "app/command_line_definition.h"
+#include "cli/command_line_definition.h"
 
 namespace goldfinch {
 

@@ -1,16 +1,16 @@
 // The commands and their options. Each option is one line below: its name, what its value
 // looks like, what it is for, and how its value is checked and kept.
-#include "app/command_line_definition.h"
+#include "cli/command_line_definition.h"
 
 #include <charconv>
 #include <cctype>
 
-#include "app/command_usage.h"
-#include "app/nearest_names.h"
-#include "app/screen_registry.h"
+#include "cli/command_usage.h"
+#include "cli/nearest_names.h"
 #include "history/draw.h"
 #include "history/written_dates.h"
 #include "shell/dialog_data.h"
+#include "shell/screen_table.h"
 
 namespace goldfinch {
 
@@ -97,35 +97,35 @@ std::string OneOf(const std::vector<std::string>& words) {
   return Joined(std::vector<std::string>(words.begin(), words.end() - 1), ", ") + " or " + words.back();
 }
 
-// A screen by its number or name, from the program's own table: the command line is read
-// before the table is handed to the frame, and the generator of the manual never hands it.
-const ScreenInfo* ScreenNamed(const std::string& word) {
+// A screen by its number or name, from the program's table of screens as the command line
+// is handed it.
+const ScreenInfo* ScreenNamed(std::span<const ScreenInfo> screens, const std::string& word) {
   const std::optional<int> state = ParseInt(word);
-  for (const ScreenInfo& screen : ProgramScreens()) {
+  for (const ScreenInfo& screen : screens) {
     if (state ? screen.state == *state : screen.name == word) return &screen;
   }
   return nullptr;
 }
 
-std::vector<std::string> ScreenWords() {
+std::vector<std::string> ScreenWords(std::span<const ScreenInfo> screens) {
   std::vector<std::string> words;
-  for (const ScreenInfo& screen : ProgramScreens()) words.emplace_back(screen.name);
+  for (const ScreenInfo& screen : screens) words.emplace_back(screen.name);
   for (const DialogTemplate& dialog : Dialogs()) words.push_back("dialog:" + dialog.name);
   return words;
 }
 
-std::string CheckScreen(const std::string& word) {
+std::string CheckScreen(std::span<const ScreenInfo> screens, const std::string& word) {
   constexpr std::string_view kDialogPrefix = "dialog:";
   if (word.rfind(kDialogPrefix, 0) == 0) {
     if (DialogNamed(std::string_view(word).substr(kDialogPrefix.size())) != nullptr) return {};
-  } else if (ScreenNamed(word) != nullptr) {
+  } else if (ScreenNamed(screens, word) != nullptr) {
     return {};
   }
   std::vector<std::string> names;
-  for (const ScreenInfo& screen : ProgramScreens()) names.emplace_back(screen.name);
+  for (const ScreenInfo& screen : screens) names.emplace_back(screen.name);
   const std::string list = "the screens are " + Joined(names, ", ") + ", a number from 0 to " +
-                           std::to_string(ProgramScreens().back().state) + ", or dialog:NAME";
-  return "unknown screen '" + word + "'; " + NearestNamesHint(word, ScreenWords(), list);
+                           std::to_string(screens.back().state) + ", or dialog:NAME";
+  return "unknown screen '" + word + "'; " + NearestNamesHint(word, ScreenWords(screens), list);
 }
 
 // Six different numbers from 1 to 40, "A,B,C,D,E,F".
@@ -151,13 +151,13 @@ std::optional<std::pair<int, int>> ClientPointFrom(const std::string& text) {
 }
 
 // A screen, or a dialog drawn over the main window.
-void TakeScreen(const std::string& word, RenderOptions& options) {
+void TakeScreen(std::span<const ScreenInfo> screens, const std::string& word, RenderOptions& options) {
   constexpr std::string_view kDialogPrefix = "dialog:";
   if (word.starts_with(kDialogPrefix)) {
     options.dialog = DialogNamed(std::string_view(word).substr(kDialogPrefix.size()));
-    options.screen = ScreenNamed("0");
+    options.screen = ScreenNamed(screens, "0");
   } else {
-    options.screen = ScreenNamed(word);
+    options.screen = ScreenNamed(screens, word);
   }
 }
 
@@ -192,7 +192,8 @@ CLI::Option* AddFlag(CLI::App& command, const std::string& name, const std::stri
 
 }  // namespace
 
-CommandLine::CommandLine() : program("The Northmark 'Goldfinch' Lottery Analyzer.", "goldfinch") {
+CommandLine::CommandLine(std::span<const ScreenInfo> screens)
+    : program("The Northmark 'Goldfinch' Lottery Analyzer.", "goldfinch"), screens_(screens) {
   auto formatter = std::make_shared<UsageFormatter>();
   formatter->label("Positionals", "Arguments");
   program.formatter(formatter);
@@ -263,9 +264,10 @@ void CommandLine::DefineRender() {
       *render, "SCREEN", "SCREEN",
       "the window: a name (main, frequency, regression, ...), a screen number 0 to 13, or "
       "dialog:NAME for a help screen or the About box",
-      CheckScreen, [&o](const std::string& word) { TakeScreen(word, o); });
+      [this](const std::string& word) { return CheckScreen(screens_, word); },
+      [this, &o](const std::string& word) { TakeScreen(screens_, word, o); });
   screen->required();
-  value_words[screen] = ScreenWords();
+  value_words[screen] = ScreenWords(screens_);
   AddFile(*render, "--history",
           "the history to draw: a CSV as export writes it, or a file in the block layout (default: the "
           "saved history, else the built-in one)",

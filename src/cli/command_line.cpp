@@ -1,14 +1,14 @@
 // The command-line entry: parses with the one definition, answers a usage error in one
 // line on standard error that names what was meant, and runs the command or the window.
-#include "app/command_line.h"
+#include "cli/command_line.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <optional>
 #include <variant>
 
-#include "app/nearest_names.h"
-#include "app/window_start.h"
+#include "cli/nearest_names.h"
+#include "cli/window_start.h"
 #include "history/quoted_text.h"
 
 namespace goldfinch {
@@ -105,7 +105,7 @@ std::string FirstQtOptionAsWritten(int argc, char** argv) {
 }
 
 // Starts the window once the style sheet is read and a display is there to show it on.
-int StartWindow(const char* program_name, std::vector<std::string> qt_arguments) {
+int StartWindow(const ProgramParts& parts, const char* program_name, std::vector<std::string> qt_arguments) {
   std::variant<std::string, std::string> style_sheet = TakeStyleSheet(qt_arguments);
   if (style_sheet.index() == 1) {
     std::fprintf(stderr, "goldfinch: %s\n", std::get<1>(style_sheet).c_str());
@@ -115,13 +115,13 @@ int StartWindow(const char* program_name, std::vector<std::string> qt_arguments)
     std::fprintf(stderr, "goldfinch: %s\n", no_display->c_str());
     return kExitFailed;
   }
-  return RunGui(program_name, qt_arguments, std::get<0>(style_sheet));
+  return parts.run_window(program_name, qt_arguments, std::get<0>(style_sheet));
 }
 
 }  // namespace
 
-int RunProgram(int argc, char** argv) {
-  CommandLine line;
+int RunProgram(int argc, char** argv, const ProgramParts& parts) {
+  CommandLine line(parts.screens);
   try {
     // CLI11 takes the words last first.
     std::vector<std::string> arguments = NormalisedArguments(argc, argv);
@@ -143,7 +143,7 @@ int RunProgram(int argc, char** argv) {
     return RefuseUsage(Prefix(command) + FirstQtOptionAsWritten(argc, argv) +
                        ": Qt's options start the window; they do not go with a command");
   }
-  if (&command == line.render) return RunRender(line.render_options);
+  if (&command == line.render) return RunRender(line.render_options, parts);
   if (&command == line.report) return RunReport(line.report_options);
   if (&command == line.export_history) return RunExport(line.export_options);
   if (&command == line.import_history) return RunImport(line.import_options);
@@ -153,7 +153,7 @@ int RunProgram(int argc, char** argv) {
     std::fputs(topic->get_formatter()->make_help(topic, topic->get_name(), CLI::AppFormatMode::Normal).c_str(), stdout);
     return kExitDone;
   }
-  return StartWindow(argv[0], line.qt_arguments);
+  return StartWindow(parts, argv[0], line.qt_arguments);
 }
 
 }  // namespace goldfinch

@@ -1,5 +1,5 @@
 // The display check and the bounded reading of a style sheet before the window starts.
-#include "app/window_start.h"
+#include "cli/window_start.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "app/command_line_definition.h"
+#include "cli/command_line_definition.h"
 
 namespace goldfinch {
 

@@ -12,9 +12,9 @@
 #include "storage/instance_lock.h"
 #include "history/quoted_text.h"
 #include "storage/saved_history.h"
-#include "app/command_line.h"
-#include "app/command_output.h"
-#include "app/command_start.h"
+#include "cli/command_line.h"
+#include "cli/command_output.h"
+#include "cli/command_start.h"
 
 namespace goldfinch {
 

@@ -1,5 +1,5 @@
 // Writing the report page to the cache folder and handing it to the desktop's browser.
-#include "app/report_opening.h"
+#include "cli/report_opening.h"
 
 #include <QApplication>
 #include <QDir>
@@ -21,7 +21,7 @@
 #include <string>
 #include <vector>
 
-#include "app/command_output.h"
+#include "cli/command_output.h"
 
 namespace goldfinch {
 

@@ -1,7 +1,7 @@
 // Manual page and completion script from the CLI11 definition.
-#include "app/command_docs.h"
+#include "cli/command_docs.h"
 
-#include "app/command_usage.h"
+#include "cli/command_usage.h"
 
 namespace goldfinch {
 

@@ -1,5 +1,5 @@
 // The commands' shared start: their history and Qt without a display.
-#include "app/command_start.h"
+#include "cli/command_start.h"
 
 #include <QApplication>
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/nearest_names.h"
+#include "cli/nearest_names.h"
 
 namespace {
 

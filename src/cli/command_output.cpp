@@ -1,5 +1,5 @@
 // Writing a command's output, and telling the files that must not be written over.
-#include "app/command_output.h"
+#include "cli/command_output.h"
 
 #include <QBuffer>
 #include <QDir>

@@ -1,5 +1,5 @@
 // Nearest names by edit distance with swaps of neighbouring letters.
-#include "app/nearest_names.h"
+#include "cli/nearest_names.h"
 
 #include <algorithm>
 #include <cctype>

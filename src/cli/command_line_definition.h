@@ -10,6 +10,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -69,7 +70,9 @@ struct ImportOptions {
 
 class CommandLine {
  public:
-  CommandLine();
+  // The command line of the program whose screens `screens` lists (the main window
+  // first); the table must outlive the command line.
+  explicit CommandLine(std::span<const ScreenInfo> screens);
   CommandLine(const CommandLine&) = delete;
   CommandLine& operator=(const CommandLine&) = delete;
 
@@ -100,6 +103,8 @@ class CommandLine {
   std::set<const CLI::Option*> file_values;
 
  private:
+  std::span<const ScreenInfo> screens_;
+
   CLI::Option* AddFile(CLI::App& command, const std::string& name, const std::string& description,
                        std::optional<std::string>& target);
   CLI::Option* AddDateOrder(CLI::App& command, HistoryReadOptions& target);

@@ -1,5 +1,5 @@
 // Usage texts from the CLI11 definition.
-#include "app/command_usage.h"
+#include "cli/command_usage.h"
 
 #include <iterator>
 #include <sstream>

@@ -4,6 +4,7 @@
 #include <QPixmap>
 
 #include <cstdio>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -12,16 +13,16 @@
 #include "history/draw.h"
 #include "history/history_store.h"
 #include "shell/command_ids.h"
-#include "app/command_line.h"
-#include "app/command_output.h"
-#include "app/command_start.h"
+#include "cli/command_line.h"
+#include "cli/command_output.h"
+#include "cli/command_start.h"
 #include "shell/command_table.h"
 #include "shell/dialog_data.h"
 #include "shell/help_dialog.h"
-#include "app/main_window.h"
+#include "shell/lottery_window.h"
 #include "shell/program_state.h"
 #include "shell/screen_states.h"
-#include "app/screen_registry.h"
+#include "shell/screen_table.h"
 #include "shell/sub_screens.h"
 
 namespace goldfinch {
@@ -35,7 +36,7 @@ int Refuse(int status, const std::string& message) {
 
 }  // namespace
 
-int RunRender(const RenderOptions& options) {
+int RunRender(const RenderOptions& options, const ProgramParts& parts) {
   if (options.png && !options.output) return Refuse(kExitUsageError, "--output: a PNG needs an output file");
   // Everything that can be refused is checked before the window system starts, so that
   // a refusal is the one line on standard error.
@@ -63,9 +64,9 @@ int RunRender(const RenderOptions& options) {
 
   const HeadlessQt qt("render", HeadlessQt::Kind::kWidgets);
   ProgramState program;
-  MainWindow main(program, history_block);
+  const std::unique_ptr<LotteryWindow> main = parts.make_main_window(program, history_block);
 
-  if (state != screen::kMain) Dispatch(main, command::OpenScreen(opened_state));
+  if (state != screen::kMain) Dispatch(*main, command::OpenScreen(opened_state));
   // The selection options belong to the date screens: --row to the Entry screen, where
   // the row decides the draw, --draw to the other two.
   if (options.draw && !entry) program.selected_draw = *options.draw;
