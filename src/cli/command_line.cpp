@@ -4,9 +4,8 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <optional>
-#include <variant>
 
+#include "base/result.h"
 #include "cli/nearest_names.h"
 #include "cli/window_start.h"
 #include "history/quoted_text.h"
@@ -57,14 +56,15 @@ const CLI::Option* OptionOf(const CLI::App& command, const std::string& message)
   return nullptr;
 }
 
-// The refusal of the first word that neither the command nor the program knows, if any.
-std::optional<std::string> UnknownWordError(const CommandLine& line) {
+// Whether every word is known: a failure refusing the first that neither the command nor
+// the program knows.
+Result<void> CheckKnownWords(const CommandLine& line) {
   const CLI::App& command = CommandInUse(line);
   for (const CLI::App* app : {&command, static_cast<const CLI::App*>(&line.program)}) {
     const std::vector<std::string> unknown = app->remaining();
-    if (!unknown.empty()) return Prefix(*app) + UnknownWord(line, *app, unknown.front());
+    if (!unknown.empty()) return Failure{Prefix(*app) + UnknownWord(line, *app, unknown.front())};
   }
-  return std::nullopt;
+  return {};
 }
 
 std::string UsageError(const CommandLine& line, const CLI::ParseError& error) {
@@ -73,7 +73,7 @@ std::string UsageError(const CommandLine& line, const CLI::ParseError& error) {
   // An option taken for a value, and then a word the command does not know, are the first
   // things to fix: the words after them may only seem wrong because of them.
   if (message.ends_with(kValueIsAnOption)) return Prefix(command) + message;
-  if (std::optional<std::string> unknown = UnknownWordError(line)) return *unknown;
+  if (const Result<void> known = CheckKnownWords(line); !known) return known.error();
   if (dynamic_cast<const CLI::ArgumentMismatch*>(&error) != nullptr) {
     if (const CLI::Option* option = OptionOf(command, message)) {
       if (option->count() > 1) return Prefix(command) + option->get_name() + ": given more than once";
@@ -106,16 +106,16 @@ std::string FirstQtOptionAsWritten(int argc, char** argv) {
 
 // Starts the window once the style sheet is read and a display is there to show it on.
 int StartWindow(const ProgramParts& parts, const char* program_name, std::vector<std::string> qt_arguments) {
-  std::variant<std::string, std::string> style_sheet = TakeStyleSheet(qt_arguments);
-  if (style_sheet.index() == 1) {
-    std::fprintf(stderr, "goldfinch: %s\n", std::get<1>(style_sheet).c_str());
+  const Result<std::string> style_sheet = TakeStyleSheet(qt_arguments);
+  if (!style_sheet) {
+    std::fprintf(stderr, "goldfinch: %s\n", style_sheet.error().c_str());
     return kExitFailed;
   }
-  if (const std::optional<std::string> no_display = NoDisplayProblem(qt_arguments)) {
-    std::fprintf(stderr, "goldfinch: %s\n", no_display->c_str());
+  if (const Result<void> display = CheckDisplay(qt_arguments); !display) {
+    std::fprintf(stderr, "goldfinch: %s\n", display.error().c_str());
     return kExitFailed;
   }
-  return parts.run_window(program_name, qt_arguments, std::get<0>(style_sheet));
+  return parts.run_window(program_name, qt_arguments, *style_sheet);
 }
 
 }  // namespace
@@ -129,7 +129,7 @@ int RunProgram(int argc, char** argv, const ProgramParts& parts) {
     line.program.parse(arguments);
   } catch (const CLI::CallForHelp&) {
     // Help is asked for, but a word beside it is wrong all the same.
-    if (std::optional<std::string> unknown = UnknownWordError(line)) return RefuseUsage(*unknown);
+    if (const Result<void> known = CheckKnownWords(line); !known) return RefuseUsage(known.error());
     std::fputs(line.program.help().c_str(), stdout);
     return kExitDone;
   } catch (const CLI::CallForVersion& version) {

@@ -25,8 +25,7 @@ void TellCriticalOnly(QtMsgType type, const QMessageLogContext&, const QString& 
 
 }  // namespace
 
-std::variant<CommandHistory, std::string> LoadCommandHistory(const std::optional<std::string>& file,
-                                                             const HistoryReadOptions& options) {
+Result<CommandHistory> LoadCommandHistory(const std::optional<std::string>& file, const HistoryReadOptions& options) {
   QCoreApplication::setApplicationName(QStringLiteral("goldfinch"));
   if (!file) {
     SavedHistoryLoad in_use = ReadHistoryInUse();
@@ -35,8 +34,8 @@ std::variant<CommandHistory, std::string> LoadCommandHistory(const std::optional
     return history;
   }
   HistoryFileResult read = ReadHistoryFile(QString::fromStdString(*file), options);
-  if (auto* problem = std::get_if<std::string>(&read)) return QuotedName(*file) + ": " + *problem;
-  HistoryFileContent& content = std::get<HistoryFileContent>(read);
+  if (!read) return Failure{QuotedName(*file) + ": " + read.error()};
+  HistoryFileContent& content = *read;
   return CommandHistory{std::move(content.block), std::move(content.summary), std::nullopt};
 }
 

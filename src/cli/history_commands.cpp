@@ -3,7 +3,6 @@
 #include <cstdio>
 #include <optional>
 #include <string>
-#include <variant>
 #include <vector>
 
 #include "history/history_csv.h"
@@ -31,7 +30,7 @@ void Refuse(const char* command, const std::string& message) {
 }  // namespace
 
 int RunExport(const ExportOptions& options) {
-  const CommandHistory in_use = std::get<CommandHistory>(LoadCommandHistory(std::nullopt));
+  const CommandHistory in_use = LoadCommandHistory(std::nullopt).value();
   // The built-in history must not go out under the name of the user's own.
   if (in_use.in_use_problem) {
     // An import refuses to replace a link to another user's file: only the start's move
@@ -51,11 +50,11 @@ int RunExport(const ExportOptions& options) {
 int RunImport(const ImportOptions& options) {
   const std::string& path = options.file;
   auto read = LoadCommandHistory(path, options.history_options);
-  if (auto* problem = std::get_if<std::string>(&read)) {
-    Refuse("import", *problem + ". " + kNothingImported);
+  if (!read) {
+    Refuse("import", read.error() + ". " + kNothingImported);
     return kExitFailed;
   }
-  const CommandHistory& content = std::get<CommandHistory>(read);
+  const CommandHistory& content = *read;
   const std::vector<std::uint8_t>& block = content.block;
 
   const InstanceLock lock;

@@ -41,8 +41,8 @@ int RunRender(const RenderOptions& options, const ProgramParts& parts) {
   // Everything that can be refused is checked before the window system starts, so that
   // a refusal is the one line on standard error.
   auto loaded = LoadCommandHistory(options.history_file, options.history_options);
-  if (auto* problem = std::get_if<std::string>(&loaded)) return Refuse(kExitFailed, "--history: " + *problem);
-  const CommandHistory& in_use = std::get<CommandHistory>(loaded);
+  if (!loaded) return Refuse(kExitFailed, "--history: " + loaded.error());
+  const CommandHistory& in_use = *loaded;
   TellOfBuiltInStandIn("render", "drawing", in_use);
   const std::vector<std::uint8_t>& history_block = in_use.block;
   HistoryStore history;

@@ -70,11 +70,11 @@ int RunReport(const ReportOptions& options) {
   }
   const ReportFormat format = options.open ? ReportFormat::kHtml : options.format.value_or(ReportFormat::kText);
   auto loaded = LoadCommandHistory(options.history_file, options.history_options);
-  if (auto* problem = std::get_if<std::string>(&loaded)) {
-    std::fprintf(stderr, "goldfinch report: --history: %s\n", problem->c_str());
+  if (!loaded) {
+    std::fprintf(stderr, "goldfinch report: --history: %s\n", loaded.error().c_str());
     return kExitFailed;
   }
-  const CommandHistory& in_use = std::get<CommandHistory>(loaded);
+  const CommandHistory& in_use = *loaded;
   TellOfBuiltInStandIn("report", "report", in_use);
   const std::vector<std::uint8_t>& block = in_use.block;
   HistoryStore history;

@@ -47,20 +47,21 @@ std::string StyleSheetProblem(const FileReadProblem& problem) {
 
 }  // namespace
 
-std::optional<std::string> NoDisplayProblem(const std::vector<std::string>& qt_arguments) {
+Result<void> CheckDisplay(const std::vector<std::string>& qt_arguments) {
   std::string platform;
   for (std::size_t i = 0; i + 1 < qt_arguments.size(); ++i) {
-    if (qt_arguments[i] == "-display") return std::nullopt;
+    if (qt_arguments[i] == "-display") return {};
     if (qt_arguments[i] == "-platform") platform = qt_arguments[i + 1];
   }
   if (platform.empty() && IsSet("QT_QPA_PLATFORM")) platform = std::getenv("QT_QPA_PLATFORM");
-  if (IsSet("DISPLAY") || IsSet("WAYLAND_DISPLAY") || !AllNeedDisplay(platform)) return std::nullopt;
-  return "there is no display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY is set): start the "
-         "program in a desktop session, or name a display with DISPLAY=:0 or -display :0; the commands (render, "
-         "report, export, import) need none";
+  if (IsSet("DISPLAY") || IsSet("WAYLAND_DISPLAY") || !AllNeedDisplay(platform)) return {};
+  return Failure{
+      "there is no display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY is set): start the "
+      "program in a desktop session, or name a display with DISPLAY=:0 or -display :0; the commands (render, "
+      "report, export, import) need none"};
 }
 
-std::variant<std::string, std::string> TakeStyleSheet(std::vector<std::string>& qt_arguments) {
+Result<std::string> TakeStyleSheet(std::vector<std::string>& qt_arguments) {
   std::optional<std::string> file;
   for (std::size_t i = 0; i + 1 < qt_arguments.size(); ++i) {
     if (qt_arguments[i] != "-stylesheet") continue;
@@ -69,14 +70,13 @@ std::variant<std::string, std::string> TakeStyleSheet(std::vector<std::string>& 
                        qt_arguments.begin() + static_cast<std::ptrdiff_t>(i + 2));
     break;
   }
-  if (!file) return std::variant<std::string, std::string>(std::in_place_index<0>);
+  if (!file) return std::string();
   const BoundedFileResult read = ReadBoundedFile(*file, kMaxStyleSheetBytes);
   if (const auto* problem = std::get_if<FileReadProblem>(&read)) {
-    return std::variant<std::string, std::string>(
-        std::in_place_index<1>, "-stylesheet: " + QuotedName(*file) + ": " + StyleSheetProblem(*problem));
+    return Failure{"-stylesheet: " + QuotedName(*file) + ": " + StyleSheetProblem(*problem)};
   }
   const auto& bytes = std::get<std::vector<std::uint8_t>>(read);
-  return std::variant<std::string, std::string>(std::in_place_index<0>, bytes.begin(), bytes.end());
+  return std::string(bytes.begin(), bytes.end());
 }
 
 }  // namespace goldfinch

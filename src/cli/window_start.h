@@ -4,23 +4,23 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <string>
-#include <variant>
 #include <vector>
+
+#include "base/result.h"
 
 namespace goldfinch {
 
-// Why the window cannot open, as the whole line to tell (without "goldfinch: "), when
-// the platform it would start on (Qt's -platform option, else QT_QPA_PLATFORM, else Qt's
-// default, xcb) needs a display and neither DISPLAY nor WAYLAND_DISPLAY names one (nor
-// Qt's -display option); nullopt otherwise.
-std::optional<std::string> NoDisplayProblem(const std::vector<std::string>& qt_arguments);
+// Whether the window can open: a failure, with the whole line to tell (without
+// "goldfinch: "), when the platform it would start on (Qt's -platform option, else
+// QT_QPA_PLATFORM, else Qt's default, xcb) needs a display and neither DISPLAY nor
+// WAYLAND_DISPLAY names one (nor Qt's -display option).
+Result<void> CheckDisplay(const std::vector<std::string>& qt_arguments);
 
 // Takes Qt's -stylesheet option and its value out of `qt_arguments`, so that Qt never
 // reads the file itself, and gives the style sheet's text (empty when none is named), or
 // the line telling why the file is refused: not a regular file, too long, unreadable.
-std::variant<std::string, std::string> TakeStyleSheet(std::vector<std::string>& qt_arguments);
+Result<std::string> TakeStyleSheet(std::vector<std::string>& qt_arguments);
 
 // The most a style sheet may hold; real ones are a few kilobytes.
 inline constexpr std::int64_t kMaxStyleSheetBytes = 1024 * 1024;

@@ -48,26 +48,26 @@ HistoryFileResult HistoryFromFileBytes(std::span<const std::uint8_t> bytes, cons
   const std::optional<std::size_t> binary_at = FirstNonTextByte(bytes);
   if (!binary_at || LooksLikeUtf16(text) || BeginsWithHistoryCsvHeader(text)) {
     HistoryCsvResult parsed = ParseHistoryCsv(text, options);
-    if (auto* problem = std::get_if<std::string>(&parsed)) return std::move(*problem);
-    CsvHistory& history = std::get<CsvHistory>(parsed);
+    if (!parsed) return parsed.failure();
+    CsvHistory& history = *parsed;
     return HistoryFileContent{BlockFromDraws(history.draws), std::move(history.summary)};
   }
 
   char byte_text[8];
   std::snprintf(byte_text, sizeof byte_text, "0x%02X", bytes[*binary_at]);
-  return "it is neither CSV text (the byte at offset " + std::to_string(*binary_at) + " is " + byte_text +
-         ", which no text holds) nor a history in the built-in block layout (" + *block_problem + ")";
+  return Failure{"it is neither CSV text (the byte at offset " + std::to_string(*binary_at) + " is " + byte_text +
+                 ", which no text holds) nor a history in the built-in block layout (" + *block_problem + ")"};
 }
 
 HistoryFileResult ReadHistoryFile(const QString& path, const HistoryReadOptions& options) {
   BoundedFileResult read = ReadBoundedFile(QFile::encodeName(path).toStdString(), kMaxHistoryFileBytes);
   if (const auto* problem = std::get_if<FileReadProblem>(&read)) {
     switch (problem->kind) {
-      case FileReadProblem::Kind::kCannotRead: return "it cannot be read (" + problem->detail + ")";
-      case FileReadProblem::Kind::kNotRegularFile: return NotRegularFileText(*problem);
+      case FileReadProblem::Kind::kCannotRead: return Failure{"it cannot be read (" + problem->detail + ")"};
+      case FileReadProblem::Kind::kNotRegularFile: return Failure{NotRegularFileText(*problem)};
       case FileReadProblem::Kind::kTooLong:
-        if (problem->size < 0) return "it is far longer than any history";
-        return "it is " + std::to_string(problem->size) + " bytes long, far more than any history takes";
+        if (problem->size < 0) return Failure{"it is far longer than any history"};
+        return Failure{"it is " + std::to_string(problem->size) + " bytes long, far more than any history takes"};
     }
   }
   return HistoryFromFileBytes(std::get<std::vector<std::uint8_t>>(read), options);

@@ -9,9 +9,9 @@
 #include <cstdint>
 #include <span>
 #include <string>
-#include <variant>
 #include <vector>
 
+#include "base/result.h"
 #include "history/history_csv.h"
 #include "history/history_read_summary.h"
 
@@ -24,7 +24,7 @@ struct HistoryFileContent {
 
 // The history, or why the file is not one, as a sentence fragment for the user that
 // names the line of a CSV ("line 3: n2 is 41, ...") or the fault of a block.
-using HistoryFileResult = std::variant<HistoryFileContent, std::string>;
+using HistoryFileResult = Result<HistoryFileContent>;
 
 // A valid block is taken as it is; a file that holds only text, starts as UTF-16 does or
 // begins with a CSV history's header is read as CSV; anything else is refused in the

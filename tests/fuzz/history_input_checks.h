@@ -62,12 +62,12 @@ inline std::optional<std::string> ProblemWithSavedHistoryHandling(std::span<cons
 // CSV text as the importer takes it: parsed, laid out as a block, checked and loaded.
 inline std::optional<std::string> ProblemWithCsvImport(std::string_view text) {
   const HistoryCsvResult parsed = ParseHistoryCsv(text);
-  if (const auto* message = std::get_if<std::string>(&parsed)) {
-    if (!message->starts_with("line ")) return "a refusal does not name its line: " + *message;
+  if (!parsed) {
+    if (!parsed.error().starts_with("line ")) return "a refusal does not name its line: " + parsed.error();
     return std::nullopt;
   }
-  const std::vector<Draw>& draws = std::get<CsvHistory>(parsed).draws;
-  if (std::get<CsvHistory>(parsed).summary.draw_count != static_cast<int>(draws.size())) {
+  const std::vector<Draw>& draws = parsed->draws;
+  if (parsed->summary.draw_count != static_cast<int>(draws.size())) {
     return "the summary gives another count than the draws read";
   }
   for (const Draw& draw : draws) {
@@ -88,11 +88,11 @@ inline std::optional<std::string> ProblemWithCsvImport(std::string_view text) {
 // block is taken exactly as it is.
 inline std::optional<std::string> ProblemWithHistoryFileImport(std::span<const std::uint8_t> bytes) {
   const HistoryFileResult result = HistoryFromFileBytes(bytes);
-  if (const auto* message = std::get_if<std::string>(&result)) {
-    if (message->empty()) return "a history file was refused without a reason";
+  if (!result) {
+    if (result.error().empty()) return "a history file was refused without a reason";
     return std::nullopt;
   }
-  const std::vector<std::uint8_t>& block = std::get<HistoryFileContent>(result).block;
+  const std::vector<std::uint8_t>& block = result->block;
   if (const std::optional<std::string> problem = ProblemWithBlock(block)) {
     return "a history file was accepted as a block that is refused: " + *problem;
   }

@@ -29,10 +29,10 @@ std::string ShippedCsv() {
 TEST(HistoryFile, BlockAndCsvGiveTheSameHistory) {
   const HistoryFileResult from_block = HistoryFromFileBytes(ShippedBytes());
   const HistoryFileResult from_csv = HistoryFromFileBytes(BytesOf(ShippedCsv()));
-  ASSERT_TRUE(std::holds_alternative<HistoryFileContent>(from_block)) << std::get<std::string>(from_block);
-  ASSERT_TRUE(std::holds_alternative<HistoryFileContent>(from_csv)) << std::get<std::string>(from_csv);
-  EXPECT_EQ(std::get<HistoryFileContent>(from_block).block, ShippedBytes());
-  EXPECT_EQ(std::get<HistoryFileContent>(from_csv).block, ShippedBytes());
+  ASSERT_TRUE(from_block.has_value()) << from_block.error();
+  ASSERT_TRUE(from_csv.has_value()) << from_csv.error();
+  EXPECT_EQ(from_block.value().block, ShippedBytes());
+  EXPECT_EQ(from_csv.value().block, ShippedBytes());
 }
 
 // The shipped export with every field changed by `field` and lines joined by line_end.
@@ -97,8 +97,8 @@ TEST(HistoryFile, TheFormsPeopleSaveGiveTheHistoryOfTheirExport) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     const HistoryFileResult result = HistoryFromFileBytes(BytesOf(c.text));
-    ASSERT_TRUE(std::holds_alternative<HistoryFileContent>(result)) << std::get<std::string>(result);
-    EXPECT_EQ(std::get<HistoryFileContent>(result).block, ShippedBytes());
+    ASSERT_TRUE(result.has_value()) << result.error();
+    EXPECT_EQ(result.value().block, ShippedBytes());
   }
 }
 
@@ -135,8 +135,8 @@ TEST(HistoryFile, TheFormsPeopleSaveAreRefusedWithTheirFault) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     const HistoryFileResult result = HistoryFromFileBytes(BytesOf(c.text));
-    ASSERT_TRUE(std::holds_alternative<std::string>(result));
-    EXPECT_EQ(std::get<std::string>(result), c.message);
+    ASSERT_TRUE(!result.has_value());
+    EXPECT_EQ(result.error(), c.message);
   }
 }
 
@@ -167,11 +167,11 @@ TEST(HistoryFile, TheDateOrderGivenDecidesWhereTheFileCannot) {
     SCOPED_TRACE(c.name);
     const HistoryFileResult result = HistoryFromFileBytes(BytesOf(c.text), HistoryReadOptions{c.order});
     if (c.message.empty()) {
-      ASSERT_TRUE(std::holds_alternative<HistoryFileContent>(result)) << std::get<std::string>(result);
-      EXPECT_EQ(std::get<HistoryFileContent>(result).block, ShippedBytes());
+      ASSERT_TRUE(result.has_value()) << result.error();
+      EXPECT_EQ(result.value().block, ShippedBytes());
     } else {
-      ASSERT_TRUE(std::holds_alternative<std::string>(result));
-      EXPECT_EQ(std::get<std::string>(result), c.message);
+      ASSERT_TRUE(!result.has_value());
+      EXPECT_EQ(result.error(), c.message);
     }
   }
 }
@@ -201,8 +201,8 @@ TEST(HistoryFile, EachFormIsRefusedInItsOwnTerms) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     const HistoryFileResult result = HistoryFromFileBytes(c.bytes);
-    ASSERT_TRUE(std::holds_alternative<std::string>(result));
-    const std::string& message = std::get<std::string>(result);
+    ASSERT_TRUE(!result.has_value());
+    const std::string& message = result.error();
     EXPECT_TRUE(message.starts_with(c.expected_start)) << message;
     EXPECT_NE(message.find(c.also_holds), std::string::npos) << message;
   }
@@ -212,24 +212,24 @@ TEST(HistoryFile, FilesThatCannotBeReadOrAreFarTooLong) {
   QTemporaryDir folder;
   ASSERT_TRUE(folder.isValid());
   const HistoryFileResult missing = ReadHistoryFile(folder.filePath("missing.csv"));
-  ASSERT_TRUE(std::holds_alternative<std::string>(missing));
-  EXPECT_TRUE(std::get<std::string>(missing).starts_with("it cannot be read")) << std::get<std::string>(missing);
+  ASSERT_TRUE(!missing.has_value());
+  EXPECT_TRUE(missing.error().starts_with("it cannot be read")) << missing.error();
 
   QFile huge(folder.filePath("huge.csv"));
   ASSERT_TRUE(huge.open(QIODevice::WriteOnly));
   ASSERT_TRUE(huge.resize(64 * 1024 * 1024));  // sparse: takes no room on disk
   huge.close();
   const HistoryFileResult too_long = ReadHistoryFile(huge.fileName());
-  ASSERT_TRUE(std::holds_alternative<std::string>(too_long));
-  EXPECT_EQ(std::get<std::string>(too_long), "it is 67108864 bytes long, far more than any history takes");
+  ASSERT_TRUE(!too_long.has_value());
+  EXPECT_EQ(too_long.error(), "it is 67108864 bytes long, far more than any history takes");
 
   QFile csv(folder.filePath("history.csv"));
   ASSERT_TRUE(csv.open(QIODevice::WriteOnly));
   csv.write(QByteArray::fromStdString(ShippedCsv()));
   csv.close();
   const HistoryFileResult read = ReadHistoryFile(csv.fileName());
-  ASSERT_TRUE(std::holds_alternative<HistoryFileContent>(read));
-  EXPECT_EQ(std::get<HistoryFileContent>(read).block, ShippedBytes());
+  ASSERT_TRUE(read.has_value());
+  EXPECT_EQ(read.value().block, ShippedBytes());
 }
 
 }  // namespace
