@@ -1,6 +1,6 @@
 // How long one Paint of each screen takes, into the raster canvas that the windows show
 // and into the recording canvas of `goldfinch render`, on the shipped history and on one
-// at capacity. The benchmarks follow the table of windows: every screen that can be
+// at capacity; beside each raster Paint its floor (paint_floor.h). The benchmarks follow the table of windows: every screen that can be
 // built gets its entries, so a new screen is measured as soon as it is in the table.
 #include <QImage>
 #include <QRect>
@@ -12,6 +12,7 @@
 #include "screen_paint_bench.h"
 
 #include "bench_histories.h"
+#include "paint_floor.h"
 #include "canvas/raster_canvas.h"
 #include "canvas/recording_canvas.h"
 #include "shell/command_ids.h"
@@ -36,7 +37,7 @@ LotteryWindow* OpenScreen(MainWindow& main, int screen_state) {
   return top->ScreenStateOfWindow() == screen_state ? top : nullptr;
 }
 
-enum class CanvasKind { Raster, Recording };
+enum class CanvasKind { Raster, Recording, Floor };
 
 void PaintScreen(benchmark::State& state, const ScreenInfo* screen, CanvasKind kind) {
   ProgramState program;
@@ -48,6 +49,15 @@ void PaintScreen(benchmark::State& state, const ScreenInfo* screen, CanvasKind k
   }
   QImage image(kClientWidth, kClientHeight, QImage::Format_RGB32);
   std::string ops;
+  if (kind == CanvasKind::Floor) {
+    const PaintFloor floor(*window);
+    for (auto _ : state) {
+      floor.Draw(image);
+      benchmark::ClobberMemory();
+    }
+    state.counters["texts"] = floor.TextCount();
+    return;
+  }
   for (auto _ : state) {
     if (kind == CanvasKind::Raster) {
       RasterCanvas canvas(image, QRect{0, 0, kClientWidth, kClientHeight});
@@ -66,7 +76,8 @@ void PaintScreen(benchmark::State& state, const ScreenInfo* screen, CanvasKind k
 void RegisterScreenPaintBenchmarks() {
   for (const ScreenInfo& screen : Screens()) {
     if (screen.state != 0 && screen.create == nullptr) continue;
-    for (auto [kind, kind_name] : {std::pair{CanvasKind::Raster, "raster"}, std::pair{CanvasKind::Recording, "recording"}}) {
+    for (auto [kind, kind_name] : {std::pair{CanvasKind::Raster, "raster"}, std::pair{CanvasKind::Floor, "floor"},
+                                   std::pair{CanvasKind::Recording, "recording"}}) {
       const std::string name = "Paint/" + std::string(screen.name) + "/" + kind_name;
       benchmark::RegisterBenchmark(name.c_str(), PaintScreen, &screen, kind)
           ->ArgsProduct({kBenchHistorySizes})

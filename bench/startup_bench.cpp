@@ -1,8 +1,10 @@
-// Start-up against a minimal Qt program: the time from starting the process to the main
-// window's first painted frame, and the peak memory, of goldfinch and of a program that
-// shows one empty 640 x 480 window, measured alternately in the same run and given as
-// ratios; also against the same window showing one line of text, to tell the cost of
-// Qt's text stack from the program's own. All are asked through GOLDFINCH_REPORT_FIRST_PAINT to say "first paint"; the
+// Start-up against plain Qt programs: the time from starting the process to the main
+// window's first painted frame, and the peak memory, of goldfinch and of a program with
+// the main window's widgets and nothing behind them (same_widget_qt_window), measured in
+// turn in the same run and given as ratios; also against a program that shows one empty
+// 640 x 480 window and the same window showing one line of text, to tell the cost of
+// Qt's text stack from the program's own. All are asked through
+// GOLDFINCH_REPORT_FIRST_PAINT to say "first paint"; the
 // peak memory is read from /proc while the program still runs (the resource usage of a
 // reaped child would count the memory of this process, from which it was spawned), and
 // then the program is ended. Ending it with a kill leaves goldfinch's instance lock behind,
@@ -14,7 +16,9 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <signal.h>
 #include <string>
 
@@ -88,46 +92,86 @@ StartUp TimeToFirstPaint(const char* program, const char* argument = nullptr) {
   return result;
 }
 
+// A data folder in memory, where the synced write of the instance lock costs next to
+// nothing; empty when there is no /dev/shm.
+std::string InMemoryDataFolder() {
+  char name[] = "/dev/shm/goldfinch-bench-XXXXXX";
+  return mkdtemp(name) != nullptr ? std::string(name) : std::string();
+}
+
+// TimeToFirstPaint with GOLDFINCH_DATA_DIR naming `data_folder` (the inherited one when
+// that is empty).
+StartUp TimeToFirstPaintWithData(const std::string& data_folder, const char* program, const char* argument) {
+  if (data_folder.empty()) return TimeToFirstPaint(program, argument);
+  const char* inherited = std::getenv("GOLDFINCH_DATA_DIR");
+  const std::string kept = inherited != nullptr ? inherited : "";
+  setenv("GOLDFINCH_DATA_DIR", data_folder.c_str(), 1);
+  const StartUp run = TimeToFirstPaint(program, argument);
+  if (inherited != nullptr) setenv("GOLDFINCH_DATA_DIR", kept.c_str(), 1);
+  else unsetenv("GOLDFINCH_DATA_DIR");
+  return run;
+}
+
+struct Program {
+  const char* name;
+  const char* path;
+  const char* argument;
+  std::string data_folder;  // empty: the benchmark's own
+  double seconds = 0;       // summed over the runs
+  double peak = 0;          // the highest of the runs
+};
+
+// The figures of the runs: each program's mean time and peak memory, and goldfinch's
+// (the first) as ratios to the others (in the order of StartUpAgainstMinimalQt).
+void ReportStartUps(benchmark::State& state, const Program (&programs)[5]) {
+  const double runs = static_cast<double>(state.iterations());
+  for (const Program& program : programs) {
+    state.counters[std::string(program.name) + "_ms"] = 1000 * program.seconds / runs;
+    state.counters[std::string(program.name) + "_peak_MiB"] = program.peak;
+  }
+  state.counters["time_ratio_to_same_widget"] = programs[0].seconds / programs[1].seconds;
+  state.counters["memory_ratio_to_same_widget"] = programs[0].peak / programs[1].peak;
+  state.counters["time_ratio"] = programs[0].seconds / programs[2].seconds;
+  state.counters["memory_ratio"] = programs[0].peak / programs[2].peak;
+  state.counters["time_ratio_to_label"] = programs[0].seconds / programs[3].seconds;
+  state.counters["memory_ratio_to_label"] = programs[0].peak / programs[3].peak;
+  state.counters["time_ratio_to_same_widget_data_in_memory"] = programs[4].seconds / programs[1].seconds;
+}
+
 void StartUpAgainstMinimalQt(benchmark::State& state) {
   setenv("GOLDFINCH_REPORT_FIRST_PAINT", "1", 1);
-  struct Program {
-    const char* name;
-    const char* path;
-    const char* argument;
-    double seconds = 0;
-    double peak = 0;
-  };
-  Program programs[] = {{"goldfinch", GOLDFINCH_BINARY, nullptr},
-                        {"minimal_qt", GOLDFINCH_MINIMAL_QT_WINDOW, nullptr},
-                        {"minimal_qt_label", GOLDFINCH_MINIMAL_QT_WINDOW, "--label"}};
+  // goldfinch also with its data folder in memory: the difference is the cost of the
+  // synced write of its instance lock (QLockFile's) on the disk of the data folder.
+  const std::string in_memory = InMemoryDataFolder();
+  Program programs[] = {{"goldfinch", GOLDFINCH_BINARY, nullptr, ""},
+                        {"same_widget_qt", GOLDFINCH_SAME_WIDGET_QT_WINDOW, nullptr, ""},
+                        {"minimal_qt", GOLDFINCH_MINIMAL_QT_WINDOW, nullptr, ""},
+                        {"minimal_qt_label", GOLDFINCH_MINIMAL_QT_WINDOW, "--label", ""},
+                        {"goldfinch_data_in_memory", GOLDFINCH_BINARY, nullptr, in_memory}};
+  constexpr int kPrograms = static_cast<int>(std::size(programs));
   int first = 0;
   for (auto _ : state) {
     // Turns at starting first keep caches from favouring one of them.
-    for (int k = 0; k < 3; ++k) {
-      Program& program = programs[(first + k) % 3];
-      const StartUp run = TimeToFirstPaint(program.path, program.argument);
+    for (int k = 0; k < kPrograms; ++k) {
+      Program& program = programs[(first + k) % kPrograms];
+      const StartUp run = TimeToFirstPaintWithData(program.data_folder, program.path, program.argument);
       if (!run.painted) {
         state.SkipWithError("a program did not report its first paint");
         unsetenv("GOLDFINCH_REPORT_FIRST_PAINT");
+        if (!in_memory.empty()) std::filesystem::remove_all(in_memory);
         return;
       }
       if (&program == &programs[0]) state.SetIterationTime(run.seconds);
       program.seconds += run.seconds;
       program.peak = std::max(program.peak, run.peak_mebibytes);
     }
-    first = (first + 1) % 3;
+    first = (first + 1) % kPrograms;
   }
   unsetenv("GOLDFINCH_REPORT_FIRST_PAINT");
-  const double runs = static_cast<double>(state.iterations());
-  for (const Program& program : programs) {
-    state.counters[std::string(program.name) + "_ms"] = 1000 * program.seconds / runs;
-    state.counters[std::string(program.name) + "_peak_MiB"] = program.peak;
-  }
-  state.counters["time_ratio"] = programs[0].seconds / programs[1].seconds;
-  state.counters["memory_ratio"] = programs[0].peak / programs[1].peak;
-  state.counters["time_ratio_to_label"] = programs[0].seconds / programs[2].seconds;
-  state.counters["memory_ratio_to_label"] = programs[0].peak / programs[2].peak;
+  if (!in_memory.empty()) std::filesystem::remove_all(in_memory);
+  ReportStartUps(state, programs);
 }
+
 BENCHMARK(StartUpAgainstMinimalQt)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 
 }  // namespace

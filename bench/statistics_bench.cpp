@@ -65,6 +65,17 @@ void FrequencyChartToNewest(benchmark::State& state) {
 }
 BENCHMARK(FrequencyChartToNewest)->ArgsProduct({kBenchHistorySizes});
 
+// What a repaint of the Frequency Chart costs in statistics: the kept chart, after the
+// comparison that the draws are still the ones it counted.
+void FrequencyChartKeptToNewest(benchmark::State& state) {
+  const HistoryStore& history = BenchHistory(state.range(0));
+  FrequencyChartKeeper keeper;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(&keeper.ChartOf(history.HistoryCount() - 1, history.AllDraws()));
+  }
+}
+BENCHMARK(FrequencyChartKeptToNewest)->ArgsProduct({kBenchHistorySizes});
+
 void TrendGraphFromFirst(benchmark::State& state) {
   const HistoryStore& history = BenchHistory(state.range(0));
   for (auto _ : state) {

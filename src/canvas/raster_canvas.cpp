@@ -3,16 +3,21 @@
 // a line's end point and place wide pens by its own rounding, while the screens' layouts
 // depend on the exact rules below. Under a device pixel ratio of 2 each client pixel is
 // filled as a 2 x 2 block, so the picture is the same, only larger; texts are drawn by
-// QPainter in the screen font at the full resolution.
+// QPainter in the screen font at the full resolution, once, and then from the pixels kept
+// of them (laid_out_texts.h).
 #include "canvas/raster_canvas.h"
 
 #include <QFontMetrics>
+#include <QPointF>
 #include <QString>
 
 #include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
+#include <functional>
+#include <map>
+#include <string>
 
 #include "canvas/screen_font.h"
 #include "resources/resources_init.h"
@@ -28,25 +33,37 @@ int EffectiveWidth(int width) { return std::max(width, 1); }
 
 }  // namespace
 
+QRgb RgbValueOf(Colour colour) {
+  const Rgb rgb = RgbOf(colour);
+  return qRgb(rgb.red, rgb.green, rgb.blue);
+}
+
 QColor QColorOf(Colour colour) {
   const Rgb rgb = RgbOf(colour);
   return QColor(rgb.red, rgb.green, rgb.blue);
 }
 
 RasterCanvas::RasterCanvas(QImage& image, const QRect& clip)
-    : painter_(&image), font_(ScreenFont()), metrics_(font_, &image) {
+    : painter_(&image), image_(&image) {
   painter_.setRenderHint(QPainter::Antialiasing, false);
   painter_.setRenderHint(QPainter::TextAntialiasing, false);
   painter_.setRenderHint(QPainter::SmoothPixmapTransform, false);
   painter_.setClipRect(clip);
-  painter_.setFont(font_);
+  painter_.setFont(ScreenFont());
+  painter_.setPen(QColorOf(pen_colour_));
+  texts_ = &LaidOutTexts::ForThisThread(painter_.font());
   const qreal ratio = image.devicePixelRatio();
   const bool whole_ratio = ratio >= 1 && ratio == std::floor(ratio);
   const bool plain_pixels = image.format() == QImage::Format_RGB32 || image.format() == QImage::Format_ARGB32 ||
                             image.format() == QImage::Format_ARGB32_Premultiplied;
   if (whole_ratio && plain_pixels) {
     direct_scale_ = static_cast<int>(ratio);
-    direct_clip_ = clip.intersected(QRect(0, 0, image.width() / direct_scale_, image.height() / direct_scale_));
+    const QRect direct_clip =
+        clip.intersected(QRect(0, 0, image.width() / direct_scale_, image.height() / direct_scale_));
+    clip_left_ = direct_clip.left();
+    clip_top_ = direct_clip.top();
+    clip_end_x_ = direct_clip.isEmpty() ? clip_left_ : direct_clip.right() + 1;
+    clip_end_y_ = direct_clip.isEmpty() ? clip_top_ : direct_clip.bottom() + 1;
     bits_ = image.bits();
     bytes_per_line_ = image.bytesPerLine();
   }
@@ -58,95 +75,35 @@ void RasterCanvas::SetTextColour(Colour colour) { text_colour_ = colour; }
 
 void RasterCanvas::SetTextBackground(Colour colour) { text_background_ = colour; }
 
-namespace {
-
-// Where TextAt puts the characters it draws and the cells it fills behind them.
-struct TextCells {
-  QRect rect;       // the cells filled with the text background; empty when nothing is drawn
-  QString glyphs;   // the characters from the first to the last that is not a blank
-  qreal glyphs_x;   // where the first of them starts
-};
-
-// True when the text's first character is a letter: blanks in front of it centre or indent
-// words rather than right-align a number.
-bool StartsWithWord(std::string_view text) {
-  return !text.empty() && std::isalpha(static_cast<unsigned char>(text.front()));
-}
-
-// True when the text's characters are a whole number.
-bool IsWholeNumber(std::string_view text) {
-  return !text.empty() &&
-         std::all_of(text.begin(), text.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
-}
-
-// Of a text of blanks only, how many blanks take a digit's width; the others take the
-// word space.
-constexpr std::size_t kDigitWideClearingBlanks = 2;
-
-// How wide the padding blanks are. The screens pad numbers and replacement texts with
-// blanks so that right-aligned numbers line up and a new text covers the old one. In this
-// proportional font a word space is half a digit wide, so each padding blank gets the
-// width its purpose needs, and no more, so that a text stays inside the cell it was laid
-// out for:
-// - blanks in front of a number take a digit's width, so that the digits line up;
-// - blanks in front of words keep the word space, as blanks between words do, so that a
-//   centred line of words keeps to the room it was laid out for;
-// - blanks after a whole number that has blanks in front of it keep the word space: the
-//   number is right-aligned in its field, so every text of the field ends its digits at
-//   the same place and those blanks stand only where blanks stood before;
-// - other blanks at the end take a digit's width, so that a shorter text covers a longer
-//   one;
-// - a text of blanks only clears a field: its first two blanks take a digit's width, the
-//   rest the word space. n blanks so cover a number of up to 1 + n / 2 digits, and a day
-//   cell's five blanks cover its day without reaching the grid beside it.
-TextCells LayOutText(const QFontMetricsF& metrics, int x, int y, std::string_view text, int count) {
-  const auto drawn = std::min(static_cast<std::size_t>(std::max(count, 0)), text.size());
-  if (drawn == 0) return {QRect{}, QString{}, static_cast<qreal>(x)};
-  const std::string_view chars = text.substr(0, drawn);
-  const std::size_t first = chars.find_first_not_of(' ');
-  const std::size_t leading = first == std::string_view::npos ? chars.size() : first;
-  const std::size_t trailing =
-      first == std::string_view::npos ? 0 : chars.size() - 1 - chars.find_last_not_of(' ');
-  const std::string_view middle = chars.substr(leading, chars.size() - leading - trailing);
-  const QString glyphs = QString::fromUtf8(middle.data(), static_cast<qsizetype>(middle.size()));
-
-  // Widths in fractions of a pixel, as the glyphs are laid out, so that a padded text
-  // covers exactly what the longer one drew; the cells end at the next whole pixel.
-  const qreal digit_width = metrics.horizontalAdvance(QLatin1Char('0'));
-  const qreal space_width = metrics.horizontalAdvance(QLatin1Char(' '));
-  qreal width = 0;
-  qreal glyphs_x = x;
-  if (middle.empty()) {
-    const std::size_t digit_wide = std::min(leading, kDigitWideClearingBlanks);
-    width = static_cast<qreal>(digit_wide) * digit_width + static_cast<qreal>(leading - digit_wide) * space_width;
-  } else {
-    const qreal leading_width = StartsWithWord(middle) ? space_width : digit_width;
-    const bool right_aligned_number = leading > 0 && IsWholeNumber(middle);
-    const qreal trailing_width = right_aligned_number ? space_width : digit_width;
-    glyphs_x = x + static_cast<qreal>(leading) * leading_width;
-    width = static_cast<qreal>(leading) * leading_width + static_cast<qreal>(trailing) * trailing_width +
-            metrics.horizontalAdvance(glyphs);
-  }
-  const int cells_width = static_cast<int>(std::ceil(width));
-  const int cells_height = static_cast<int>(std::ceil(metrics.height()));
-  return {QRect(x, y, cells_width, cells_height), glyphs, glyphs_x};
-}
-
-}  // namespace
-
-QRect TextCellRect(const QFont& font, const QPaintDevice* device, int x, int y, std::string_view text,
-                   int count) {
-  const QFontMetricsF metrics(font, device);
-  return LayOutText(metrics, x, y, text, count).rect;
-}
-
 void RasterCanvas::TextAt(int x, int y, std::string_view text, int count) {
-  const TextCells cells = LayOutText(metrics_, x, y, text, count);
+  const BlankSplit split = SplitAtBlanks(text, count);
+  LaidOutText* glyphs = split.middle.empty() ? nullptr : &texts_->Of(split.middle);
+  // Found at the first text, not when the canvas is made: a paint without texts (the
+  // main window's first) then never loads the screen font.
+  if (!widths_) widths_ = FontWidthsOf(QFontMetricsF(ScreenFont(), image_));
+  const TextCells cells = LayOutCells(*widths_, x, y, split, glyphs ? glyphs->advance : 0);
   if (cells.rect.isEmpty()) return;
-  painter_.fillRect(cells.rect, QColorOf(text_background_));
-  if (cells.glyphs.isEmpty()) return;
-  painter_.setPen(QColorOf(text_colour_));
-  painter_.drawText(QPointF(cells.glyphs_x, y + metrics_.ascent()), cells.glyphs);
+  FillPixels(cells.rect.x(), cells.rect.y(), cells.rect.width(), cells.rect.height(), RgbValueOf(text_background_));
+  if (glyphs == nullptr) return;
+  if (direct_scale_ != 0) {
+    // The characters start a whole number of 64ths of a pixel right of a whole pixel, as
+    // the font's widths are whole 64ths; their pixels at that place are kept.
+    const qreal whole_x = std::floor(cells.glyphs_x);
+    const qreal sixty_fourths = (cells.glyphs_x - whole_x) * 64;
+    if (sixty_fourths == std::floor(sixty_fourths)) {
+      const TextPixels& pixels = texts_->PixelsOf(*glyphs, static_cast<int>(sixty_fourths), direct_scale_);
+      if (pixels.exact) {
+        PutRuns(static_cast<int>(whole_x), y, pixels.runs, RgbValueOf(text_colour_));
+        return;
+      }
+    }
+  }
+  if (text_colour_ != pen_colour_) {
+    pen_colour_ = text_colour_;
+    painter_.setPen(QColorOf(text_colour_));
+  }
+  // The laid-out text stands with its top at y: its baseline is the font's ascent below.
+  painter_.drawStaticText(QPointF(cells.glyphs_x, y), glyphs->glyphs);
 }
 
 void RasterCanvas::DrawLine(int x1, int y1, int x2, int y2, PenStyle style, int width,
@@ -161,10 +118,10 @@ void RasterCanvas::DrawBox(int left, int top, int right, int bottom, int width, 
   if (right < left) std::swap(left, right);
   if (bottom < top) std::swap(top, bottom);
   if (right == left || bottom == top) return;
-  FillPixels(left, top, right - left, bottom - top, QColorOf(Colour::LightGray));
+  FillPixels(left, top, right - left, bottom - top, RgbValueOf(Colour::LightGray));
   // The outline is the outermost ring of the covered pixels, x left..right-1 and
   // y top..bottom-1; a box one pixel wide or high is a single stroke.
-  const QColor border = QColorOf(colour);
+  const QRgb border = RgbValueOf(colour);
   const int w = EffectiveWidth(width);
   const int last_x = right - 1;
   const int last_y = bottom - 1;
@@ -202,10 +159,43 @@ void RasterCanvas::LineTo(int x, int y) {
   MoveTo(x, y);
 }
 
+namespace {
+
+// The named picture in a format that QPainter copies as it stands. The pictures are
+// decoded with a colour table, which QPainter would otherwise convert again at every
+// paint, handing the work to worker threads and waiting for them. The conversion keeps
+// every colour, and an alpha channel where the picture has one.
+QImage PaintablePicture(std::string_view name) {
+  thread_local std::map<std::string, QImage, std::less<>> converted;
+  if (const auto found = converted.find(name); found != converted.end()) return found->second;
+  const QImage picture = PictureNamed(name);
+  const QImage paintable = picture.isNull() ? picture
+                                            : picture.convertToFormat(picture.hasAlphaChannel()
+                                                                          ? QImage::Format_ARGB32_Premultiplied
+                                                                          : QImage::Format_RGB32);
+  converted.emplace(std::string(name), paintable);
+  return paintable;
+}
+
+}  // namespace
+
 void RasterCanvas::DrawPicture(int x, int y, std::string_view picture_name) {
-  const QImage picture = PictureNamed(picture_name);
+  const QImage picture = PaintablePicture(picture_name);
   if (picture.isNull()) return;
   painter_.drawImage(QRect(x, y, picture.width(), picture.height()), picture);
+}
+
+inline void RasterCanvas::PutPixel(int x, int y, QRgb rgb) {
+  if (x < clip_left_ || x >= clip_end_x_ || y < clip_top_ || y >= clip_end_y_) return;
+  const int scale = direct_scale_;
+  if (scale == 1) {
+    reinterpret_cast<QRgb*>(bits_ + y * bytes_per_line_)[x] = rgb;
+    return;
+  }
+  for (int row = y * scale; row < (y + 1) * scale; ++row) {
+    QRgb* line = reinterpret_cast<QRgb*>(bits_ + row * bytes_per_line_);
+    std::fill(line + x * scale, line + (x + 1) * scale, rgb);
+  }
 }
 
 // Walks the line from (x1, y1) towards (x2, y2) one pixel at a time (Bresenham). A pen of
@@ -214,8 +204,7 @@ void RasterCanvas::DrawPicture(int x, int y, std::string_view picture_name) {
 // on every pixel of the line, end point included, so that wide lines end square and the
 // four sides of a wide frame meet in full corners.
 void RasterCanvas::StrokeSegment(int x1, int y1, int x2, int y2, const Pen& pen) {
-  const QColor colour = QColorOf(pen.colour);
-  const QRgb rgb = colour.rgb();
+  const QRgb rgb = RgbValueOf(pen.colour);
   const int width = EffectiveWidth(pen.width);
   const bool wide = width > 1;
   const bool dotted = !wide && pen.style == PenStyle::Dot;
@@ -228,14 +217,24 @@ void RasterCanvas::StrokeSegment(int x1, int y1, int x2, int y2, const Pen& pen)
       if (x1 == x2) y2 += y2 > y1 ? -1 : 1;
       else x2 += x2 > x1 ? -1 : 1;
     }
-    FillBand(x1, y1, x2, y2, width, colour);
+    FillBand(x1, y1, x2, y2, width, rgb);
+    return;
+  }
+
+  const int step_x = x1 < x2 ? 1 : -1;
+  const int step_y = y1 < y2 ? 1 : -1;
+  if (dotted && direct_scale_ != 0 && (x1 == x2 || y1 == y2)) {
+    // Straight across or down: the walk below reaches the pixel at distance k after k
+    // steps, so the dots are those at even distances short of the end point.
+    const int length = std::max(std::abs(x2 - x1), std::abs(y2 - y1));
+    const int along_x = x1 == x2 ? 0 : step_x;
+    const int along_y = y1 == y2 ? 0 : step_y;
+    for (int k = 0; k < length; k += 2) PutPixel(x1 + k * along_x, y1 + k * along_y, rgb);
     return;
   }
 
   const int dx = std::abs(x2 - x1);
   const int dy = -std::abs(y2 - y1);
-  const int step_x = x1 < x2 ? 1 : -1;
-  const int step_y = y1 < y2 ? 1 : -1;
   int error = dx + dy;
   int x = x1;
   int y = y1;
@@ -244,7 +243,7 @@ void RasterCanvas::StrokeSegment(int x1, int y1, int x2, int y2, const Pen& pen)
     if (at_end && !wide) break;
     if (!dotted || index % 2 == 0) {
       if (wide || direct_scale_ == 0) {
-        FillPixels(BandStart(x, width), BandStart(y, width), width, width, colour);
+        FillPixels(BandStart(x, width), BandStart(y, width), width, width, rgb);
       } else {
         PutPixel(x, y, rgb);
       }
@@ -262,39 +261,11 @@ void RasterCanvas::StrokeSegment(int x1, int y1, int x2, int y2, const Pen& pen)
   }
 }
 
-void RasterCanvas::FillBand(int x1, int y1, int x2, int y2, int width, const QColor& colour) {
+void RasterCanvas::FillBand(int x1, int y1, int x2, int y2, int width, QRgb rgb) {
   const int first_x = std::min(x1, x2);
   const int first_y = std::min(y1, y2);
   FillPixels(BandStart(first_x, width), BandStart(first_y, width),
-             std::max(x1, x2) - first_x + width, std::max(y1, y2) - first_y + width, colour);
-}
-
-void RasterCanvas::PutPixel(int x, int y, QRgb rgb) {
-  if (!direct_clip_.contains(x, y)) return;
-  const int scale = direct_scale_;
-  for (int row = y * scale; row < (y + 1) * scale; ++row) {
-    QRgb* line = reinterpret_cast<QRgb*>(bits_ + row * bytes_per_line_);
-    std::fill(line + x * scale, line + (x + 1) * scale, rgb);
-  }
-}
-
-void RasterCanvas::FillPixels(int left, int top, int width, int height, const QColor& colour) {
-  if (direct_scale_ == 0) {
-    painter_.fillRect(QRect(left, top, width, height), colour);
-    return;
-  }
-  // Most fills are the single pixels of dotted lines and of sloping lines; QPainter's work
-  // for each call costs far more than the pixel, so the pixels are written here.
-  const QRect area = QRect(left, top, width, height).intersected(direct_clip_);
-  if (area.isEmpty()) return;
-  const QRgb value = colour.rgb();
-  const int scale = direct_scale_;
-  const int first_x = area.left() * scale;
-  const int end_x = (area.right() + 1) * scale;
-  for (int y = area.top() * scale; y < (area.bottom() + 1) * scale; ++y) {
-    QRgb* line = reinterpret_cast<QRgb*>(bits_ + y * bytes_per_line_);
-    std::fill(line + first_x, line + end_x, value);
-  }
+             std::max(x1, x2) - first_x + width, std::max(y1, y2) - first_y + width, rgb);
 }
 
 }  // namespace goldfinch

@@ -10,7 +10,12 @@
 #include <QPainter>
 #include <QRect>
 
+#include <optional>
+#include <vector>
+
 #include "canvas/canvas.h"
+#include "canvas/laid_out_texts.h"
+#include "canvas/text_cells.h"
 
 namespace goldfinch {
 
@@ -44,8 +49,11 @@ class RasterCanvas : public Canvas {
   void StrokeSegment(int x1, int y1, int x2, int y2, const Pen& pen);
   // The pixels of a straight run from (x1, y1) to (x2, y2), both ends included, widened
   // to `width` about its centre line; the run is across or down.
-  void FillBand(int x1, int y1, int x2, int y2, int width, const QColor& colour);
-  void FillPixels(int left, int top, int width, int height, const QColor& colour);
+  void FillBand(int x1, int y1, int x2, int y2, int width, QRgb rgb);
+  void FillPixels(int left, int top, int width, int height, QRgb rgb);
+  // The runs of a text's pixels from device pixel (x, y) * scale, within the clip; only
+  // when direct_scale_ is not 0.
+  void PutRuns(int x, int y, const std::vector<PixelRun>& runs, QRgb rgb);
   // One client pixel written into the image itself; only when direct_scale_ is not 0.
   void PutPixel(int x, int y, QRgb rgb);
 
@@ -55,10 +63,15 @@ class RasterCanvas : public Canvas {
   // 0 leaves every fill to the painter.
   uchar* bits_ = nullptr;
   qsizetype bytes_per_line_ = 0;
-  QRect direct_clip_;
+  int clip_left_ = 0;
+  int clip_top_ = 0;
+  int clip_end_x_ = 0;  // one past the last column
+  int clip_end_y_ = 0;  // one past the last row
   int direct_scale_ = 0;
-  QFont font_;
-  QFontMetricsF metrics_;  // of font_ on the image, made once rather than for every text
+  const QImage* image_;
+  std::optional<FontWidths> widths_;  // of the screen font on the image, found once rather than for every text
+  LaidOutTexts* texts_ = nullptr;  // the texts laid out in the painter's font, kept between paints
+  Colour pen_colour_ = Colour::Black;  // the colour of the painter's pen, which draws the texts
   Colour text_colour_ = Colour::Black;
   Colour text_background_ = Colour::LightGray;
   Pen pen_;
@@ -66,13 +79,8 @@ class RasterCanvas : public Canvas {
   int current_y_ = 0;
 };
 
-// The colour as Qt draws it.
+// The colour as Qt draws it, and as the pixel value of a 32-bit image.
 QColor QColorOf(Colour colour);
-
-// The client pixels that TextAt fills behind the first `count` characters of `text` at
-// (x, y), in `font` as laid out on `device`; empty when no character is drawn. Lets a
-// layout be checked for texts that cover one another without drawing them.
-QRect TextCellRect(const QFont& font, const QPaintDevice* device, int x, int y, std::string_view text,
-                   int count);
+QRgb RgbValueOf(Colour colour);
 
 }  // namespace goldfinch

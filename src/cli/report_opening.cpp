@@ -17,11 +17,13 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "cli/command_output.h"
+#include "storage/data_folder.h"
 
 namespace goldfinch {
 
@@ -132,9 +134,13 @@ bool OpenReportInBrowser(const QByteArray& html, const QProcessEnvironment& envi
                         "HOME is an absolute path"));
     return false;
   }
-  if (!QDir().mkpath(QFileInfo(page).path())) {
-    Tell(QStringLiteral("--open: there is no cache folder to write the report to: '%1' could not be made")
-             .arg(QFileInfo(page).path()));
+  // std::filesystem rather than QDir::mkpath, for the reason: a cache folder that exists but
+  // cannot be written is not the same as no cache folder.
+  std::error_code made;
+  std::filesystem::create_directories(QFileInfo(page).path().toStdString(), made);
+  if (made) {
+    Tell(QStringLiteral("--open: the cache folder '%1' could not be made (%2)")
+             .arg(ShownPath(QFileInfo(page).path()), QString::fromLocal8Bit(made.message())));
     return false;
   }
   // The page is written in place of a regular file only: writing through a link could

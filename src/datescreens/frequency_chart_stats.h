@@ -4,6 +4,7 @@
 // numbers differ; the axis is labelled with the real counts.
 #pragma once
 
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -35,5 +36,20 @@ struct FrequencyChart {
 // no span to scale: the chart is then scaled as for a span of one count, so every bar is
 // a stub at the base line and the axis shows min and one tick, min + 1, at the top.
 FrequencyChart FrequencyChartOf(int end_draw, std::span<const Draw> all_draws);
+
+// The chart of the end draw last asked for, kept with a copy of the draws it counted, so
+// that the paints of one chart count the history once. A later asking for the same end
+// draw over the same draws gets the kept chart after a comparison of the draws, which
+// costs a small part of counting them; any other end draw or any changed draw is counted
+// anew, so a chart never shows counts of a history that is no longer there.
+class FrequencyChartKeeper {
+ public:
+  // FrequencyChartOf(end_draw, all_draws); the reference holds until the next call.
+  const FrequencyChart& ChartOf(int end_draw, std::span<const Draw> all_draws);
+
+ private:
+  std::optional<FrequencyChart> chart_;
+  std::vector<Draw> counted_;  // the draws chart_ was counted from, 0..end_draw
+};
 
 }  // namespace goldfinch

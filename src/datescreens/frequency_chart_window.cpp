@@ -45,7 +45,7 @@ void FrequencyChartWindow::Paint(Canvas& canvas) {
 
   DrawCountAxis(canvas);
 
-  const FrequencyChart chart = FrequencyChartOf(end_draw, State().history.AllDraws());
+  const FrequencyChart& chart = chart_.ChartOf(end_draw, State().history.AllDraws());
   canvas.SetTextColour(Colour::Purple);
   DrawCountTicks(canvas, chart.ticks, kAxisLabelX, 4, Colour::Purple);
   canvas.TextAt(kAxisLabelX, kBarBaseY, RightAligned(chart.min, 4), 4);

@@ -2,6 +2,7 @@
 // the draw chosen on its date screen, as a bar chart over the lowest count.
 #pragma once
 
+#include "datescreens/frequency_chart_stats.h"
 #include "shell/lottery_window.h"
 
 namespace goldfinch {
@@ -13,6 +14,9 @@ class FrequencyChartWindow : public LotteryWindow {
   // `parent` is the date screen that chose the draw.
   FrequencyChartWindow(LotteryWindow* parent, const QString& title);
   void Paint(Canvas& canvas) override;
+
+ private:
+  FrequencyChartKeeper chart_;  // counted once for the paints of one chart
 };
 
 LotteryWindow* CreateFrequencyChartWindow(LotteryWindow* parent, const QString& title);

@@ -169,7 +169,8 @@ TEST_F(ReportOpening, FailuresAndBadOptionsAreSaid) {
   } cases[] = {
       {"no xdg-open", {"--open"}, no_browser, 1, "xdg-open could not be started"},
       {"xdg-open finds no browser", {"--open"}, Failing(Path("cache")), 1, "xdg-open ended with status 3"},
-      {"the cache home is a file", {"--open"}, Desktop(Path("plain-file")), 1, "no cache folder"},
+      // The reason is the system's: the folder is there or not, writable or not.
+      {"the cache home is a file", {"--open"}, Desktop(Path("plain-file")), 1, "could not be made (Not a directory)"},
       {"--output too", {"--open", "--output", Path("r.html")}, Desktop(Path("cache")), 2, "--open"},
       {"another format", {"--format", "json", "--open"}, Desktop(Path("cache")), 2, "--open"},
   };

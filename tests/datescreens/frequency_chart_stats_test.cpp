@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <numeric>
+#include <string>
 #include <vector>
 
 #include "fixtures.h"
@@ -186,6 +187,46 @@ TEST(FrequencyChart, DrawsPastTheEndOfTheHistoryCountNowhere) {
   EXPECT_EQ(chart.end_draw, 100);
   EXPECT_EQ(chart.bar_tops[1], 24);
   EXPECT_EQ(chart.bar_tops[40], 356);
+}
+
+// What a chart shows, field by field.
+void ExpectSameChart(const FrequencyChart& kept, const FrequencyChart& counted, const std::string& what) {
+  EXPECT_EQ(kept.end_draw, counted.end_draw) << what;
+  EXPECT_EQ(kept.counts, counted.counts) << what;
+  EXPECT_EQ(kept.min, counted.min) << what;
+  EXPECT_EQ(kept.max, counted.max) << what;
+  EXPECT_EQ(kept.bar_tops, counted.bar_tops) << what;
+  EXPECT_EQ(kept.has_guide, counted.has_guide) << what;
+  EXPECT_EQ(kept.ticks.size(), counted.ticks.size()) << what;
+}
+
+// The kept chart is the counted one after every kind of change between two askings:
+// none, another end draw, a draw changed before, at or after the end draw, draws added,
+// and a history cut short below the end draw.
+TEST(FrequencyChartKeeper, GivesTheCountedChartWhateverChangedBetweenAskings) {
+  const struct {
+    const char* what;
+    int end_draw;
+    void (*change)(std::vector<Draw>&);
+  } steps[] = {
+      {"first asking", 500, [](std::vector<Draw>&) {}},
+      {"the same again", 500, [](std::vector<Draw>&) {}},
+      {"an earlier end draw", 20, [](std::vector<Draw>&) {}},
+      {"a later end draw", 954, [](std::vector<Draw>&) {}},
+      {"a draw changed in the counted part", 954, [](std::vector<Draw>& d) { d[3] = Draw{1, 2, 3, 4, 5, 6}; }},
+      {"the end draw itself changed", 954, [](std::vector<Draw>& d) { d[954] = Draw{7, 8, 9, 10, 11, 12}; }},
+      {"a draw after the end draw changed", 100, [](std::vector<Draw>& d) { d[600] = Draw{1, 2, 3, 4, 5, 6}; }},
+      {"draws added", 100, [](std::vector<Draw>& d) { d.resize(2000, Draw{1, 2, 3, 4, 5, 6}); }},
+      {"an end draw in the added part", 1999, [](std::vector<Draw>&) {}},
+      {"history cut short below the end draw", 1999, [](std::vector<Draw>& d) { d.resize(300); }},
+      {"history emptied", 1999, [](std::vector<Draw>& d) { d.clear(); }},
+  };
+  std::vector<Draw> draws = ShippedDraws();
+  FrequencyChartKeeper keeper;
+  for (const auto& step : steps) {
+    step.change(draws);
+    ExpectSameChart(keeper.ChartOf(step.end_draw, draws), FrequencyChartOf(step.end_draw, draws), step.what);
+  }
 }
 
 }  // namespace
