@@ -167,7 +167,7 @@ std::string HistoryCsvText(std::span<const Draw> draws) {
 
 std::vector<std::uint8_t> BlockFromDraws(const std::vector<Draw>& draws) {
   const int count = static_cast<int>(draws.size());
-  // Without a full ring there is no block; an empty one is refused by ProblemWithBlock.
+  // Without a full ring there is no block; an empty one is refused by CheckBlock.
   if (count < kRingSize || count > kMaxHistoryCount) return {};
   const int newest_slot = HistoryStore::RingSlotOf(count - 1);
 

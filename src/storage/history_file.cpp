@@ -35,8 +35,8 @@ std::optional<std::size_t> FirstNonTextByte(std::span<const std::uint8_t> bytes)
 }  // namespace
 
 HistoryFileResult HistoryFromFileBytes(std::span<const std::uint8_t> bytes, const HistoryReadOptions& options) {
-  const std::optional<std::string> block_problem = ProblemWithBlock(bytes);
-  if (!block_problem) {
+  const Result<void> block_check = CheckBlock(bytes);
+  if (block_check) {
     HistoryStore store;
     store.LoadHistory(bytes);
     HistoryReadSummary summary = SummaryOfDraws(store.HistoryCount());
@@ -56,7 +56,7 @@ HistoryFileResult HistoryFromFileBytes(std::span<const std::uint8_t> bytes, cons
   char byte_text[8];
   std::snprintf(byte_text, sizeof byte_text, "0x%02X", bytes[*binary_at]);
   return Failure{"it is neither CSV text (the byte at offset " + std::to_string(*binary_at) + " is " + byte_text +
-                 ", which no text holds) nor a history in the built-in block layout (" + *block_problem + ")"};
+                 ", which no text holds) nor a history in the built-in block layout (" + block_check.error() + ")"};
 }
 
 HistoryFileResult ReadHistoryFile(const QString& path, const HistoryReadOptions& options) {

@@ -50,7 +50,7 @@ std::optional<std::vector<std::uint8_t>> ReadSmallRegularFile(const QByteArray& 
 bool IsSaveLeftover(const QByteArray& path, struct stat* seen) {
   if (lstat(path.constData(), seen) != 0 || !IsOwnSingleFile(*seen)) return false;
   const std::optional<std::vector<std::uint8_t>> bytes = ReadSmallRegularFile(path, *seen);
-  return bytes && !ProblemWithBlock(std::span<const std::uint8_t>(*bytes));
+  return bytes && CheckBlock(std::span<const std::uint8_t>(*bytes)).has_value();
 }
 
 }  // namespace

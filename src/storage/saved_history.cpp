@@ -62,7 +62,7 @@ std::optional<QString> ProblemWithFile(const QString& path, std::vector<std::uin
   BoundedFileResult read = ReadBoundedFile(Encoded(path), static_cast<std::int64_t>(BlockSizeFor(kMaxHistoryCount)));
   if (const auto* problem = std::get_if<FileReadProblem>(&read)) return SavedFileReadProblem(*problem);
   *bytes = std::move(std::get<std::vector<std::uint8_t>>(read));
-  if (const std::optional<std::string> problem = ProblemWithBlock(*bytes)) return QString::fromStdString(*problem);
+  if (const Result<void> valid = CheckBlock(*bytes); !valid) return QString::fromStdString(valid.error());
   return std::nullopt;
 }
 
@@ -227,9 +227,9 @@ std::optional<QString> SaveHistory(const HistoryStore& store) {
 
   // A file that would be refused at the next start must not replace a good one.
   const std::vector<std::uint8_t> block = store.ToBlock();
-  if (const std::optional<std::string> problem = ProblemWithBlock(block)) {
+  if (const Result<void> valid = CheckBlock(block); !valid) {
     return QStringLiteral("the history in memory is not valid (%1), so %2 was left as it was.")
-        .arg(QString::fromStdString(*problem), Shown(path));
+        .arg(QString::fromStdString(valid.error()), Shown(path));
   }
 
   // A damaged file in the way may be all that is left of someone's draws: move it aside
@@ -255,8 +255,8 @@ std::optional<QString> SaveHistory(const HistoryStore& store) {
 
 ReplaceOutcome ReplaceSavedHistory(std::span<const std::uint8_t> block) {
   ReplaceOutcome outcome;
-  if (const std::optional<std::string> problem = ProblemWithBlock(block)) {
-    outcome.problem = QStringLiteral("the history is not valid (%1).").arg(QString::fromStdString(*problem));
+  if (const Result<void> valid = CheckBlock(block); !valid) {
+    outcome.problem = QStringLiteral("the history is not valid (%1).").arg(QString::fromStdString(valid.error()));
     return outcome;
   }
   if ((outcome.problem = ProblemMakingDataFolder(DataDirectory()))) {

@@ -38,18 +38,18 @@ inline std::optional<std::string> ProblemWithLoadedStore(const HistoryStore& sto
   return std::nullopt;
 }
 
-// The saved file's bytes: ProblemWithBlock decides, and a block it passes loads and is
+// The saved file's bytes: CheckBlock decides, and a block it passes loads and is
 // written back as it was read (up to the two equivalent ways of writing the count).
 inline std::optional<std::string> ProblemWithSavedHistoryHandling(std::span<const std::uint8_t> bytes) {
-  if (const std::optional<std::string> problem = ProblemWithBlock(bytes)) {
-    if (problem->empty()) return "a block was refused without a reason";
+  if (const Result<void> valid = CheckBlock(bytes); !valid) {
+    if (valid.error().empty()) return "a block was refused without a reason";
     return std::nullopt;
   }
   HistoryStore store;
   store.LoadHistory(bytes);
   if (std::optional<std::string> problem = ProblemWithLoadedStore(store)) return problem;
   const std::vector<std::uint8_t> written = store.ToBlock();
-  if (ProblemWithBlock(written)) return "the store writes a block it would refuse";
+  if (!CheckBlock(written)) return "the store writes a block it would refuse";
   if (written.size() != bytes.size() || !std::equal(written.begin() + 2, written.end(), bytes.begin() + 2)) {
     return "the store writes back other draws than it read";
   }
@@ -74,8 +74,8 @@ inline std::optional<std::string> ProblemWithCsvImport(std::string_view text) {
     if (!IsCompleteDraw(draw)) return "an accepted draw is not six different numbers 1..40";
   }
   const std::vector<std::uint8_t> block = BlockFromDraws(draws);
-  if (const std::optional<std::string> problem = ProblemWithBlock(block)) {
-    return "accepted draws make a block that is refused: " + *problem;
+  if (const Result<void> valid = CheckBlock(block); !valid) {
+    return "accepted draws make a block that is refused: " + valid.error();
   }
   HistoryStore store;
   store.LoadHistory(block);
@@ -93,10 +93,10 @@ inline std::optional<std::string> ProblemWithHistoryFileImport(std::span<const s
     return std::nullopt;
   }
   const std::vector<std::uint8_t>& block = result->block;
-  if (const std::optional<std::string> problem = ProblemWithBlock(block)) {
-    return "a history file was accepted as a block that is refused: " + *problem;
+  if (const Result<void> valid = CheckBlock(block); !valid) {
+    return "a history file was accepted as a block that is refused: " + valid.error();
   }
-  if (!ProblemWithBlock(bytes) && !std::equal(block.begin(), block.end(), bytes.begin(), bytes.end())) {
+  if (CheckBlock(bytes) && !std::equal(block.begin(), block.end(), bytes.begin(), bytes.end())) {
     return "a valid block was not taken as it is";
   }
   HistoryStore store;

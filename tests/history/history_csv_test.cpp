@@ -239,7 +239,7 @@ TEST(HistoryCsv, BlockFromDrawsMatchesWhatTheStoreWrites) {
     SCOPED_TRACE(testing::Message() << c.count << " draws");
     const std::vector<Draw> draws = SyntheticDraws(c.count);
     const std::vector<std::uint8_t> block = BlockFromDraws(draws);
-    ASSERT_EQ(ProblemWithBlock(block), std::nullopt);
+    ASSERT_TRUE(CheckBlock(block).has_value());
     EXPECT_EQ(block[0], c.count_low);
     EXPECT_EQ(block[1], c.count_high);
     EXPECT_EQ(std::vector<std::uint8_t>(block.begin() + 2, block.begin() + 6), (std::vector<std::uint8_t>{65, 3, 6, 3}));

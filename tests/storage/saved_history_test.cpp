@@ -113,8 +113,8 @@ TEST_F(SavedHistoryTest, DamagedFileIsMovedAsideIntactAndNotUsed) {
     const QString path = dir.path() + "/history.dat";
     Bytes damaged = ShippedPlusOneDraw();
     c.damage(damaged);
-    const std::optional<std::string> reason = ProblemWithBlock(damaged);
-    ASSERT_TRUE(reason.has_value());
+    const Result<void> valid = CheckBlock(damaged);
+    ASSERT_FALSE(valid.has_value());
     WriteFile(path, AsQBytes(damaged));
 
     const SavedHistoryLoad load = LoadSavedHistory();
@@ -127,7 +127,7 @@ TEST_F(SavedHistoryTest, DamagedFileIsMovedAsideIntactAndNotUsed) {
     const QString aside_path = dir.path() + "/" + aside[0];
     EXPECT_EQ(ReadFile(aside_path), AsQBytes(damaged));
     ASSERT_TRUE(load.message.has_value());
-    EXPECT_TRUE(load.message->contains(QString::fromStdString(*reason))) << load.message->toStdString();
+    EXPECT_TRUE(load.message->contains(QString::fromStdString(valid.error()))) << load.message->toStdString();
     EXPECT_TRUE(load.message->contains(aside_path)) << load.message->toStdString();
 
     // With the damaged file out of the way the next start is quiet.

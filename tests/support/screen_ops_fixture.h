@@ -41,7 +41,8 @@ class ScreenOpsTest : public WindowTest {
 
   static void LoadDraws(const std::vector<Draw>& draws) {
     const std::vector<std::uint8_t> block = BlockFromDraws(draws);
-    ASSERT_FALSE(ProblemWithBlock(block).has_value()) << *ProblemWithBlock(block);
+    const Result<void> valid = CheckBlock(block);
+    ASSERT_TRUE(valid.has_value()) << valid.error();
     Program().history.LoadHistory(block);
   }
 

@@ -154,8 +154,8 @@ TEST(CrashSafeSaving, AKilledSaveLeavesTheHistoryBeforeOrAfterIt) {
     }
 
     const Bytes saved = ReadSavedFile(SavedHistoryPath());
-    const std::optional<std::string> problem = ProblemWithBlock(saved);
-    ASSERT_EQ(problem, std::nullopt) << "the saved file is damaged: " << *problem;
+    const Result<void> valid = CheckBlock(saved);
+    ASSERT_TRUE(valid.has_value()) << "the saved file is damaged: " << valid.error();
     if (saved == after) {
       ++kills_after_save;
     } else {

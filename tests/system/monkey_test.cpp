@@ -151,8 +151,8 @@ class MonkeyTest : public WindowTest, public testing::WithParamInterface<unsigne
     if (time_period_set_ && (program.time_period < 1 || program.time_period > 6)) {
       return "TimePeriod is " + std::to_string(program.time_period);
     }
-    if (const std::optional<std::string> problem = ProblemWithBlock(program.history.ToBlock())) {
-      return "the history is not valid: " + *problem;
+    if (const Result<void> valid = CheckBlock(program.history.ToBlock()); !valid) {
+      return "the history is not valid: " + valid.error();
     }
     const bool main_on_top = program.screen_state == 0;
     if (main_->IsCommandEnabled(command::kAbout) != main_on_top) return "About is not grayed exactly while a screen is open";
