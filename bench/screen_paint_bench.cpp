@@ -21,17 +21,17 @@
 #include "shell/program_state.h"
 #include "app/main_window.h"
 #include "app/screen_registry.h"
-#include "shell/sub_screens.h"
+#include "shell/screen_table.h"
 
 namespace goldfinch {
 namespace {
 
 // Opens the screen of that state as a user would reach it, a sub-screen over its date
 // screen; null when it does not open.
-LotteryWindow* OpenScreen(MainWindow& main, int screen_state) {
+LotteryWindow* OpenScreen(MainWindow& main, screen::State screen_state) {
   if (screen_state == screen::kMain) return &main;
-  const SubScreenLink* sub_screen = DateScreenOfSubScreen(screen_state);
-  Dispatch(main, command::OpenScreen(sub_screen ? sub_screen->date_screen_state : screen_state));
+  const ScreenInfo* sub_screen = OpenerOfSubScreen(screen_state);
+  Dispatch(main, command::OpenScreen(sub_screen ? sub_screen->state : screen_state));
   if (sub_screen) Dispatch(*LotteryWindow::TopWindow(), command::kOpenSubScreen);
   LotteryWindow* top = LotteryWindow::TopWindow();
   return top->ScreenStateOfWindow() == screen_state ? top : nullptr;
@@ -75,7 +75,7 @@ void PaintScreen(benchmark::State& state, const ScreenInfo* screen, CanvasKind k
 
 void RegisterScreenPaintBenchmarks() {
   for (const ScreenInfo& screen : Screens()) {
-    if (screen.state != 0 && screen.create == nullptr) continue;
+    if (screen.state != screen::kMain && screen.create == nullptr) continue;
     for (auto [kind, kind_name] : {std::pair{CanvasKind::Raster, "raster"}, std::pair{CanvasKind::Floor, "floor"},
                                    std::pair{CanvasKind::Recording, "recording"}}) {
       const std::string name = "Paint/" + std::string(screen.name) + "/" + kind_name;

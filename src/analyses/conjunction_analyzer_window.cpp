@@ -22,7 +22,6 @@ constexpr int kMinLabelY = kBarBaseY - 7;
 
 ConjunctionAnalyzerWindow::ConjunctionAnalyzerWindow(LotteryWindow* parent, const QString& title)
     : LotteryWindow(parent, title, "menu3", screen::kConjunctionAnalyzer) {
-  State().screen_state = screen::kConjunctionAnalyzer;
   State().time_period = 1;
   AddPeriodButtons(*this);
 }

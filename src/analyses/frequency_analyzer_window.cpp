@@ -22,7 +22,6 @@ constexpr int kMinLabelY = kBarBaseY - 5;
 
 FrequencyAnalyzerWindow::FrequencyAnalyzerWindow(LotteryWindow* parent, const QString& title)
     : LotteryWindow(parent, title, "menu1", screen::kFrequencyAnalyzer) {
-  State().screen_state = screen::kFrequencyAnalyzer;
   State().time_period = 1;
   AddPeriodButtons(*this);
 }

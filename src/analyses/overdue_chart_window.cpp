@@ -14,7 +14,6 @@ namespace goldfinch {
 
 OverdueChartWindow::OverdueChartWindow(LotteryWindow* parent, const QString& title)
     : LotteryWindow(parent, title, "menu4", screen::kOverdueChart) {
-  State().screen_state = screen::kOverdueChart;
   State().time_period = 1;
   AddButton(command::kExit, QStringLiteral("Exit"), 7, 395, 625, 40);
 }

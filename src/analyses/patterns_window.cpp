@@ -13,7 +13,6 @@ namespace goldfinch {
 
 PatternsWindow::PatternsWindow(LotteryWindow* parent, const QString& title)
     : LotteryWindow(parent, title, "menu6", screen::kPatterns) {
-  State().screen_state = screen::kPatterns;
   State().time_period = 1;
   AddButton(command::kExit, QStringLiteral("Exit"), 7, 395, 625, 40);
 }

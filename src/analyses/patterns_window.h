@@ -7,6 +7,13 @@
 
 namespace goldfinch {
 
+namespace command {
+
+// Turns the pending press into a selection and redraws the strip at once.
+inline constexpr int kRefreshPatterns = 11116;
+
+}  // namespace command
+
 class PatternsWindow : public LotteryWindow {
   Q_OBJECT
 

@@ -23,7 +23,6 @@ constexpr Colour kPeriodColours[] = {Colour::Blue, Colour::Green, Colour::Gray, 
 
 RegressionAnalyzerWindow::RegressionAnalyzerWindow(LotteryWindow* parent, const QString& title)
     : LotteryWindow(parent, title, "menu2", screen::kRegressionAnalyzer) {
-  State().screen_state = screen::kRegressionAnalyzer;
   State().time_period = 1;
   AddButton(command::kNumberDown, QStringLiteral("Number DOWN"), 7, 395, 208, 40);
   AddButton(command::kNumberUp, QStringLiteral("Number UP"), 215, 395, 208, 40);

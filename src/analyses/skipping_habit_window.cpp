@@ -10,6 +10,7 @@
 #include "charts/text_format.h"
 #include "canvas/canvas.h"
 #include "shell/command_ids.h"
+#include "shell/command_table.h"
 #include "shell/program_state.h"
 #include "shell/screen_states.h"
 
@@ -28,7 +29,6 @@ constexpr int kCellClearHeight = 14;
 
 SkippingHabitWindow::SkippingHabitWindow(LotteryWindow* parent, const QString& title)
     : LotteryWindow(parent, title, "menu9", screen::kSkippingHabit) {
-  State().screen_state = screen::kSkippingHabit;
   State().time_period = 1;
   AddButton(command::kNumberDown, QStringLiteral("Number DN"), 7, 395, 208, 40);
   AddButton(command::kNumberUp, QStringLiteral("Number UP"), 215, 395, 208, 40);
@@ -95,6 +95,8 @@ bool SkippingHabitWindow::HandleOwnCommand(int command) {
   DrawNow([this](Canvas& canvas) { RefreshTable(canvas); });
   return true;
 }
+
+void SkippingHabitWindow::ShowNewSelection() { SendRefresh(command::kRefreshSkippingHabit); }
 
 LotteryWindow* CreateSkippingHabitWindow(LotteryWindow* parent, const QString& title) {
   return new SkippingHabitWindow(parent, title);

@@ -6,6 +6,13 @@
 
 namespace goldfinch {
 
+namespace command {
+
+// Redraws the table at once.
+inline constexpr int kRefreshSkippingHabit = 11117;
+
+}  // namespace command
+
 class SkippingHabitWindow : public LotteryWindow {
   Q_OBJECT
 
@@ -13,6 +20,8 @@ class SkippingHabitWindow : public LotteryWindow {
   SkippingHabitWindow(LotteryWindow* parent, const QString& title);
   void Paint(Canvas& canvas) override;
   bool HandleOwnCommand(int command) override;
+  // A new tested number or time period redraws the table at once.
+  void ShowNewSelection() override;
 
  private:
   // Refresh command::kRefreshSkippingHabit: the tally, the tested number, every cell and

@@ -41,6 +41,27 @@ constexpr MainButton kMainButtons[] = {
 
 }  // namespace
 
+const ScreenResources& MainWindowResources() {
+  static const ScreenResources resources{
+      MenuResource{"menum",
+                   {PopupData{"About", {{command::kAbout, "About Northmark 'Goldfinch' Analyzer"}}, {}, false},
+                    PopupData{"Help",
+                              {{command::MainHelp(screen::kFrequencyAnalyzer), "Frequency Analyzer Help"},
+                               {command::MainHelp(screen::kRegressionAnalyzer), "Regression Analyzer Help"},
+                               {command::MainHelp(screen::kConjunctionAnalyzer), "Conjunction Analyzer Help"},
+                               {command::MainHelp(screen::kOverdueChart), "'OVERDUE' Chart Help"},
+                               {command::MainHelp(screen::kFrequencyChartDate), "Frequency Chart Help"},
+                               {command::MainHelp(screen::kPatterns), "'Patterns' Help"},
+                               {command::MainHelp(screen::kSkippingHabit), "Skipping Habit Table Help"},
+                               {command::MainHelp(screen::kTrendGraphDate), "Archives and Trend Graph Help"},
+                               {command::MainHelp(screen::kDataEntryDate), "Enter New or Change Old Data Help"},
+                               {command::MainHelp(screen::kRandomGenerator), "Random Generator Help"}},
+                              {},
+                              true}}},
+      {}};
+  return resources;
+}
+
 MainWindow::MainWindow(ProgramState& state, std::span<const std::uint8_t> history_block)
     : LotteryWindow(state, QString::fromUtf8(ScreenByState(screen::kMain)->title.data()), "menum", screen::kMain) {
   for (const MainButton& button : kMainButtons) {
@@ -51,7 +72,6 @@ MainWindow::MainWindow(ProgramState& state, std::span<const std::uint8_t> histor
   PlaceFrameAt(*this, QPoint(0, 0));
 
   ProgramState& program = State();
-  program.screen_state = screen::kMain;
   program.history.LoadHistory(history_block);
   program.random_numbers = GenerateRandomNumbers(program.random, ReadClock());
   program.tested_number = 1;

@@ -6,6 +6,7 @@
 #include <span>
 
 #include "shell/lottery_window.h"
+#include "shell/screen_table.h"
 
 namespace goldfinch {
 
@@ -26,6 +27,9 @@ class MainWindow : public LotteryWindow {
  protected:
   void closeEvent(QCloseEvent* event) override;
 };
+
+// The main window's menu (menum): About, and the Help item of every screen it opens.
+const ScreenResources& MainWindowResources();
 
 // Ends the message loop when `main` is closed.
 void EndProgramWhenClosed(MainWindow& main);

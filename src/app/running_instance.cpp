@@ -79,7 +79,7 @@ QByteArray RunningInstance::Handle(const QByteArray& request) {
     return "unknown";
   }
   const QRect geometry = window_.geometry();
-  return "screen " + QByteArray::number(window_.State().screen_state) + " size " +
+  return "screen " + QByteArray::number(screen::NumberOf(window_.State().screen_state)) + " size " +
          QByteArray::number(geometry.width()) + "x" + QByteArray::number(geometry.height()) + " state " +
          QByteArray::number(static_cast<int>(window_.windowState())) + " title " + window_.windowTitle().toUtf8();
 }

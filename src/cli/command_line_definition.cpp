@@ -102,7 +102,7 @@ std::string OneOf(const std::vector<std::string>& words) {
 const ScreenInfo* ScreenNamed(std::span<const ScreenInfo> screens, const std::string& word) {
   const std::optional<int> state = ParseInt(word);
   for (const ScreenInfo& screen : screens) {
-    if (state ? screen.state == *state : screen.name == word) return &screen;
+    if (state ? screen::NumberOf(screen.state) == *state : screen.name == word) return &screen;
   }
   return nullptr;
 }
@@ -110,21 +110,21 @@ const ScreenInfo* ScreenNamed(std::span<const ScreenInfo> screens, const std::st
 std::vector<std::string> ScreenWords(std::span<const ScreenInfo> screens) {
   std::vector<std::string> words;
   for (const ScreenInfo& screen : screens) words.emplace_back(screen.name);
-  for (const DialogTemplate& dialog : Dialogs()) words.push_back("dialog:" + dialog.name);
+  for (const DialogTemplate* dialog : Dialogs(screens)) words.push_back("dialog:" + dialog->name);
   return words;
 }
 
 std::string CheckScreen(std::span<const ScreenInfo> screens, const std::string& word) {
   constexpr std::string_view kDialogPrefix = "dialog:";
   if (word.rfind(kDialogPrefix, 0) == 0) {
-    if (DialogNamed(std::string_view(word).substr(kDialogPrefix.size())) != nullptr) return {};
+    if (DialogNamed(screens, std::string_view(word).substr(kDialogPrefix.size())) != nullptr) return {};
   } else if (ScreenNamed(screens, word) != nullptr) {
     return {};
   }
   std::vector<std::string> names;
   for (const ScreenInfo& screen : screens) names.emplace_back(screen.name);
   const std::string list = "the screens are " + Joined(names, ", ") + ", a number from 0 to " +
-                           std::to_string(screens.back().state) + ", or dialog:NAME";
+                           std::to_string(screen::NumberOf(screens.back().state)) + ", or dialog:NAME";
   return "unknown screen '" + word + "'; " + NearestNamesHint(word, ScreenWords(screens), list);
 }
 
@@ -154,7 +154,7 @@ std::optional<std::pair<int, int>> ClientPointFrom(const std::string& text) {
 void TakeScreen(std::span<const ScreenInfo> screens, const std::string& word, RenderOptions& options) {
   constexpr std::string_view kDialogPrefix = "dialog:";
   if (word.starts_with(kDialogPrefix)) {
-    options.dialog = DialogNamed(std::string_view(word).substr(kDialogPrefix.size()));
+    options.dialog = DialogNamed(screens, std::string_view(word).substr(kDialogPrefix.size()));
     options.screen = ScreenNamed(screens, "0");
   } else {
     options.screen = ScreenNamed(screens, word);

@@ -23,7 +23,6 @@
 #include "shell/program_state.h"
 #include "shell/screen_states.h"
 #include "shell/screen_table.h"
-#include "shell/sub_screens.h"
 
 namespace goldfinch {
 
@@ -53,9 +52,9 @@ int RunRender(const RenderOptions& options, const ProgramParts& parts) {
                                        std::to_string(history_count - 1) + ")");
   }
   // A sub-screen opens over its date screen, by the date screen's button that opens it.
-  const int state = options.screen->state;
-  const SubScreenLink* sub_screen = DateScreenOfSubScreen(state);
-  const int opened_state = sub_screen ? sub_screen->date_screen_state : state;
+  const screen::State state = options.screen->state;
+  const ScreenInfo* sub_screen = OpenerOfSubScreen(state);
+  const screen::State opened_state = sub_screen ? sub_screen->state : state;
   const bool entry = opened_state == screen::kDataEntryDate;
   if (entry && options.row == kNewDrawRow && history_count >= kMaxHistoryCount) {
     return Refuse(kExitUsageError, "--row: the history is full (" + std::to_string(history_count) +

@@ -43,7 +43,6 @@ void DrawSelectionFrame(Canvas& canvas, int n, Colour colour) {
 DataEntryWindow::DataEntryWindow(LotteryWindow* parent, const QString& title)
     : LotteryWindow(parent, title, "menu_3", screen::kDataEntry) {
   ProgramState& program = State();
-  program.screen_state = screen::kDataEntry;
   AddButton(command::kSaveNewData, QStringLiteral("Save New Data and Exit"), 353, 140, 279, 80);
   AddButton(command::kExitSubScreen, QStringLiteral("Exit without Saving"), 353, 356, 279, 80);
   program.entry_numbers = program.history.RecentRow(program.entry_row);

@@ -6,6 +6,17 @@
 
 namespace goldfinch {
 
+namespace command {
+
+// The entry's own button "Save New Data and Exit". It has the number of the main window's
+// Open Frequency Analyzer button; the entry's own handler comes first, and that button
+// acts only while the main window is on top.
+inline constexpr int kSaveNewData = 1000;
+// Redraws the six boxes, the selection frames and the message at once.
+inline constexpr int kRefreshDataEntry = 11118;
+
+}  // namespace command
+
 class DataEntryWindow : public LotteryWindow {
   Q_OBJECT
 

@@ -5,6 +5,7 @@
 #include "calendar/draw_calendar.h"
 #include "canvas/canvas.h"
 #include "shell/command_ids.h"
+#include "shell/command_table.h"
 #include "shell/program_state.h"
 #include "shell/screen_states.h"
 
@@ -13,7 +14,7 @@ namespace goldfinch {
 namespace {
 
 struct KindPlace {
-  int screen_state;
+  screen::State screen_state;
   const char* menu;
   const char* open_caption;  // of the button that opens the sub-screen
   const char* prompt;
@@ -80,7 +81,6 @@ DateScreenWindow::DateScreenWindow(LotteryWindow* parent, const QString& title, 
     : LotteryWindow(parent, title, PlaceOf(kind).menu, PlaceOf(kind).screen_state), kind_(kind) {
   const KindPlace& place = PlaceOf(kind);
   ProgramState& program = State();
-  program.screen_state = place.screen_state;
   const auto add = [&](const auto& buttons) {
     for (const ButtonPlace& button : buttons) {
       AddButton(button.id, QString::fromUtf8(button.caption ? button.caption : place.open_caption),
@@ -162,9 +162,9 @@ bool DateScreenWindow::HandleOwnCommand(int command) {
   return true;
 }
 
-bool DateScreenWindow::MoveDrawSelection(int command) {
+void DateScreenWindow::MoveDrawSelection(int command) {
   SetDateSelection(State(), MoveDateSelection(kind_, CurrentDateSelection(State()), command));
-  return true;
+  SendRefresh(command::kRefreshDateScreen);
 }
 
 DateSelection CurrentDateSelection(const ProgramState& program) {

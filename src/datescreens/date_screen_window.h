@@ -8,6 +8,13 @@
 
 namespace goldfinch {
 
+namespace command {
+
+// Redraws the selection of the date screen on top at once.
+inline constexpr int kRefreshDateScreen = 11115;
+
+}  // namespace command
+
 class DateScreenWindow : public LotteryWindow {
   Q_OBJECT
 
@@ -21,8 +28,9 @@ class DateScreenWindow : public LotteryWindow {
   void Refresh(Canvas& canvas);
   bool HandleOwnCommand(int command) override;
 
-  // One navigation command applied to the program's selection by this screen's rules.
-  bool MoveDrawSelection(int command) override;
+  // One navigation command applied to the program's selection by this screen's rules,
+  // then its refresh.
+  void MoveDrawSelection(int command) override;
 
  protected:
   DateScreenWindow(LotteryWindow* parent, const QString& title, DateScreenKind kind);

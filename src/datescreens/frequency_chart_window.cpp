@@ -26,7 +26,6 @@ constexpr int kAxisLabelX = 3;
 
 FrequencyChartWindow::FrequencyChartWindow(LotteryWindow* parent, const QString& title)
     : LotteryWindow(parent, title, "menu_1", screen::kFrequencyChart) {
-  State().screen_state = screen::kFrequencyChart;
   AddButton(command::kExitSubScreen, QStringLiteral("Exit"), 383, 396, 250, 40);
 }
 

@@ -25,7 +25,6 @@ constexpr int kGridLinesEachSide = 9;
 
 TrendGraphWindow::TrendGraphWindow(LotteryWindow* parent, const QString& title)
     : LotteryWindow(parent, title, "menu_2", screen::kTrendGraph) {
-  State().screen_state = screen::kTrendGraph;
   // The walk may run below the chart area, over the button row's margins.
   RepaintWholeOnRequest();
   AddButton(command::kNumberDown, QStringLiteral("Number DN"), 7, 395, 208, 40);

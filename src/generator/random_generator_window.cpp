@@ -12,7 +12,6 @@ namespace goldfinch {
 
 RandomGeneratorWindow::RandomGeneratorWindow(LotteryWindow* parent, const QString& title)
     : LotteryWindow(parent, title, "menu0", screen::kRandomGenerator) {
-  State().screen_state = screen::kRandomGenerator;
   AddButton(command::kGenerateRandom, QStringLiteral("Generate New Random Numbers"), 7, 386, 410, 50);
   AddButton(command::kExit, QStringLiteral("Exit"), 417, 386, 215, 50);
 }

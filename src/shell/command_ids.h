@@ -1,5 +1,6 @@
-// The program's command numbers: button ids and menu commands share one id space and
-// one command table. Every number the program acts on is named here once.
+// The frame's command numbers: button ids and menu commands share one id space and one
+// command table. The commands of one screen alone (its refresh, its own buttons, the Help
+// items of a date screen) are named in that screen's folder.
 #pragma once
 
 #include "shell/screen_states.h"
@@ -13,11 +14,11 @@ inline constexpr int kExitProgram = 1010;
 
 // The main window's button that opens the screen of `state`, one of
 // screen::kFrequencyAnalyzer..screen::kLastMainScreen, and the state a button opens.
-constexpr int OpenScreen(int state) {
-  return kOpenFrequencyAnalyzer + state - screen::kFrequencyAnalyzer;
+constexpr int OpenScreen(screen::State state) {
+  return kOpenFrequencyAnalyzer + screen::NumberOf(state) - screen::NumberOf(screen::kFrequencyAnalyzer);
 }
-constexpr int ScreenOpenedBy(int command) {
-  return command - kOpenFrequencyAnalyzer + screen::kFrequencyAnalyzer;
+constexpr screen::State ScreenOpenedBy(int command) {
+  return screen::State{command - kOpenFrequencyAnalyzer + screen::NumberOf(screen::kFrequencyAnalyzer)};
 }
 
 static_assert(OpenScreen(screen::kLastMainScreen) == kOpenRandomGenerator);
@@ -31,7 +32,6 @@ inline constexpr int kNumberDown = 1015;
 inline constexpr int kNumberUp = 1016;
 inline constexpr int kGenerateRandom = 1019;
 inline constexpr int kOpenSubScreen = 1020;
-inline constexpr int kSaveNewData = 1000;  // own entry of the data entry screen
 
 // The period button of time_period `period` (1..5), and the period a button chooses.
 constexpr int PeriodButton(int period) { return kPeriodFirst + period - 1; }
@@ -69,24 +69,9 @@ constexpr int TestedNumberOf(int command) { return command - kNumberToTestFirst 
 
 // The main menu's Help item of the screen of `state`, one of screen::kFrequencyAnalyzer..
 // screen::kLastMainScreen; the screen's own menu has the same item.
-constexpr int MainHelp(int state) { return kMainHelpFirst + state - screen::kFrequencyAnalyzer; }
+constexpr int MainHelp(screen::State state) {
+  return kMainHelpFirst + screen::NumberOf(state) - screen::NumberOf(screen::kFrequencyAnalyzer);
+}
 static_assert(MainHelp(screen::kLastMainScreen) == kMainHelpLast);
-
-// The Help items of the date screens and of their sub-screens.
-inline constexpr int kFrequencyChartDateHelp = 1131;
-inline constexpr int kFrequencyChartHelp = 1132;
-inline constexpr int kDataEntryDateHelp = 1151;
-inline constexpr int kDataEntryHelp = 1152;
-inline constexpr int kTrendGraphDateHelp = 1161;
-inline constexpr int kTrendGraphHelp = 1162;
-inline constexpr int kSubScreenHelp[] = {kFrequencyChartDateHelp, kFrequencyChartHelp,
-                                         kDataEntryDateHelp,      kDataEntryHelp,
-                                         kTrendGraphDateHelp,     kTrendGraphHelp};
-
-// Refresh commands, each handled by one screen type.
-inline constexpr int kRefreshDateScreen = 11115;
-inline constexpr int kRefreshPatterns = 11116;
-inline constexpr int kRefreshSkippingHabit = 11117;
-inline constexpr int kRefreshDataEntry = 11118;
 
 }  // namespace goldfinch::command

@@ -5,25 +5,20 @@
 
 #include "shell/command_ids.h"
 #include "shell/dialog_data.h"
+#include "shell/screen_table.h"
 #include "shell/help_dialog.h"
 #include "shell/lottery_window.h"
 #include "shell/program_state.h"
 #include "shell/screen_states.h"
 #include "shell/screen_table.h"
-#include "shell/sub_screens.h"
 
 namespace goldfinch {
 
 namespace {
 
-// About and the ten help items of the main menu, which stay grayed while a screen is open.
+// The main menu (About and the help items), which stays grayed while a screen is open.
 void SetMainMenuEnabled(bool enabled) {
-  LotteryWindow* main = LotteryWindow::MainWindowOf();
-  if (main == nullptr) return;
-  main->SetCommandEnabled(command::kAbout, enabled);
-  for (int help = command::kMainHelpFirst; help <= command::kMainHelpLast; ++help) {
-    main->SetCommandEnabled(help, enabled);
-  }
+  if (LotteryWindow* main = LotteryWindow::MainWindowOf()) main->SetOwnMenuEnabled(enabled);
 }
 
 QString TitleOf(const ScreenInfo& screen) {
@@ -33,7 +28,7 @@ QString TitleOf(const ScreenInfo& screen) {
 void OpenScreen(LotteryWindow& window, int command) {
   if (window.State().screen_state != screen::kMain) return;
   const ScreenInfo* screen = ScreenByState(command::ScreenOpenedBy(command));
-  if (screen == nullptr) return;
+  if (screen == nullptr || screen->create == nullptr) return;
   SetMainMenuEnabled(false);
   LotteryWindow* opened = screen->create(&window, TitleOf(*screen));
   opened->ShowOnTop();
@@ -51,25 +46,16 @@ void ExitScreen(LotteryWindow& window, int) {
   window.CloseScreen();
 }
 
-void SetGoMenusEnabled(LotteryWindow& date_screen, bool enabled) {
-  for (int item = command::kGoBackFirst; item <= command::kGoBackLast; ++item) {
-    date_screen.SetCommandEnabled(item, enabled);
-  }
-  for (int item = command::kGoForwardFirst; item <= command::kGoForwardLast; ++item) {
-    date_screen.SetCommandEnabled(item, enabled);
-  }
-}
-
 // The sub-screen of the date screen that holds the button. While it is open the date
-// screen's Help item and Go menus are grayed and its own commands are ignored.
+// screen's own menu items (its Help item, its Go menus) are grayed and its own commands
+// are ignored.
 void OpenSubScreen(LotteryWindow& window, int) {
   if (window.State().screen_state > screen::kLastMainScreen) return;
-  const SubScreenLink* link = SubScreenOfDateScreen(window.ScreenStateOfWindow());
-  if (link == nullptr) return;
-  const ScreenInfo* screen = ScreenByState(link->sub_screen_state);
-  if (screen == nullptr) return;
-  window.SetCommandEnabled(link->help_item, false);
-  if (link->has_go_menus) SetGoMenusEnabled(window, false);
+  const ScreenInfo* date_screen = ScreenByState(window.ScreenStateOfWindow());
+  if (date_screen == nullptr) return;
+  const ScreenInfo* screen = ScreenByState(date_screen->sub_screen);
+  if (screen == nullptr || screen->create == nullptr || OpenerOfSubScreen(screen->state) != date_screen) return;
+  window.SetOwnMenuEnabled(false);
   LotteryWindow* opened = screen->create(&window, TitleOf(*screen));
   opened->ShowOnTop();
 }
@@ -78,31 +64,23 @@ void OpenSubScreen(LotteryWindow& window, int) {
 void ExitSubScreen(LotteryWindow& window, int) {
   LotteryWindow* date_screen = window.ParentWindow();
   if (date_screen == nullptr || window.ScreenStateOfWindow() <= screen::kLastMainScreen) return;
-  SetGoMenusEnabled(*date_screen, true);
-  if (const SubScreenLink* link = DateScreenOfSubScreen(window.State().screen_state)) {
-    window.State().screen_state = link->date_screen_state;
-    date_screen->SetCommandEnabled(link->help_item, true);
+  date_screen->SetOwnMenuEnabled(true);
+  if (const ScreenInfo* opener = OpenerOfSubScreen(window.State().screen_state)) {
+    window.State().screen_state = opener->state;
   }
   window.CloseScreen();
   date_screen->RepaintWhole();
 }
 
-// A navigation button or Go menu item of a date screen, then its refresh.
+// A navigation button or Go menu item of a date screen, which moves its selection and
+// redraws it.
 void MoveDrawSelection(LotteryWindow& window, int command) {
   if (window.State().screen_state > screen::kLastMainScreen) return;
-  if (!window.MoveDrawSelection(command)) return;
-  SendRefresh(command::kRefreshDateScreen);
+  window.MoveDrawSelection(command);
 }
 
-// After a change of selection: the Skipping Habit Table redraws its table at once,
-// every other screen repaints its chart area.
-void ShowNewSelection(LotteryWindow& window) {
-  if (window.State().screen_state == screen::kSkippingHabit) {
-    SendRefresh(command::kRefreshSkippingHabit);
-  } else {
-    window.RequestRepaint();
-  }
-}
+// After a change of selection the window on top shows it, each in its own way.
+void ShowNewSelection(LotteryWindow& window) { window.ShowNewSelection(); }
 
 void NumberDown(LotteryWindow& window, int) {
   int& number = window.State().tested_number;
@@ -137,11 +115,6 @@ void GenerateNewRandomSet(LotteryWindow& window, int) {
   window.State().random_numbers = GenerateRandomNumbers(window.State().random, ReadClock());
 }
 
-// The help screens and the About box: modal dialogs owned by the window whose menu sent
-// the command.
-void OpenHelp(LotteryWindow& window, int command) {
-  if (const DialogTemplate* dialog = DialogOfCommand(command)) RunDialog(*dialog, window);
-}
 
 const CommandEntry kCommandTable[] = {
     {command::kExit, command::kExit, "leave a screen for the main window", ExitScreen},
@@ -156,11 +129,6 @@ const CommandEntry kCommandTable[] = {
     {command::kNumberToTestFirst, command::kNumberToTestLast, "choose the tested number", ChooseNumber},
     {command::kTimePeriodFirst, command::kTimePeriodLast, "choose the time period 1 to 6", ChooseTimePeriod},
     {command::kGenerateRandom, command::kGenerateRandom, "a new random set, repaint", GenerateNewRandomSet},
-    {command::kMainHelpFirst, command::kMainHelpLast, "open a help screen", OpenHelp},
-    {command::kFrequencyChartDateHelp, command::kFrequencyChartHelp, "open a help screen", OpenHelp},
-    {command::kDataEntryDateHelp, command::kDataEntryHelp, "open a help screen", OpenHelp},
-    {command::kTrendGraphDateHelp, command::kTrendGraphHelp, "open a help screen", OpenHelp},
-    {command::kAbout, command::kAbout, "open the About box", OpenHelp},
     {command::kOpenFrequencyAnalyzer, command::kOpenRandomGenerator, "open screen 1 to 10", OpenScreen},
     {command::kExitProgram, command::kExitProgram, "end the program", ExitProgram},
 };
@@ -179,6 +147,9 @@ void Dispatch(LotteryWindow& target, int command) {
       return;
     }
   }
+  // The help screens and the About box: modal dialogs owned by the window whose menu
+  // sent the command.
+  if (const DialogTemplate* dialog = DialogOfCommand(command)) RunDialog(*dialog, target);
 }
 
 void SendRefresh(int command) {

@@ -1,9 +1,8 @@
-// The dialog resources (DIALOG_0..DIALOG_9, the sub-screen help dialogs and About) as
-// plain data: caption, place and size, the controls in order and the OK button, all in
-// dialog units; and which dialog each help command opens.
+// A dialog resource as plain data: caption, place and size, the controls in order and
+// the OK button, all in dialog units; a help screen is such a dialog with the command that
+// opens it. Each screen's help screens live in its folder; the About box is the frame's.
 #pragma once
 
-#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -43,15 +42,21 @@ struct DialogTemplate {
 
 inline constexpr int kDialogOkCommand = 1;
 
-// Every dialog resource, the help screens in command order and About last.
-std::span<const DialogTemplate> Dialogs();
+// A help screen: the dialog and the menu command that opens it.
+struct HelpScreen {
+  int command;
+  DialogTemplate dialog;
+};
 
-// The dialog resource of that name, or null.
-const DialogTemplate* DialogNamed(std::string_view name);
+// The parts of a help screen: a left-aligned or centred text, and a help dialog in the
+// dialog font with its texts and the place of its OK button.
+DialogControl LeftText(std::string text, DialogRect rect);
+DialogControl CentredText(std::string text, DialogRect rect);
+DialogTemplate HelpTemplate(std::string name, std::string caption, DialogRect rect, DialogRect ok,
+                            std::vector<DialogControl> texts);
 
-// The dialog that a help command or the About command opens, or null for any other
-// command.
-const DialogTemplate* DialogOfCommand(int command);
+// The About box, opened by command::kAbout of the main window's menu.
+const HelpScreen& AboutHelp();
 
 // The ops lines of a dialog: the dialog, its controls in order, its OK button.
 std::string DescribeDialog(const DialogTemplate& dialog);

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "shell/dialog_data.h"
+#include "shell/screen_table.h"
 
 namespace goldfinch {
 

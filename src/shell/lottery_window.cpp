@@ -21,7 +21,9 @@
 #include "canvas/recording_canvas.h"
 #include "shell/command_table.h"
 #include "shell/menu_bar.h"
+#include "shell/program_state.h"
 #include "shell/menu_data.h"
+#include "shell/screen_table.h"
 
 namespace goldfinch {
 
@@ -57,17 +59,18 @@ class LotteryWindow::ClientWidget : public QWidget {
 };
 
 LotteryWindow::LotteryWindow(ProgramState& state, const QString& title,
-                             std::string_view menu_resource, int screen_state)
+                             std::string_view menu_resource, screen::State screen_state)
     : LotteryWindow(nullptr, state, title, menu_resource, screen_state) {}
 
 LotteryWindow::LotteryWindow(LotteryWindow* parent, const QString& title,
-                             std::string_view menu_resource, int screen_state)
+                             std::string_view menu_resource, screen::State screen_state)
     : LotteryWindow(parent, parent->State(), title, menu_resource, screen_state) {}
 
 LotteryWindow::LotteryWindow(LotteryWindow* parent, ProgramState& state, const QString& title,
-                             std::string_view menu_resource, int screen_state)
+                             std::string_view menu_resource, screen::State screen_state)
     : QWidget(parent == nullptr ? nullptr : parent->TopLevel().pages_), parent_window_(parent), state_(state),
       screen_state_(screen_state), title_(title), menu_resource_(menu_resource) {
+  state_.screen_state = screen_state;
   setWindowTitle(title);
   QPalette palette = this->palette();
   palette.setColor(QPalette::Window, kBackground);
@@ -138,7 +141,9 @@ bool LotteryWindow::HandleOwnCommand(int) { return false; }
 
 void LotteryWindow::MousePress(int, int) {}
 
-bool LotteryWindow::MoveDrawSelection(int) { return false; }
+void LotteryWindow::MoveDrawSelection(int) {}
+
+void LotteryWindow::ShowNewSelection() { RequestRepaint(); }
 
 void LotteryWindow::EnsureBackingImage() {
   // The image follows the screen's pixel ratio so that the program is sharp at 2x; a
@@ -222,8 +227,12 @@ bool LotteryWindow::IsCommandEnabled(int command) const {
   return found != actions_.end() && found->second->isEnabled();
 }
 
+void LotteryWindow::SetOwnMenuEnabled(bool enabled) {
+  for (const auto& [command, action] : actions_) action->setEnabled(enabled);
+}
+
 std::string LotteryWindow::DescribeFrame() const {
-  std::string lines = "window " + std::to_string(screen_state_) + " " +
+  std::string lines = "window " + std::to_string(screen::NumberOf(screen_state_)) + " " +
                       QuoteOpsText(title_.toStdString()) + "\n";
   for (const ButtonRecord& record : buttons_) {
     lines += "button " + std::to_string(record.id) + " " + std::to_string(record.rect.x()) + " " +

@@ -16,6 +16,8 @@
 #include <string_view>
 #include <vector>
 
+#include "shell/screen_states.h"
+
 class QAction;
 class QMenuBar;
 class QPushButton;
@@ -35,13 +37,14 @@ class LotteryWindow : public QWidget {
   Q_OBJECT
 
  public:
-  // The main window, over the program state that every window of the run reads.
+  // The main window, over the program state that every window of the run reads. Each
+  // constructor puts `screen_state` on top in the program state.
   LotteryWindow(ProgramState& state, const QString& title, std::string_view menu_resource,
-                int screen_state);
+                screen::State screen_state);
   // A screen: `parent` is the window that opened it, never null, and the screen reads the
   // parent's program state. It is a page of the main window, shown by ShowOnTop.
   LotteryWindow(LotteryWindow* parent, const QString& title, std::string_view menu_resource,
-                int screen_state);
+                screen::State screen_state);
   ~LotteryWindow() override;
 
   // Draws the window's picture; the screens override it with their own Paint.
@@ -51,13 +54,15 @@ class LotteryWindow : public QWidget {
   virtual bool HandleOwnCommand(int command);
   // A press of the left mouse button at client (x, y).
   virtual void MousePress(int x, int y);
-  // A navigation button or Go menu item that moves the selected draw; true when the
-  // window has a selected draw and moved it. Only the date screens have one.
-  virtual bool MoveDrawSelection(int command);
+  // A navigation button or Go menu item that moves the selected draw and redraws it.
+  // Only the date screens have one; other windows ignore it.
+  virtual void MoveDrawSelection(int command);
+  // Shows a new tested number or time period: by default a repaint of kChartArea.
+  virtual void ShowNewSelection();
 
   // The program state: the screen on top, the selections, the random set, the history.
   ProgramState& State() const { return state_; }
-  int ScreenStateOfWindow() const { return screen_state_; }
+  screen::State ScreenStateOfWindow() const { return screen_state_; }
   LotteryWindow* ParentWindow() const { return parent_window_; }
   // The window's own title; the top-level window shows the title of its page on top.
   const QString& Title() const { return title_; }
@@ -77,6 +82,8 @@ class LotteryWindow : public QWidget {
   QPushButton* Button(int id) const;
   void SetCommandEnabled(int command, bool enabled);
   bool IsCommandEnabled(int command) const;
+  // Grays or enables every item of the window's own menu.
+  void SetOwnMenuEnabled(bool enabled);
   QWidget* ClientArea() const;
   const QImage& BackingImage() const { return backing_image_; }
 
@@ -118,7 +125,7 @@ class LotteryWindow : public QWidget {
   };
 
   LotteryWindow(LotteryWindow* parent, ProgramState& state, const QString& title,
-                std::string_view menu_resource, int screen_state);
+                std::string_view menu_resource, screen::State screen_state);
   // Every window still open, oldest first; the last one is on top.
   static std::vector<LotteryWindow*>& OpenWindows();
   void BuildPage(std::string_view menu_resource);
@@ -129,7 +136,7 @@ class LotteryWindow : public QWidget {
 
   LotteryWindow* parent_window_;
   ProgramState& state_;
-  int screen_state_;
+  screen::State screen_state_;
   QString title_;
   // The main window's pages, its own first; null in a screen, which is a page itself.
   QStackedWidget* pages_ = nullptr;

@@ -1,108 +1,14 @@
-// The menu resources. The shared popups (Number to Test, Time Period, Go Back, Go
-// Forward) are built once and placed into every menu that offers them.
+// The shared popups (Number to Test, Time Period, Go Back, Go Forward, a one-item Help),
+// which the screens place into their menus, and the access keys of a menu bar.
 #include "shell/menu_data.h"
 
 #include <cctype>
-#include <map>
 
 #include "shell/command_ids.h"
 
 namespace goldfinch {
 
 namespace {
-
-PopupData Help(int command, std::string text) {
-  return PopupData{"Help", {{command, std::move(text)}}, {}, true};
-}
-
-PopupData NumberToTest() {
-  // Seven numbers a submenu; the titles line the numbers up in columns.
-  static const char* const kTitles[] = {
-      "   1    2    3    4    5    6    7", "   8    9  10  11  12  13  14",
-      " 15  16  17  18  19  20  21",         " 22  23  24  25  26  27  28",
-      " 29  30  31  32  33  34  35",         " 36  37  38  39  40"};
-  PopupData popup{"Number to Test", {}, {}, false};
-  for (int sub = 0; sub < 6; ++sub) {
-    SubmenuData submenu{kTitles[sub], {}};
-    for (int n = sub * 7 + 1; n <= sub * 7 + 7 && n <= 40; ++n) {
-      std::string text = std::to_string(n);
-      if (n == 8 || n == 9) text = "  " + text;
-      submenu.items.push_back({command::NumberToTest(n), text});
-    }
-    popup.submenus.push_back(std::move(submenu));
-  }
-  return popup;
-}
-
-PopupData TimePeriod() {
-  return PopupData{"Time Period",
-                   {{command::TimePeriodItem(1), "Past 2 Years"},
-                    {command::TimePeriodItem(2), "Past Year"},
-                    {command::TimePeriodItem(3), "Past 6 Months"},
-                    {command::TimePeriodItem(4), "Past 3 Months"},
-                    {command::TimePeriodItem(5), "Past 6 Weeks"},
-                    {command::TimePeriodItem(6), "Since September 14, 1985"}},
-                   {},
-                   false};
-}
-
-PopupData DrawSteps(std::string title, int first_command) {
-  return PopupData{std::move(title),
-                   {{first_command, "  100 Draws"},
-                    {first_command + 1, "  200 Draws"},
-                    {first_command + 2, "  500 Draws"},
-                    {first_command + 3, "1000 Draws"}},
-                   {},
-                   false};
-}
-
-std::map<std::string, MenuResource, std::less<>> BuildMenus() {
-  std::vector<MenuResource> menus = {
-      {"menum",
-       {PopupData{"About", {{command::kAbout, "About Northmark 'Goldfinch' Analyzer"}}, {}, false},
-        PopupData{"Help",
-                  {{command::MainHelp(screen::kFrequencyAnalyzer), "Frequency Analyzer Help"},
-                   {command::MainHelp(screen::kRegressionAnalyzer), "Regression Analyzer Help"},
-                   {command::MainHelp(screen::kConjunctionAnalyzer), "Conjunction Analyzer Help"},
-                   {command::MainHelp(screen::kOverdueChart), "'OVERDUE' Chart Help"},
-                   {command::MainHelp(screen::kFrequencyChartDate), "Frequency Chart Help"},
-                   {command::MainHelp(screen::kPatterns), "'Patterns' Help"},
-                   {command::MainHelp(screen::kSkippingHabit), "Skipping Habit Table Help"},
-                   {command::MainHelp(screen::kTrendGraphDate), "Archives and Trend Graph Help"},
-                   {command::MainHelp(screen::kDataEntryDate), "Enter New or Change Old Data Help"},
-                   {command::MainHelp(screen::kRandomGenerator), "Random Generator Help"}},
-                  {},
-                  true}}},
-      {"menu1", {Help(command::MainHelp(screen::kFrequencyAnalyzer), "Frequency Analyzer Help")}},
-      {"menu2",
-       {NumberToTest(), Help(command::MainHelp(screen::kRegressionAnalyzer), "Regression Analyzer Help")}},
-      {"menu3", {Help(command::MainHelp(screen::kConjunctionAnalyzer), "Conjunction Analyzer Help")}},
-      {"menu4", {Help(command::MainHelp(screen::kOverdueChart), "'OVERDUE' Chart Help")}},
-      {"menu5",
-       {DrawSteps("Go Back", command::kGoBackFirst), DrawSteps("Go Forward", command::kGoForwardFirst),
-        Help(command::kFrequencyChartDateHelp, "Frequency Chart - Select Date Help")}},
-      {"menu6", {Help(command::MainHelp(screen::kPatterns), "Patterns Help")}},
-      {"menu7", {Help(command::kDataEntryDateHelp, "Entering New or Changing Old Data Help")}},
-      {"menu8",
-       {DrawSteps("Go Back", command::kGoBackFirst), DrawSteps("Go Forward", command::kGoForwardFirst),
-        Help(command::kTrendGraphDateHelp, "Archives and Trend Graph - Select Date Help")}},
-      {"menu9",
-       {NumberToTest(), TimePeriod(),
-        Help(command::MainHelp(screen::kSkippingHabit), "Skipping Habit Table Help")}},
-      {"menu0", {Help(command::MainHelp(screen::kRandomGenerator), "Random Number Generator Help")}},
-      {"menu_1", {Help(command::kFrequencyChartHelp, "Frequency Chart Help")}},
-      {"menu_2", {NumberToTest(), Help(command::kTrendGraphHelp, "Trend Graph Help")}},
-      {"menu_3", {Help(command::kDataEntryHelp, "Enter New or Change Old Data Help")}},
-  };
-  std::map<std::string, MenuResource, std::less<>> by_name;
-  for (MenuResource& menu : menus) by_name.emplace(menu.name, std::move(menu));
-  return by_name;
-}
-
-const std::map<std::string, MenuResource, std::less<>>& Menus() {
-  static const auto menus = BuildMenus();
-  return menus;
-}
 
 // Where the access key of `title` goes: the first letter of a word, else any letter,
 // whose key `taken` does not hold yet; npos when every letter is taken.
@@ -122,16 +28,49 @@ std::size_t AccessKeyPlace(const std::string& title, const std::string& taken) {
 
 }  // namespace
 
-const MenuResource& MenuNamed(std::string_view name) {
-  static const MenuResource empty{};
-  auto found = Menus().find(name);
-  return found == Menus().end() ? empty : found->second;
+PopupData HelpPopup(int command, std::string text) {
+  return PopupData{"Help", {{command, std::move(text)}}, {}, true};
 }
 
-std::vector<std::string_view> MenuResourceNames() {
-  std::vector<std::string_view> names;
-  for (const auto& [name, menu] : Menus()) names.push_back(name);
-  return names;
+PopupData NumberToTestPopup() {
+  // Seven numbers a submenu; the titles line the numbers up in columns.
+  static const char* const kTitles[] = {
+      "   1    2    3    4    5    6    7", "   8    9  10  11  12  13  14",
+      " 15  16  17  18  19  20  21",         " 22  23  24  25  26  27  28",
+      " 29  30  31  32  33  34  35",         " 36  37  38  39  40"};
+  PopupData popup{"Number to Test", {}, {}, false};
+  for (int sub = 0; sub < 6; ++sub) {
+    SubmenuData submenu{kTitles[sub], {}};
+    for (int n = sub * 7 + 1; n <= sub * 7 + 7 && n <= 40; ++n) {
+      std::string text = std::to_string(n);
+      if (n == 8 || n == 9) text = "  " + text;
+      submenu.items.push_back({command::NumberToTest(n), text});
+    }
+    popup.submenus.push_back(std::move(submenu));
+  }
+  return popup;
+}
+
+PopupData TimePeriodPopup() {
+  return PopupData{"Time Period",
+                   {{command::TimePeriodItem(1), "Past 2 Years"},
+                    {command::TimePeriodItem(2), "Past Year"},
+                    {command::TimePeriodItem(3), "Past 6 Months"},
+                    {command::TimePeriodItem(4), "Past 3 Months"},
+                    {command::TimePeriodItem(5), "Past 6 Weeks"},
+                    {command::TimePeriodItem(6), "Since September 14, 1985"}},
+                   {},
+                   false};
+}
+
+PopupData DrawStepsPopup(std::string title, int first_command) {
+  return PopupData{std::move(title),
+                   {{first_command, "  100 Draws"},
+                    {first_command + 1, "  200 Draws"},
+                    {first_command + 2, "  500 Draws"},
+                    {first_command + 3, "1000 Draws"}},
+                   {},
+                   false};
 }
 
 std::vector<std::string> TitlesWithAccessKeys(const MenuResource& resource) {

@@ -1,5 +1,6 @@
-// The menu resources of every window (menum, menu0..menu9, menu_1..menu_3) as plain
-// data: popups, their items and submenus, with the texts the menus show.
+// A window's menu resource as plain data: popups, their items and submenus, with the
+// texts the menus show; and the popups that several screens share. Each screen's own
+// resource lives in its folder and reaches the frame by the table of screens.
 #pragma once
 
 #include <string>
@@ -30,11 +31,13 @@ struct MenuResource {
   std::vector<PopupData> popups;  // in menu bar order, the Help popup last
 };
 
-// The menu resource of that name; a resource that does not exist yields an empty menu.
-const MenuResource& MenuNamed(std::string_view name);
-
-// Every menu resource, for the checks that go over all of them.
-std::vector<std::string_view> MenuResourceNames();
+// The shared popups: a Help popup of one item; Number to Test (1..40 in six submenus);
+// Time Period (1..6); Go Back or Go Forward by 100, 200, 500 and 1000 draws, from
+// `first_command` on.
+PopupData HelpPopup(int command, std::string text);
+PopupData NumberToTestPopup();
+PopupData TimePeriodPopup();
+PopupData DrawStepsPopup(std::string title, int first_command);
 
 // The titles of the resource's popups in menu bar order, each with its access key marked
 // by '&' before it: the first letter of a word not taken by an earlier title of the same

@@ -6,11 +6,12 @@
 #include "random/random_source.h"
 #include "history/draw.h"
 #include "history/history_store.h"
+#include "shell/screen_states.h"
 
 namespace goldfinch {
 
 struct ProgramState {
-  int screen_state = 0;         // a screen::State: which screen is on top
+  screen::State screen_state = screen::kMain;  // which screen is on top
   int tested_number = 1;        // 1..40
   int time_period = 0;          // 1..6; set to 1 by every screen that reads it
   int selected_draw = 0;        // index in AllDraws of the draw chosen on a date screen

@@ -15,7 +15,7 @@
 #include <sstream>
 #include <string>
 
-#include "window_fixture.h"
+#include "folder_screens.h"
 #include "canvas/raster_canvas.h"
 #include "canvas/recording_canvas.h"
 #include "history/history_block.h"
@@ -36,7 +36,7 @@ bool HasLine(const std::string& ops, const std::string& wanted) {
   return false;
 }
 
-class AnalysisScreens : public WindowTest {
+class AnalysisScreens : public FolderWindowTest {
  protected:
   // The screen opened by a click on the main button, after its first whole paint.
   LotteryWindow& Open(int command) {
@@ -128,7 +128,7 @@ TEST_F(AnalysisScreens, AStoredDrawShowsAtTheNextPaint) {
 
 TEST_F(AnalysisScreens, OverdueChartHasOnlyExitAndExitReturnsToTheMainWindow) {
   LotteryWindow& screen = Open(1003);
-  EXPECT_EQ(Program().screen_state, 4);
+  EXPECT_EQ(screen::NumberOf(Program().screen_state), 4);
   const QList<QPushButton*> buttons = screen.findChildren<QPushButton*>();
   ASSERT_EQ(buttons.size(), 1);
   EXPECT_EQ(buttons.front(), screen.Button(kExit));
@@ -143,7 +143,7 @@ TEST_F(AnalysisScreens, OverdueChartHasOnlyExitAndExitReturnsToTheMainWindow) {
   EXPECT_EQ(items, 1);
 
   Click(screen, kExit);
-  EXPECT_EQ(Program().screen_state, 0);
+  EXPECT_EQ(screen::NumberOf(Program().screen_state), 0);
   EXPECT_EQ(LotteryWindow::TopWindow(), main_.get());
   EXPECT_TRUE(main_->IsCommandEnabled(112));
 }

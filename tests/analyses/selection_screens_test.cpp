@@ -16,7 +16,7 @@
 #include "fixtures.h"
 #include "ops_expectations.h"
 #include "screen_ops_fixture.h"
-#include "window_fixture.h"
+#include "folder_screens.h"
 #include "analyses/conjunction_analyzer_window.h"
 #include "analyses/patterns_window.h"
 #include "history/history_block.h"
@@ -29,7 +29,7 @@
 namespace goldfinch {
 namespace {
 
-class SelectionScreens : public ScreenOpsTest {
+class SelectionScreens : public ScreenOpsFixture<FolderWindowTest> {
  protected:
   // The screen opened by the main button, after its first whole paint.
   LotteryWindow& OpenPainted(int command) {
@@ -199,7 +199,7 @@ TEST_F(SelectionScreens, ConjunctionKeepsTheClickedNumberForLaterPaintsAndScreen
   EXPECT_TRUE(HasLine(PaintOps(screen), "text 230 5 Maroon \"Past 6 Weeks - 12 Draws\""));
 
   Click(screen, kExit);
-  EXPECT_EQ(Program().screen_state, 0);
+  EXPECT_EQ(screen::NumberOf(Program().screen_state), 0);
   LotteryWindow& regression = Open(kOpenRegression);
   EXPECT_TRUE(HasLine(PaintOps(regression), "text 610 3 Yellow \"17\""));
 }

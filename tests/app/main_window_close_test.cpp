@@ -1,6 +1,6 @@
-// Closing the main window as the window manager does ends the program's message loop and
-// leaves no window behind, whatever screen is open: the screens refuse every close of
-// their own but must not keep the program alive.
+// The main window's start-up values; and closing the main window as the window manager
+// does ends the program's message loop and leaves no window behind, whatever screen is
+// open: the screens refuse every close of their own but must not keep the program alive.
 #include <QApplication>
 #include <QTimer>
 #include <QWindow>
@@ -19,14 +19,15 @@
 #include "app/main_window.h"
 #include "program_instance.h"
 #include "app/screen_registry.h"
-#include "shell/sub_screens.h"
 
 namespace goldfinch {
 namespace {
 
 // The date screen whose "Enter/Change Data", "View Chart" or "View Graph" opens a
 // sub-screen.
-int DateScreenOf(int sub_screen_state) { return DateScreenOfSubScreen(sub_screen_state)->date_screen_state; }
+int DateScreenOf(int sub_screen_state) {
+  return screen::NumberOf(OpenerOfSubScreen(screen::State{sub_screen_state})->state);
+}
 
 // Opens the screen of that state as a user would, from the main window.
 void OpenAsAUserWould(MainWindow& main, int state) {
@@ -39,7 +40,7 @@ void OpenAsAUserWould(MainWindow& main, int state) {
 // The state of every screen in the table, the main window's 0 among them.
 std::vector<int> EveryScreenState() {
   std::vector<int> states;
-  for (const ScreenInfo& screen : Screens()) states.push_back(screen.state);
+  for (const ScreenInfo& screen : Screens()) states.push_back(screen::NumberOf(screen.state));
   return states;
 }
 
@@ -49,6 +50,18 @@ std::vector<QWidget*> VisibleWindows() {
     if (widget->isVisible()) visible.push_back(widget);
   }
   return visible;
+}
+
+class MainWindowStart : public WindowTest {};
+
+TEST_F(MainWindowStart, LoadsTheHistoryDrawsARandomSetAndStartsAtNumberOne) {
+  const ProgramState& program = Program();
+  EXPECT_EQ(program.screen_state, screen::kMain);
+  EXPECT_EQ(program.tested_number, 1);
+  EXPECT_TRUE(IsCompleteDraw(program.random_numbers));
+  EXPECT_EQ(program.history.RecentRow(209), Draw{});
+  EXPECT_EQ(program.history.HistoryCount(), 955);
+  EXPECT_EQ(LotteryWindow::TopWindow(), main_.get());
 }
 
 TEST(ClosingTheMainWindow, EndsTheMessageLoopWhateverScreenIsOpen) {
@@ -61,7 +74,7 @@ TEST(ClosingTheMainWindow, EndsTheMessageLoopWhateverScreenIsOpen) {
 
     QTimer::singleShot(0, main.get(), [&] {
       OpenAsAUserWould(*main, state);
-      ASSERT_EQ(Program().screen_state, state);
+      ASSERT_EQ(screen::NumberOf(Program().screen_state), state);
       // A close from the window system, as the window manager's close button sends it.
       main->windowHandle()->close();
     });
@@ -96,7 +109,7 @@ TEST(ClosingTheMainWindow, AScreenStillRefusesACloseOfItsOwn) {
   screen->close();
   Settle();
   EXPECT_TRUE(screen->isVisible());
-  EXPECT_EQ(Program().screen_state, 1);
+  EXPECT_EQ(screen::NumberOf(Program().screen_state), 1);
   EXPECT_EQ(LotteryWindow::TopWindow(), screen);
   main.reset();
   Settle();

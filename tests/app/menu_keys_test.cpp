@@ -18,7 +18,7 @@
 #include "shell/command_ids.h"
 #include "shell/menu_bar.h"
 #include "shell/menu_data.h"
-#include "shell/sub_screens.h"
+#include "shell/screen_table.h"
 #include "window_fixture.h"
 
 namespace goldfinch {
@@ -60,8 +60,8 @@ class MenuKeys : public WindowTest {
     for (const ScreenInfo& screen : Screens()) {
       if (screen.state == screen::kMain || screen.create == nullptr) continue;
       SCOPED_TRACE(std::string(screen.title));
-      const SubScreenLink* sub = DateScreenOfSubScreen(screen.state);
-      LotteryWindow& opened = Open(command::OpenScreen(sub ? sub->date_screen_state : screen.state));
+      const ScreenInfo* sub = OpenerOfSubScreen(screen.state);
+      LotteryWindow& opened = Open(command::OpenScreen(sub ? sub->state : screen.state));
       if (sub != nullptr) {
         Dispatch(opened, command::kOpenSubScreen);
         Settle();

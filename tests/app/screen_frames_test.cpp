@@ -57,7 +57,7 @@ TEST_F(ScreenFrames, EveryScreenOpensWithItsStateTitleParentAndHelp) {
       screen = LotteryWindow::TopWindow();
       ASSERT_NE(screen, under) << what << ": the View button opened nothing";
     }
-    EXPECT_EQ(Program().screen_state, opening.state) << what;
+    EXPECT_EQ(screen::NumberOf(Program().screen_state), opening.state) << what;
     EXPECT_EQ(screen->ParentWindow(), under) << what;
     const std::string frame = screen->DescribeFrame();
     EXPECT_TRUE(StartsWith(frame, "window " + std::to_string(opening.state) + " \"" + opening.title + "\"\n"))
@@ -68,7 +68,7 @@ TEST_F(ScreenFrames, EveryScreenOpensWithItsStateTitleParentAndHelp) {
 
     if (opening.sub_screen != 0) Click(*screen, kExitSubScreen);
     Click(*LotteryWindow::TopWindow(), kExit);
-    ASSERT_EQ(Program().screen_state, 0) << what << ": Exit did not return to the main window";
+    ASSERT_EQ(screen::NumberOf(Program().screen_state), 0) << what << ": Exit did not return to the main window";
   }
 }
 

@@ -42,6 +42,7 @@ constexpr std::array<RegressionPeriodPlace, 5> kRegressionPeriods{{
     {"Past 6 Weeks", "Magenta", 197},
 }};
 
+using ScreenOpsTest = ScreenOpsFixture<WindowTest>;
 class ScreenOps : public ScreenOpsTest {};
 
 // ---- Whole frames for the shipped history, compared with the reviewed files ----

@@ -14,7 +14,7 @@
 #include "datescreens/date_screen_window.h"
 #include "history/history_csv.h"
 #include "program_instance.h"
-#include "window_fixture.h"
+#include "folder_screens.h"
 #include "test_ids.h"
 
 namespace goldfinch {
@@ -72,7 +72,7 @@ std::optional<QPoint> FirstDifference(const QImage& shown, const QImage& expecte
   return std::nullopt;
 }
 
-class CalendarGrid : public WindowTest {
+class CalendarGrid : public FolderWindowTest {
  protected:
   DateScreenWindow& OpenDateScreen(int command) {
     Click(*main_, command);
@@ -167,7 +167,7 @@ TEST_F(CalendarGrid, EveryNavigationRedrawsTheCalendarWholeAndWithoutLeftovers) 
       } else {
         Dispatch(screen, step.command);
       }
-      ExpectShowsOnlyThePresentSelection(screen, "screen " + std::to_string(Program().screen_state) + ", from " +
+      ExpectShowsOnlyThePresentSelection(screen, "screen " + std::to_string(screen::NumberOf(Program().screen_state)) + ", from " +
                                                      std::to_string(step.start) + ", " + std::to_string(press) +
                                                      " x command " + std::to_string(step.command));
       if (HasFailure()) return;

@@ -18,7 +18,7 @@
 
 #include "goldfinch_process.h"
 #include "ops_expectations.h"
-#include "window_fixture.h"
+#include "folder_screens.h"
 #include "calendar/draw_calendar.h"
 #include "datescreens/data_entry_stats.h"
 #include "datescreens/data_entry_window.h"
@@ -119,16 +119,16 @@ class MessageBoxAnswer {
   QString text_;
 };
 
-class DataEntry : public WindowTest {
+class DataEntry : public FolderWindowTest {
  protected:
   void SetUp() override {
     ASSERT_TRUE(data_.isValid());
     previous_dir_ = qgetenv("GOLDFINCH_DATA_DIR");
     qputenv("GOLDFINCH_DATA_DIR", data_.path().toLocal8Bit());
-    WindowTest::SetUp();
+    FolderWindowTest::SetUp();
   }
   void TearDown() override {
-    WindowTest::TearDown();
+    FolderWindowTest::TearDown();
     qputenv("GOLDFINCH_DATA_DIR", previous_dir_);
   }
 
@@ -168,7 +168,7 @@ class DataEntry : public WindowTest {
 TEST_F(DataEntry, OpensOnRow208WithTheNewestDrawSelected) {
   DateScreenWindow& date_screen = OpenEntryDate();
   DataEntryWindow& entry = EnterData(date_screen);
-  EXPECT_EQ(Program().screen_state, 13);
+  EXPECT_EQ(screen::NumberOf(Program().screen_state), 13);
   EXPECT_EQ(Program().entry_numbers, kNewest);
   const std::string ops = PaintOps(entry);
   EXPECT_TRUE(HasLine(ops, "text 80 33 Yellow \"Wednesday February 26, 1997\""));
@@ -236,7 +236,7 @@ TEST_F(DataEntry, TheDateScreenIsInertUnderItsSubScreenAndExitReturnsToIt) {
   // The date screen's buttons do nothing while the data entry is open.
   for (int command : {kOneBack, kOneAhead, 1023, 1024, 1026, kExit, kViewSubScreen}) {
     Click(date_screen, command);
-    EXPECT_EQ(Program().screen_state, 13) << command;
+    EXPECT_EQ(screen::NumberOf(Program().screen_state), 13) << command;
     EXPECT_EQ(LotteryWindow::TopWindow(), &entry) << command;
   }
   EXPECT_EQ(Program().entry_row, 207);
@@ -245,7 +245,7 @@ TEST_F(DataEntry, TheDateScreenIsInertUnderItsSubScreenAndExitReturnsToIt) {
   Press(entry, CellCentre(1));  // row 207 holds 1: its place is empty now
   ASSERT_EQ(Program().entry_numbers, (Draw{0, 17, 19, 20, 26, 32}));
   Click(entry, kExitSubScreen);
-  EXPECT_EQ(Program().screen_state, 7);
+  EXPECT_EQ(screen::NumberOf(Program().screen_state), 7);
   EXPECT_EQ(LotteryWindow::TopWindow(), &date_screen);
   EXPECT_TRUE(date_screen.IsCommandEnabled(1151));
   EXPECT_FALSE(main_->IsCommandEnabled(12)) << "the main menu stays as it was";
@@ -256,7 +256,7 @@ TEST_F(DataEntry, TheDateScreenIsInertUnderItsSubScreenAndExitReturnsToIt) {
   ExpectShowsThePresentState(date_screen, "date screen after Exit without Saving");
 
   Click(date_screen, kExit);
-  EXPECT_EQ(Program().screen_state, 0);
+  EXPECT_EQ(screen::NumberOf(Program().screen_state), 0);
   EXPECT_TRUE(main_->IsCommandEnabled(12));
 }
 
@@ -266,7 +266,7 @@ TEST_F(DataEntry, AnIncompleteEntryCannotBeSaved) {
   DataEntryWindow& entry = EnterData(date_screen);
   for (int n : {3, 9, 17, 22, 30}) Press(entry, CellCentre(n));
   Click(entry, kSaveNewData);
-  EXPECT_EQ(Program().screen_state, 13);
+  EXPECT_EQ(screen::NumberOf(Program().screen_state), 13);
   EXPECT_EQ(Program().history.HistoryCount(), 955);
   EXPECT_FALSE(QFile::exists(SavedHistoryPath()));
   EXPECT_TRUE(HasLine(PaintOps(entry), "text 65 114 Red \"Data is INVALID and CAN'T be Saved\""));
@@ -283,7 +283,7 @@ TEST_F(DataEntry, ANewDrawIsAppendedShownEverywhereAndKeptForTheNextRun) {
   Click(entry, kSaveNewData);
 
   const HistoryStore& history = Program().history;
-  EXPECT_EQ(Program().screen_state, 7);
+  EXPECT_EQ(screen::NumberOf(Program().screen_state), 7);
   EXPECT_EQ(LotteryWindow::TopWindow(), &date_screen);
   EXPECT_EQ(history.HistoryCount(), 956);
   EXPECT_EQ(history.DrawAt(955), entered);
@@ -333,7 +333,7 @@ TEST_F(DataEntry, ACorrectionReplacesExactlyThatDrawAndIsKept) {
 
   const Draw corrected{10, 16, 19, 28, 30, 40};
   const HistoryStore& history = Program().history;
-  EXPECT_EQ(Program().screen_state, 7);
+  EXPECT_EQ(screen::NumberOf(Program().screen_state), 7);
   EXPECT_EQ(history.HistoryCount(), 955);
   EXPECT_EQ(history.RecentRow(1), corrected);
   EXPECT_EQ(history.RingSlot(124), corrected);
@@ -361,7 +361,7 @@ TEST_F(DataEntry, AFailedDiskSaveTellsTheUserAndKeepsTheDrawForTheRun) {
   MessageBoxAnswer answer;
   Click(entry, kSaveNewData);
   EXPECT_TRUE(answer.text().contains("could not be saved")) << answer.text().toStdString();
-  EXPECT_EQ(Program().screen_state, 7);
+  EXPECT_EQ(screen::NumberOf(Program().screen_state), 7);
   EXPECT_EQ(Program().history.HistoryCount(), 956);
   EXPECT_EQ(Program().history.RecentRow(208), (Draw{1, 2, 3, 4, 5, 6}));
   EXPECT_EQ(Program().entry_row, 208);
@@ -382,10 +382,10 @@ TEST_F(DataEntry, AtCapacityNoNewDrawCanBeEnteredOrSaved) {
   Click(entry, kSaveNewData);
   EXPECT_TRUE(answer.text().contains("full")) << answer.text().toStdString();
   EXPECT_EQ(Program().history.ToBlock(), full);
-  EXPECT_EQ(Program().screen_state, 13) << "the refused entry stays open";
+  EXPECT_EQ(screen::NumberOf(Program().screen_state), 13) << "the refused entry stays open";
   EXPECT_FALSE(QFile::exists(SavedHistoryPath()));
   Click(entry, kExitSubScreen);
-  EXPECT_EQ(Program().screen_state, 7);
+  EXPECT_EQ(screen::NumberOf(Program().screen_state), 7);
 
   // A full history's Entry screen stops at its newest row.
   Click(date_screen, kExit);

@@ -15,7 +15,7 @@
 
 #include "goldfinch_process.h"
 #include "ops_expectations.h"
-#include "window_fixture.h"
+#include "folder_screens.h"
 #include "calendar/draw_calendar.h"
 #include "datescreens/date_screen_stats.h"
 #include "datescreens/date_screen_window.h"
@@ -205,7 +205,7 @@ TEST(DateScreenView, TheLongestDateStillFillsFiftyCharacters) {
 
 // ---- The windows ----
 
-class DateScreens : public WindowTest {
+class DateScreens : public FolderWindowTest {
  protected:
   // The screen opened by a click on the main button, after its first whole paint.
   DateScreenWindow& OpenDateScreen(int command) {
@@ -252,7 +252,7 @@ class DateScreens : public WindowTest {
 
 TEST_F(DateScreens, ChartOpensOnTheNewestDrawAndGraphOnTheFirst) {
   DateScreenWindow& chart = OpenDateScreen(kOpenChartDate);
-  EXPECT_EQ(Program().screen_state, 5);
+  EXPECT_EQ(screen::NumberOf(Program().screen_state), 5);
   EXPECT_EQ(Program().selected_draw, 954);
   EXPECT_EQ(Program().selection_limit, 955);
   const std::string chart_ops = PaintOps(chart);
@@ -266,7 +266,7 @@ TEST_F(DateScreens, ChartOpensOnTheNewestDrawAndGraphOnTheFirst) {
   Click(chart, kExit);
 
   DateScreenWindow& graph = OpenDateScreen(kOpenGraphDate);
-  EXPECT_EQ(Program().screen_state, 8);
+  EXPECT_EQ(screen::NumberOf(Program().screen_state), 8);
   EXPECT_EQ(Program().selected_draw, 0);
   const std::string graph_ops = PaintOps(graph);
   // September 1, 1985 was a Sunday, the first column; the 14th is week 2, Saturday.
@@ -278,7 +278,7 @@ TEST_F(DateScreens, ChartOpensOnTheNewestDrawAndGraphOnTheFirst) {
 
 TEST_F(DateScreens, EntryScreenRowsOfTheShippedHistory) {
   DateScreenWindow& entry = OpenDateScreen(kOpenEntryDate);
-  EXPECT_EQ(Program().screen_state, 7);
+  EXPECT_EQ(screen::NumberOf(Program().screen_state), 7);
   EXPECT_EQ(Program().entry_row, 208);
   EXPECT_EQ(Program().selected_draw, 954);
   EXPECT_TRUE(HasLine(PaintOps(entry), "text 534 168 Blue \" 25 \""));
@@ -362,22 +362,22 @@ TEST_F(DateScreens, ViewButtonsOpenTheSubScreenAndGrayTheDateScreensOwnCommands)
   } cases[] = {{kOpenChartDate, 11, 1131}, {kOpenGraphDate, 12, 1161}};
   for (const auto& test : cases) {
     DateScreenWindow& screen = OpenDateScreen(test.open);
-    const int date_state = Program().screen_state;
+    const int date_state = screen::NumberOf(Program().screen_state);
     Program().selected_draw = 500;
     Click(screen, kViewSubScreen);
-    EXPECT_EQ(Program().screen_state, test.sub_state);
+    EXPECT_EQ(screen::NumberOf(Program().screen_state), test.sub_state);
     LotteryWindow* sub = LotteryWindow::TopWindow();
     EXPECT_FALSE(screen.IsCommandEnabled(test.help_item));
     for (int item : {301, 302, 303, 304, 401, 402, 403, 404}) EXPECT_FALSE(screen.IsCommandEnabled(item));
     Click(screen, kOneAhead);  // inert under its sub-screen
     EXPECT_EQ(Program().selected_draw, 500);
     Click(*sub, kExitSubScreen);
-    EXPECT_EQ(Program().screen_state, date_state);
+    EXPECT_EQ(screen::NumberOf(Program().screen_state), date_state);
     EXPECT_TRUE(screen.IsCommandEnabled(test.help_item));
     for (int item : {301, 302, 303, 304, 401, 402, 403, 404}) EXPECT_TRUE(screen.IsCommandEnabled(item));
     EXPECT_EQ(Program().selected_draw, 500);
     Click(screen, kExit);
-    EXPECT_EQ(Program().screen_state, 0);
+    EXPECT_EQ(screen::NumberOf(Program().screen_state), 0);
   }
 }
 
@@ -389,7 +389,7 @@ class RenderDateScreens : public DateScreens {
   std::string InProcessOps(int open, int draw, int row) {
     main_.reset();
     Settle();
-    main_ = std::make_unique<MainWindow>(Program(), BuiltInHistory());
+    main_ = MakeMain();
     DateScreenWindow& screen = OpenDateScreen(open);
     if (draw >= 0) Program().selected_draw = draw;
     if (row >= 0) {
@@ -450,7 +450,7 @@ TEST_F(RenderDateScreens, RenderDrawsTheSubScreensAsTheirDateScreensOpenThem) {
 
     main_.reset();
     Settle();
-    main_ = std::make_unique<MainWindow>(Program(), BuiltInHistory());
+    main_ = MakeMain();
     DateScreenWindow& screen = OpenDateScreen(test.open);
     if (test.draw >= 0) Program().selected_draw = test.draw;
     Click(screen, 1020);

@@ -15,7 +15,7 @@
 
 #include "ops_expectations.h"
 #include "fixtures.h"
-#include "window_fixture.h"
+#include "folder_screens.h"
 #include "calendar/draw_calendar.h"
 #include "history/history_csv.h"
 #include "shell/lottery_window.h"
@@ -26,7 +26,7 @@
 namespace goldfinch {
 namespace {
 
-class DateSubScreens : public WindowTest {
+class DateSubScreens : public FolderWindowTest {
  protected:
   // A date screen of `state` with its selection, as its constructor and navigation leave
   // it, then its sub-screen opened over it as its button 1020 opens it.
@@ -34,14 +34,13 @@ class DateSubScreens : public WindowTest {
     const bool chart = date_state == kChartDateState;
     date_screen_ = new LotteryWindow(main_.get(), chart ? "Frequency Chart - Select Date"
                                                         : "Archives - Trend Graph Select Date",
-                                     chart ? "menu5" : "menu8", date_state);
-    Program().screen_state = date_state;
+                                     chart ? "menu5" : "menu8", screen::State{date_state});
     Program().selection_limit = Program().history.HistoryCount();
     Program().selected_draw = selected_draw;
     date_screen_->ShowOnTop();
     Settle();
 
-    const ScreenInfo* sub = ScreenByState(chart ? kChartState : kGraphState);
+    const ScreenInfo* sub = ScreenByState(screen::State{chart ? kChartState : kGraphState});
     EXPECT_NE(sub, nullptr);
     EXPECT_NE(sub->create, nullptr);
     LotteryWindow* opened = sub->create(date_screen_, QString::fromUtf8(sub->title.data(),
@@ -125,7 +124,7 @@ TEST_F(DateSubScreens, ChartWithFortyEqualCountsDrawsStubsAndOneTick) {
 TEST_F(DateSubScreens, ChartExitReturnsToTheChartDateScreenWithItsSelection) {
   LotteryWindow& chart = OpenSubScreen(kChartDateState, 700);
   Click(chart, kExitSubScreen);
-  EXPECT_EQ(Program().screen_state, kChartDateState);
+  EXPECT_EQ(screen::NumberOf(Program().screen_state), kChartDateState);
   EXPECT_EQ(Program().selected_draw, 700);
   EXPECT_EQ(LotteryWindow::TopWindow(), date_screen_);
 }
@@ -228,14 +227,14 @@ TEST_F(DateSubScreens, GraphNumberButtonsAndMenuChangeTheNumberAndRepaint) {
     EXPECT_FALSE(graph.BackingImage() == before) << step.number;
   }
   EXPECT_EQ(Program().selected_draw, 0);
-  EXPECT_EQ(Program().screen_state, kGraphState);
+  EXPECT_EQ(screen::NumberOf(Program().screen_state), kGraphState);
 }
 
 TEST_F(DateSubScreens, GraphExitReturnsToTheGraphDateScreenWithItsSelection) {
   LotteryWindow& graph = OpenSubScreen(kGraphDateState, 355);
   Click(graph, 1016);
   Click(graph, kExitSubScreen);
-  EXPECT_EQ(Program().screen_state, kGraphDateState);
+  EXPECT_EQ(screen::NumberOf(Program().screen_state), kGraphDateState);
   EXPECT_EQ(Program().selected_draw, 355);
   EXPECT_EQ(Program().selection_limit, 955);
   EXPECT_EQ(LotteryWindow::TopWindow(), date_screen_);

@@ -13,7 +13,7 @@
 
 #include "ops_expectations.h"
 #include "goldfinch_process.h"
-#include "window_fixture.h"
+#include "folder_screens.h"
 #include "canvas/colour.h"
 #include "generator/random_generator_stats.h"
 #include "random/random_source.h"
@@ -98,7 +98,7 @@ TEST(RandomNumberBoxes, BlocksShowTheDigitPictures) {
   }
 }
 
-class RandomGeneratorScreen : public WindowTest {
+class RandomGeneratorScreen : public FolderWindowTest {
  protected:
   LotteryWindow& OpenGenerator() {
     Click(*main_, command::kOpenRandomGenerator);
@@ -148,7 +148,7 @@ TEST_F(RandomGeneratorScreen, SetLastsAcrossClosingAndReopening) {
   Program().random_numbers = {12, 3, 40, 7, 25, 18};
   PaintOps(first);
   Click(first, command::kExit);
-  EXPECT_EQ(Program().screen_state, 0);
+  EXPECT_EQ(screen::NumberOf(Program().screen_state), 0);
   for (int command : {12, 109, 118}) EXPECT_TRUE(main_->IsCommandEnabled(command)) << command;
 
   LotteryWindow& again = OpenGenerator();

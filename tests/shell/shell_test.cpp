@@ -1,5 +1,5 @@
-// The shell driven through its real widgets on the offscreen platform: start-up values,
-// the screen state and its guards, the main menu's graying, the shared commands, the
+// The shell driven through its real widgets on the offscreen platform, over the fake
+// table of screens: the screen state and its guards, the main menu's graying, the shared commands, the
 // repaint and refresh paths, and the window stack that menu commands follow.
 #include <QCoreApplication>
 #include <QEvent>
@@ -8,9 +8,8 @@
 
 #include <gtest/gtest.h>
 
-#include "window_fixture.h"
+#include "fake_screens.h"
 #include "canvas/canvas.h"
-#include "history/history_block.h"
 #include "shell/command_ids.h"
 #include "shell/command_table.h"
 #include "shell/lottery_window.h"
@@ -19,7 +18,7 @@
 namespace goldfinch {
 namespace {
 
-class Shell : public WindowTest {
+class Shell : public FakeFrameTest {
  protected:
   bool MainMenuEnabled(bool enabled) {
     for (int command : {12, 109, 110, 111, 112, 113, 114, 115, 116, 117, 118}) {
@@ -29,13 +28,8 @@ class Shell : public WindowTest {
   }
 };
 
-TEST_F(Shell, StartUpValues) {
-  const ProgramState& program = Program();
-  EXPECT_EQ(program.screen_state, 0);
-  EXPECT_EQ(program.tested_number, 1);
-  EXPECT_TRUE(IsCompleteDraw(program.random_numbers));
-  EXPECT_EQ(program.history.RecentRow(209), Draw{});
-  EXPECT_EQ(program.history.HistoryCount(), 955);
+TEST_F(Shell, TheMainWindowStartsOnTopWithItsMenuEnabled) {
+  EXPECT_EQ(Program().screen_state, screen::kMain);
   EXPECT_EQ(LotteryWindow::TopWindow(), main_.get());
   EXPECT_TRUE(MainMenuEnabled(true));
 }
@@ -49,13 +43,13 @@ TEST_F(Shell, OpeningAScreenGraysTheMainMenuAndExitRestoresIt) {
   Click(*main_, 1000);
   LotteryWindow* screen = LotteryWindow::TopWindow();
   ASSERT_NE(screen, main_.get());
-  EXPECT_EQ(Program().screen_state, 1);
+  EXPECT_EQ(screen::NumberOf(Program().screen_state), 1);
   EXPECT_EQ(Program().time_period, 1);
-  EXPECT_EQ(screen->windowTitle(), "Frequency Analyzer");
+  EXPECT_EQ(screen->windowTitle(), "First Screen");
   EXPECT_TRUE(MainMenuEnabled(false));
 
   Click(*screen, command::kExit);
-  EXPECT_EQ(Program().screen_state, 0);
+  EXPECT_EQ(screen::NumberOf(Program().screen_state), 0);
   EXPECT_EQ(LotteryWindow::TopWindow(), main_.get());
   EXPECT_TRUE(MainMenuEnabled(true));
 }
@@ -67,7 +61,7 @@ TEST_F(Shell, MainButtonsActOnlyInStateZero) {
   Click(*main_, 1000);
   Click(*main_, 1001);
   EXPECT_EQ(LotteryWindow::TopWindow(), first);
-  EXPECT_EQ(Program().screen_state, 1);
+  EXPECT_EQ(screen::NumberOf(Program().screen_state), 1);
   Click(*main_, command::kExitProgram);
   EXPECT_TRUE(main_->isVisible());
   Click(*first, command::kExit);
@@ -82,14 +76,14 @@ TEST_F(Shell, AScreenRefusesToBeClosedByTheWindowManager) {
   Click(*main_, 1000);
   LotteryWindow* screen = LotteryWindow::TopWindow();
   EXPECT_FALSE(screen->close());
-  EXPECT_EQ(Program().screen_state, 1);
+  EXPECT_EQ(screen::NumberOf(Program().screen_state), 1);
   EXPECT_EQ(LotteryWindow::TopWindow(), screen);
 }
 
 TEST_F(Shell, NumberDownAndUpWrapThroughTheCommandTable) {
   Click(*main_, 1001);
   LotteryWindow* screen = LotteryWindow::TopWindow();
-  ASSERT_EQ(Program().screen_state, 2);
+  ASSERT_EQ(screen::NumberOf(Program().screen_state), 2);
   const struct {
     int start;
     int command;
@@ -121,17 +115,22 @@ TEST_F(Shell, TestedNumberCarriesOverAndTimePeriodStartsAtOne) {
   EXPECT_EQ(Program().tested_number, 17);
 }
 
+// A refresh of the windows below, as a screen's own command, and the number of the date
+// screens' refresh, which no window here may receive.
+constexpr int kOwnRefresh = 11116;
+constexpr int kDateScreenRefresh = 11115;
+
 // A window that counts its paints and draws a box over its whole client area.
 class CountingWindow : public LotteryWindow {
  public:
-  explicit CountingWindow(LotteryWindow* parent) : LotteryWindow(parent, "counting", "menu1", 11) {}
+  explicit CountingWindow(LotteryWindow* parent) : LotteryWindow(parent, "counting", "fake-screen", screen::State{11}) {}
   void Paint(Canvas& canvas) override {
     ++paints;
     canvas.DrawBox(0, 0, 640, 440, 1, colour);
     canvas.DrawLine(0, 200, 640, 200, PenStyle::Solid, 1, colour);
   }
   bool HandleOwnCommand(int command) override {
-    if (command != command::kRefreshPatterns) return false;
+    if (command != kOwnRefresh) return false;
     DrawNow([](Canvas& canvas) { canvas.DrawBox(600, 400, 610, 410, 1, Colour::Blue); });
     return true;
   }
@@ -171,7 +170,7 @@ TEST_F(Shell, SendRefreshDrawsAtOnceOnTheWindowOnTop) {
   auto* window = new CountingWindow(main_.get());
   window->ShowOnTop();
   Settle();
-  SendRefresh(command::kRefreshPatterns);
+  SendRefresh(kOwnRefresh);
   EXPECT_EQ(PixelAt(*window, 600, 400), QColor(0, 0, 255));
   EXPECT_EQ(window->paints, 1);
   delete window;
@@ -179,11 +178,11 @@ TEST_F(Shell, SendRefreshDrawsAtOnceOnTheWindowOnTop) {
 
 TEST_F(Shell, MenuCommandsGoToTheTopWindowThenUpToItsParents) {
   auto* parent = new CountingWindow(main_.get());
-  auto* child = new LotteryWindow(parent, "child", "menu1", 12);
+  auto* child = new LotteryWindow(parent, "child", "fake-screen", screen::State{12});
   ASSERT_EQ(LotteryWindow::TopWindow(), child);
   parent->ShowOnTop();
   Settle();
-  SendRefresh(command::kRefreshPatterns);
+  SendRefresh(kOwnRefresh);
   EXPECT_EQ(PixelAt(*parent, 600, 400), QColor(0, 0, 255));
   delete parent;
   EXPECT_EQ(LotteryWindow::TopWindow(), main_.get());
@@ -192,9 +191,9 @@ TEST_F(Shell, MenuCommandsGoToTheTopWindowThenUpToItsParents) {
 // A window of the frame that is no date screen and notes the date screen's refresh.
 class RefreshNotingWindow : public LotteryWindow {
  public:
-  explicit RefreshNotingWindow(LotteryWindow* parent) : LotteryWindow(parent, "noting", "menu1", 6) {}
+  explicit RefreshNotingWindow(LotteryWindow* parent) : LotteryWindow(parent, "noting", "fake-screen", screen::State{6}) {}
   bool HandleOwnCommand(int command) override {
-    if (command != command::kRefreshDateScreen) return false;
+    if (command != kDateScreenRefresh) return false;
     ++refreshes;
     return true;
   }

@@ -17,7 +17,7 @@
 #include "fixtures.h"
 #include "goldfinch_process.h"
 #include "ops_expectations.h"
-#include "window_fixture.h"
+#include "frame_fixture.h"
 #include "history/history_block.h"
 #include "history/history_csv.h"
 #include "program_instance.h"
@@ -35,9 +35,12 @@ struct RenderCase {
   std::string shows{};                        // a line the drawing must hold, if any
 };
 
-class ScreenOpsTest : public WindowTest {
+// Over the window fixture of the test's folder: WindowTest (the program) or
+// FolderWindowTest (one folder's screens).
+template <class WindowFixture>
+class ScreenOpsFixture : public WindowFixture {
  protected:
-  static std::string FullOps(LotteryWindow& screen) { return screen.DescribeFrame() + PaintOps(screen); }
+  static std::string FullOps(LotteryWindow& screen) { return screen.DescribeFrame() + WindowFixture::PaintOps(screen); }
 
   static void LoadDraws(const std::vector<Draw>& draws) {
     const std::vector<std::uint8_t> block = BlockFromDraws(draws);
@@ -62,11 +65,11 @@ class ScreenOpsTest : public WindowTest {
     const Outcome run = RunGoldfinch(test.arguments, data_dir);
     EXPECT_EQ(run.exit_code, 0) << what << ": " << run.err.toStdString();
 
-    main_.reset();
+    this->main_.reset();
     Settle();
-    main_ = std::make_unique<MainWindow>(Program(), BuiltInHistory());
+    this->main_ = this->MakeMain();
     if (test.sparse) LoadDraws(SparseDraws());
-    LotteryWindow& screen = Open(test.open);
+    LotteryWindow& screen = this->Open(test.open);
     Program().tested_number = test.number;
     Program().time_period = test.period;
     for (auto [x, y] : test.clicks) {

@@ -22,6 +22,11 @@
 #include "storage/saved_history.h"
 #include "shell/command_ids.h"
 #include "shell/menu_data.h"
+#include "shell/screen_table.h"
+#include "analyses/patterns_window.h"
+#include "analyses/skipping_habit_window.h"
+#include "datescreens/data_entry_window.h"
+#include "datescreens/date_screen_window.h"
 #include "program_instance.h"
 #include "window_fixture.h"
 
@@ -30,17 +35,9 @@ namespace {
 
 constexpr int kActionsPerSeed = 5000;
 
-// Every menu resource of the program: the main menu, menu0..menu9, menu_1..menu_3.
-std::vector<std::string> MenuResourceNames() {
-  std::vector<std::string> names{"menum"};
-  for (int screen = 0; screen <= 9; ++screen) names.push_back("menu" + std::to_string(screen));
-  for (int sub_screen = 1; sub_screen <= 3; ++sub_screen) names.push_back("menu_" + std::to_string(sub_screen));
-  return names;
-}
-
 std::vector<int> EveryMenuCommand() {
   std::vector<int> commands;
-  for (const std::string& name : MenuResourceNames()) {
+  for (std::string_view name : MenuResourceNames()) {
     for (const PopupData& popup : MenuNamed(name).popups) {
       for (const MenuItemData& item : popup.items) commands.push_back(item.command);
       for (const SubmenuData& submenu : popup.submenus) {
@@ -84,7 +81,7 @@ class MonkeyTest : public WindowTest, public testing::WithParamInterface<unsigne
   // One random action on the window on top; returns what it did, for the failure message.
   std::string Act() {
     LotteryWindow& top = *LotteryWindow::TopWindow();
-    const std::string on = " on screen " + std::to_string(top.ScreenStateOfWindow());
+    const std::string on = " on screen " + std::to_string(screen::NumberOf(top.ScreenStateOfWindow()));
     const int kind = Between(0, 99);
     if (kind < 40) {
       const QList<QPushButton*> buttons = top.ClientArea()->findChildren<QPushButton*>();
@@ -140,8 +137,8 @@ class MonkeyTest : public WindowTest, public testing::WithParamInterface<unsigne
     LotteryWindow* top = LotteryWindow::TopWindow();
     if (top == nullptr) return "no window is open";
     if (program.screen_state != top->ScreenStateOfWindow()) {
-      return "ScreenState is " + std::to_string(program.screen_state) + " but screen " +
-             std::to_string(top->ScreenStateOfWindow()) + " is on top";
+      return "ScreenState is " + std::to_string(screen::NumberOf(program.screen_state)) + " but screen " +
+             std::to_string(screen::NumberOf(top->ScreenStateOfWindow())) + " is on top";
     }
     if (program.tested_number < 1 || program.tested_number > 40) {
       return "TestedNumber is " + std::to_string(program.tested_number);
@@ -154,7 +151,7 @@ class MonkeyTest : public WindowTest, public testing::WithParamInterface<unsigne
     if (const Result<void> valid = CheckBlock(program.history.ToBlock()); !valid) {
       return "the history is not valid: " + valid.error();
     }
-    const bool main_on_top = program.screen_state == 0;
+    const bool main_on_top = program.screen_state == screen::kMain;
     if (main_->IsCommandEnabled(command::kAbout) != main_on_top) return "About is not grayed exactly while a screen is open";
     for (int help = command::kMainHelpFirst; help <= command::kMainHelpLast; ++help) {
       if (main_->IsCommandEnabled(help) != main_on_top) {

@@ -21,7 +21,7 @@
 #include "shell/command_ids.h"
 #include "shell/screen_states.h"
 #include "shell/screen_table.h"
-#include "shell/sub_screens.h"
+#include "shell/screen_table.h"
 
 namespace goldfinch {
 namespace {
@@ -134,20 +134,20 @@ TEST_F(WaylandSession, EveryScreenOpensAndClosesInTheOneWindow) {
   for (const ScreenInfo& screen : Screens()) {
     if (screen.state == screen::kMain || screen.create == nullptr) continue;
     SCOPED_TRACE(std::string(screen.title));
-    const SubScreenLink* sub = DateScreenOfSubScreen(screen.state);
-    const int opened = sub != nullptr ? sub->date_screen_state : screen.state;
+    const ScreenInfo* sub = OpenerOfSubScreen(screen.state);
+    const screen::State opened = sub != nullptr ? sub->state : screen.state;
     std::string answer = Command(command::OpenScreen(opened));
-    EXPECT_EQ(ScreenOf(answer), opened) << answer;
+    EXPECT_EQ(ScreenOf(answer), screen::NumberOf(opened)) << answer;
     if (sub != nullptr) {
       answer = Command(command::kOpenSubScreen);
-      EXPECT_EQ(ScreenOf(answer), screen.state) << answer;
+      EXPECT_EQ(ScreenOf(answer), screen::NumberOf(screen.state)) << answer;
       EXPECT_NE(answer.find(std::string(" title ") + std::string(screen.title)), std::string::npos) << answer;
-      EXPECT_EQ(ScreenOf(Command(command::kExitSubScreen)), opened);
+      EXPECT_EQ(ScreenOf(Command(command::kExitSubScreen)), screen::NumberOf(opened));
     } else {
       EXPECT_NE(answer.find(std::string(" title ") + std::string(screen.title)), std::string::npos) << answer;
     }
     EXPECT_EQ(SizeOf(answer), size) << "the window changed its size";
-    EXPECT_EQ(ScreenOf(Command(command::kExit)), screen::kMain);
+    EXPECT_EQ(ScreenOf(Command(command::kExit)), screen::NumberOf(screen::kMain));
   }
   Command(command::kExitProgram);
   ExpectProgramEndsWithStatusZero();
@@ -166,7 +166,7 @@ TEST_F(WaylandSession, AMaximiseOrFullScreenRequestLeavesTheProgramAliveAtItsSiz
       const std::string answer = Ask("state");
       return SizeOf(answer) == size && answer.find(" state 0 ") != std::string::npos;
     })) << "last answer: " << Ask("state");
-    EXPECT_EQ(ScreenOf(Command(command::kExit)), screen::kMain);
+    EXPECT_EQ(ScreenOf(Command(command::kExit)), screen::NumberOf(screen::kMain));
     QThread::msleep(500);
     EXPECT_EQ(program_.state(), QProcess::Running) << "the program ended";
   }

@@ -15,7 +15,7 @@
 #include "shell/menu_bar.h"
 #include "shell/screen_states.h"
 #include "shell/screen_table.h"
-#include "shell/sub_screens.h"
+#include "shell/screen_table.h"
 
 namespace goldfinch {
 namespace {
@@ -31,8 +31,8 @@ class XDesktop : public XServerSession {
     for (const ScreenInfo& screen : Screens()) {
       if (screen.state == screen::kMain || screen.create == nullptr) continue;
       SCOPED_TRACE(std::string(screen.title));
-      const SubScreenLink* sub = DateScreenOfSubScreen(screen.state);
-      const int opened = command::OpenScreen(sub != nullptr ? sub->date_screen_state : screen.state);
+      const ScreenInfo* sub = OpenerOfSubScreen(screen.state);
+      const int opened = command::OpenScreen(sub != nullptr ? sub->state : screen.state);
       ClickButton(origin_, *main_, opened);
       Click(*main_, opened);
       reference_screen_ = LotteryWindow::TopWindow();

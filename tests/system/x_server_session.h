@@ -438,7 +438,7 @@ class XServerSession : public WindowTest {
     Settle();
   }
 
-  void PressSaveNewDataAndExit() { PressOnFrontScreen(command::kSaveNewData); }
+  void PressSaveNewDataAndExit() { PressOnFrontScreen(kSaveNewData); }
 
   // A close of the program's window from outside the program, as the window manager's
   // close button sends it, whatever page it shows.

@@ -6,7 +6,7 @@
 
 #include "shell/screen_table.h"
 #include "shell/screen_states.h"
-#include "shell/sub_screens.h"
+#include "shell/screen_table.h"
 
 namespace goldfinch {
 namespace {
@@ -126,8 +126,8 @@ class XServerScreens : public XServerSession {
     for (const ScreenInfo& screen : Screens()) {
       if (screen.state == screen::kMain || screen.create == nullptr) continue;
       const std::string title(screen.title);
-      const SubScreenLink* sub = DateScreenOfSubScreen(screen.state);
-      const int opened = command::OpenScreen(sub != nullptr ? sub->date_screen_state : screen.state);
+      const ScreenInfo* sub = OpenerOfSubScreen(screen.state);
+      const int opened = command::OpenScreen(sub != nullptr ? sub->state : screen.state);
       ClickButton(origin_, *main_, opened);
       Click(*main_, opened);
       ExpectScreen(title);

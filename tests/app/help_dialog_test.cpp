@@ -85,7 +85,8 @@ constexpr const char* kDialogNames[] = {
 bool IsHelpOrAbout(int command) {
   if (command == command::kAbout) return true;
   if (command >= command::kMainHelpFirst && command <= command::kMainHelpLast) return true;
-  for (int sub_screen_help : command::kSubScreenHelp) {
+  // The Help items of the date screens and of their sub-screens.
+  for (int sub_screen_help : {1131, 1132, 1151, 1152, 1161, 1162}) {
     if (command == sub_screen_help) return true;
   }
   return false;
@@ -135,13 +136,14 @@ TEST(HelpCommands, OtherCommandsOpenNoDialog) {
   }
 }
 
-TEST(HelpCommands, EveryHelpCommandIsInTheCommandTable) {
+// A help command reaches its dialog only when no entry of the shared table takes it first.
+TEST(HelpCommands, NoEntryOfTheCommandTableTakesAHelpCommand) {
   for (const HelpItem& item : kHelpItems) {
-    bool served = false;
+    bool taken = false;
     for (const CommandEntry& entry : CommandTable()) {
-      served = served || (item.command >= entry.first && item.command <= entry.last);
+      taken = taken || (item.command >= entry.first && item.command <= entry.last);
     }
-    EXPECT_TRUE(served) << item.command;
+    EXPECT_FALSE(taken) << item.command;
   }
 }
 
@@ -185,12 +187,12 @@ class HelpDialogs : public WindowTest {
   // it is built, else a bare frame with that menu.
   LotteryWindow* WindowWithMenu(const HelpItem& item) {
     if (item.state == 0) return main_.get();
-    const ScreenInfo* screen = ScreenByState(item.state);
+    const ScreenInfo* screen = ScreenByState(screen::State{item.state});
     if (item.state <= 10 && screen != nullptr && screen->create != nullptr) {
       Click(*main_, command::kOpenFrequencyAnalyzer + item.state - 1);
       return LotteryWindow::TopWindow();
     }
-    bare_ = new LotteryWindow(main_.get(), QStringLiteral("frame"), item.menu, item.state);
+    bare_ = new LotteryWindow(main_.get(), QStringLiteral("frame"), item.menu, screen::State{item.state});
     bare_->show();
     Settle();
     return bare_;
@@ -225,7 +227,7 @@ TEST_F(HelpDialogs, EachHelpItemOpensItsDialogOwnedByItsWindow) {
     QAction* action = MenuItem(*window, item.item_text);
     ASSERT_NE(action, nullptr) << what;
     ASSERT_TRUE(action->isEnabled()) << what;
-    const int state = Program().screen_state;
+    const int state = screen::NumberOf(Program().screen_state);
 
     const bool opened = WithDialog([&] { action->trigger(); }, [&](HelpDialog& dialog) {
       EXPECT_EQ(dialog.windowTitle().toStdString(), item.caption) << what;
@@ -243,7 +245,7 @@ TEST_F(HelpDialogs, EachHelpItemOpensItsDialogOwnedByItsWindow) {
       EXPECT_FALSE(dialog.isVisible()) << what << ": OK did not close it";
     });
     EXPECT_TRUE(opened) << what << ": no dialog opened";
-    EXPECT_EQ(Program().screen_state, state) << what << ": closing a dialog changed the screen state";
+    EXPECT_EQ(screen::NumberOf(Program().screen_state), state) << what << ": closing a dialog changed the screen state";
     EXPECT_EQ(LotteryWindow::TopWindow(), window) << what;
     Leave(window);
   }
@@ -276,7 +278,7 @@ TEST_F(HelpDialogs, WindowsUnderTheDialogTakeNoInput) {
       QTest::mouseClick(window, Qt::LeftButton, {}, centre);
       QCoreApplication::processEvents();
     }
-    EXPECT_EQ(Program().screen_state, 0);
+    EXPECT_EQ(screen::NumberOf(Program().screen_state), 0);
     EXPECT_EQ(LotteryWindow::TopWindow(), main_.get());
     EXPECT_TRUE(main_->isVisible());
   }));
@@ -284,7 +286,7 @@ TEST_F(HelpDialogs, WindowsUnderTheDialogTakeNoInput) {
   QPushButton* button = main_->Button(1000);
   QTest::mouseClick(main_->windowHandle(), Qt::LeftButton, {}, button->mapTo(main_.get(), button->rect().center()));
   Settle();
-  EXPECT_EQ(Program().screen_state, 1);
+  EXPECT_EQ(screen::NumberOf(Program().screen_state), 1);
   Click(*LotteryWindow::TopWindow(), command::kExit);
 }
 
