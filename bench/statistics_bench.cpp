@@ -96,7 +96,7 @@ BENCHMARK(LoadHistory)->ArgsProduct({kBenchHistorySizes});
 
 void CheckHistoryBlock(benchmark::State& state) {
   const std::vector<std::uint8_t>& block = BenchHistoryBlock(state.range(0));
-  for (auto _ : state) benchmark::DoNotOptimize(ProblemWithBlock(block));
+  for (auto _ : state) benchmark::DoNotOptimize(CheckBlock(block).has_value());
 }
 BENCHMARK(CheckHistoryBlock)->ArgsProduct({kBenchHistorySizes});
 

@@ -3,9 +3,9 @@
 #include "analyses/frequency_analyzer_window.h"
 
 #include "analyses/frequency_stats.h"
-#include "analyses/number_bar_chart.h"
-#include "analyses/period_buttons.h"
-#include "analyses/text_format.h"
+#include "charts/number_bar_chart.h"
+#include "charts/period_buttons.h"
+#include "charts/text_format.h"
 #include "canvas/canvas.h"
 #include "shell/program_state.h"
 #include "shell/screen_states.h"

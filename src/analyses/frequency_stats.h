@@ -7,9 +7,9 @@
 #include <string_view>
 #include <vector>
 
-#include "analyses/bar_geometry.h"
-#include "analyses/count_axis.h"
-#include "analyses/periods.h"
+#include "charts/bar_geometry.h"
+#include "charts/count_axis.h"
+#include "charts/periods.h"
 
 namespace goldfinch {
 

@@ -2,9 +2,9 @@
 // a 0 to 10 axis of 33 pixels a unit.
 #include "analyses/overdue_chart_window.h"
 
-#include "analyses/number_bar_chart.h"
+#include "charts/number_bar_chart.h"
 #include "analyses/overdue_stats.h"
-#include "analyses/text_format.h"
+#include "charts/text_format.h"
 #include "canvas/canvas.h"
 #include "shell/command_ids.h"
 #include "shell/program_state.h"

@@ -1,7 +1,7 @@
 // The marks of the Patterns strip.
 #include "analyses/patterns_stats.h"
 
-#include "analyses/text_format.h"
+#include "charts/text_format.h"
 
 namespace goldfinch {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "analyses/periods.h"
+#include "charts/periods.h"
 
 namespace goldfinch {
 

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "analyses/regression_stats.h"
-#include "analyses/text_format.h"
+#include "charts/text_format.h"
 #include "canvas/canvas.h"
 #include "shell/command_ids.h"
 #include "shell/program_state.h"

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "analyses/text_format.h"
+#include "charts/text_format.h"
 
 namespace goldfinch {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "analyses/periods.h"
+#include "charts/periods.h"
 
 namespace goldfinch {
 

@@ -9,7 +9,7 @@
 #include <span>
 #include <string_view>
 
-#include "analyses/periods.h"
+#include "charts/periods.h"
 
 namespace goldfinch {
 

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "analyses/skipping_habit_stats.h"
-#include "analyses/text_format.h"
+#include "charts/text_format.h"
 #include "canvas/canvas.h"
 #include "shell/command_ids.h"
 #include "shell/command_table.h"

@@ -5,13 +5,15 @@
 #include <QEvent>
 
 #include <cstdio>
+#include <memory>
 
-#include "history/instance_lock.h"
-#include "history/save_leftovers.h"
-#include "history/saved_history.h"
+#include "app/application.h"
+#include "app/screen_registry.h"
+#include "storage/instance_lock.h"
+#include "storage/save_leftovers.h"
+#include "storage/saved_history.h"
 #include "canvas/screen_font.h"
 #include "resources/resources_init.h"
-#include "app/command_line.h"
 #include "app/end_on_signal.h"
 #include "app/first_paint_report.h"
 #include "app/running_instance.h"
@@ -95,6 +97,13 @@ int RunGui(const char* program_name, const std::vector<std::string>& qt_argument
   const EndOnSignals end_on_signals([&main] { main.close(); });
   if (loaded.message) TellUser(&main, *loaded.message);
   return app.exec();
+}
+
+ProgramParts ApplicationParts() {
+  return {ProgramScreens(), RunGui,
+          [](ProgramState& state, std::span<const std::uint8_t> history_block) -> std::unique_ptr<LotteryWindow> {
+            return std::make_unique<MainWindow>(state, history_block);
+          }};
 }
 
 }  // namespace goldfinch

@@ -1,8 +1,8 @@
 // The goldfinch executable.
-#include "app/command_line.h"
+#include "app/application.h"
 #include "app/screen_registry.h"
 
 int main(int argc, char** argv) {
   goldfinch::InstallProgramScreens();
-  return goldfinch::RunProgram(argc, argv);
+  return goldfinch::RunProgram(argc, argv, goldfinch::ApplicationParts());
 }

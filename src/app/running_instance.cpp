@@ -8,7 +8,7 @@
 
 #include <unistd.h>
 
-#include "history/saved_history.h"
+#include "storage/saved_history.h"
 #include "shell/command_table.h"
 #include "shell/lottery_window.h"
 #include "shell/program_state.h"

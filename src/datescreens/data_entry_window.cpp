@@ -2,7 +2,7 @@
 // and the grid of Paint, the refresh that each click on the grid runs, and the save.
 #include "datescreens/data_entry_window.h"
 
-#include "analyses/text_format.h"
+#include "charts/text_format.h"
 #include "calendar/draw_calendar.h"
 #include "canvas/canvas.h"
 #include "datescreens/data_entry_stats.h"

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "analyses/text_format.h"
+#include "charts/text_format.h"
 #include "calendar/draw_calendar.h"
 #include "shell/command_ids.h"
 

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <type_traits>
 
-#include "analyses/bar_geometry.h"
+#include "charts/bar_geometry.h"
 
 namespace goldfinch {
 

@@ -8,8 +8,8 @@
 #include <span>
 #include <vector>
 
-#include "analyses/count_axis.h"
-#include "analyses/periods.h"
+#include "charts/count_axis.h"
+#include "charts/periods.h"
 #include "history/draw.h"
 
 namespace goldfinch {

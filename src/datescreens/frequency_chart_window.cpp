@@ -5,9 +5,9 @@
 #include <string>
 #include <string_view>
 
-#include "analyses/bar_geometry.h"
-#include "analyses/number_bar_chart.h"
-#include "analyses/text_format.h"
+#include "charts/bar_geometry.h"
+#include "charts/number_bar_chart.h"
+#include "charts/text_format.h"
 #include "calendar/draw_calendar.h"
 #include "canvas/canvas.h"
 #include "datescreens/frequency_chart_stats.h"

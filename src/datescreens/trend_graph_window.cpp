@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "analyses/text_format.h"
+#include "charts/text_format.h"
 #include "canvas/canvas.h"
 #include "datescreens/trend_graph_stats.h"
 #include "shell/command_ids.h"

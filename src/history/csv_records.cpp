@@ -63,9 +63,9 @@ void OnRecordEnd(int, void* context) {
   collector.record_open = false;
 }
 
-std::string AtLine(int line, const std::string& what) { return "line " + std::to_string(line) + ": " + what; }
+Failure AtLine(int line, const std::string& what) { return {"line " + std::to_string(line) + ": " + what}; }
 
-std::string ProblemOf(csv_parser& parser, int line, bool at_end) {
+Failure ProblemOf(csv_parser& parser, int line, bool at_end) {
   if (csv_error(&parser) != CSV_EPARSE) return AtLine(line, "the file cannot be read: out of memory");
   if (at_end) return AtLine(line, "a quoted field is not closed by the end of the file");
   return AtLine(line, "a double quote is out of place (a field in quotes must be quoted whole, "

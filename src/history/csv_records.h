@@ -7,8 +7,9 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
-#include <variant>
 #include <vector>
+
+#include "base/result.h"
 
 namespace goldfinch {
 
@@ -30,7 +31,7 @@ struct CsvRecords {
 };
 
 // A message for the user naming the line at fault, or the records.
-using CsvRecordsResult = std::variant<CsvRecords, std::string>;
+using CsvRecordsResult = Result<CsvRecords>;
 
 // The separators that the first line holding anything has outside quotes, of comma,
 // semicolon and tab, the most frequent first (on a tie comma, then semicolon); a comma

@@ -40,35 +40,35 @@ std::size_t BlockSizeFor(int history_count) {
   return static_cast<std::size_t>(kHeaderAndRingRecords + history_count) * kRecordSize;
 }
 
-std::optional<std::string> ProblemWithBlock(std::span<const std::uint8_t> block) {
+Result<void> CheckBlock(std::span<const std::uint8_t> block) {
   if (block.size() < static_cast<std::size_t>(kRecordSize)) {
-    return "it is " + LengthText(block.size()) +
-           " long, too short to hold even the header of a history";
+    return Failure{"it is " + LengthText(block.size()) +
+                   " long, too short to hold even the header of a history"};
   }
   const int count_low = block[0];
   const int count_high = block[1];
   if (count_low > kRingSize) {
-    return "its header names ring slot " + std::to_string(count_low) +
-           " for the newest draw, but the ring has only " + std::to_string(kRingSize) + " slots";
+    return Failure{"its header names ring slot " + std::to_string(count_low) +
+                   " for the newest draw, but the ring has only " + std::to_string(kRingSize) + " slots"};
   }
   const int count = count_low + kRingSize * count_high;
   if (count < kRingSize) {
-    return "its header gives " + std::to_string(count) + " draws, fewer than the " +
-           std::to_string(kRingSize) + " every history holds";
+    return Failure{"its header gives " + std::to_string(count) + " draws, fewer than the " +
+                   std::to_string(kRingSize) + " every history holds"};
   }
   if (count > kMaxHistoryCount) {
-    return "its header gives " + std::to_string(count) + " draws, more than the " +
-           std::to_string(kMaxHistoryCount) + " the draw calendar covers";
+    return Failure{"its header gives " + std::to_string(count) + " draws, more than the " +
+                   std::to_string(kMaxHistoryCount) + " the draw calendar covers"};
   }
   if (block.size() != BlockSizeFor(count)) {
-    return "it is " + LengthText(block.size()) + " long, but a history of " +
-           std::to_string(count) + " draws takes " + std::to_string(BlockSizeFor(count)) + " bytes";
+    return Failure{"it is " + LengthText(block.size()) + " long, but a history of " +
+                   std::to_string(count) + " draws takes " + std::to_string(BlockSizeFor(count)) + " bytes"};
   }
   for (int i = 0; i < count; ++i) {
     const Draw draw = DrawOfRecord(block, kHeaderAndRingRecords + i);
     if (!IsCompleteDraw(draw)) {
-      return "draw " + std::to_string(i) + " holds " + NumbersText(draw) +
-             ", not six different numbers from 1 to " + std::to_string(kHighestNumber);
+      return Failure{"draw " + std::to_string(i) + " holds " + NumbersText(draw) +
+                     ", not six different numbers from 1 to " + std::to_string(kHighestNumber)};
     }
   }
   // Each of the latest draws must sit in its ring slot exactly as in the archive, because
@@ -76,12 +76,12 @@ std::optional<std::string> ProblemWithBlock(std::span<const std::uint8_t> block)
   for (int i = count - kRingSize; i < count; ++i) {
     const int slot = i % kRingSize + 1;
     if (DrawOfRecord(block, slot) != DrawOfRecord(block, kHeaderAndRingRecords + i)) {
-      return "ring slot " + std::to_string(slot) + " holds " + NumbersText(DrawOfRecord(block, slot)) +
-             ", but draw " + std::to_string(i) + ", which it should repeat, is " +
-             NumbersText(DrawOfRecord(block, kHeaderAndRingRecords + i));
+      return Failure{"ring slot " + std::to_string(slot) + " holds " + NumbersText(DrawOfRecord(block, slot)) +
+                     ", but draw " + std::to_string(i) + ", which it should repeat, is " +
+                     NumbersText(DrawOfRecord(block, kHeaderAndRingRecords + i))};
     }
   }
-  return std::nullopt;
+  return {};
 }
 
 }  // namespace goldfinch

@@ -10,6 +10,8 @@
 #include <span>
 #include <string>
 
+#include "base/result.h"
+
 namespace goldfinch {
 
 inline constexpr int kRecordSize = 6;
@@ -20,11 +22,11 @@ inline constexpr std::array<std::uint8_t, 4> kShippedHeaderTail{65, 3, 6, 3};
 // The size in bytes of a block holding history_count draws.
 std::size_t BlockSizeFor(int history_count);
 
-// Why a block cannot be loaded, as a sentence fragment for the user ("it is 12 bytes
-// long, ..."); empty optional when it is valid: the size matches its count, the count is
+// Whether a block can be loaded: it can when the size matches its count, the count is
 // 208..9604, every archived draw is six different numbers 1..40, and every ring slot
-// repeats the archived draw it holds.
-std::optional<std::string> ProblemWithBlock(std::span<const std::uint8_t> block);
+// repeats the archived draw it holds; else a failure with a sentence fragment for the
+// user ("it is 12 bytes long, ...").
+Result<void> CheckBlock(std::span<const std::uint8_t> block);
 
 // The shipped history, embedded at build time.
 std::span<const std::uint8_t> BuiltInHistory();

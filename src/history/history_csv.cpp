@@ -20,7 +20,7 @@ namespace {
 
 constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
 
-std::string AtLine(int line, const std::string& what) { return "line " + std::to_string(line) + ": " + what; }
+Failure AtLine(int line, const std::string& what) { return {"line " + std::to_string(line) + ": " + what}; }
 
 struct ReadRows {
   std::vector<HistoryRow> rows;
@@ -28,13 +28,13 @@ struct ReadRows {
 };
 
 // Every data row read on its own, the first fault in the file's order refused.
-std::variant<ReadRows, std::string> ReadAllRows(std::span<const CsvRecord> records, const HistoryColumns& columns) {
+Result<ReadRows> ReadAllRows(std::span<const CsvRecord> records, const HistoryColumns& columns) {
   ReadRows read;
   read.rows.reserve(records.size());
   for (const CsvRecord& record : records) {
-    std::variant<HistoryRow, std::string> row = ReadHistoryRow(record, columns);
-    if (auto* problem = std::get_if<std::string>(&row)) return std::move(*problem);
-    HistoryRow& kept = read.rows.emplace_back(std::get<HistoryRow>(row));
+    Result<HistoryRow> row = ReadHistoryRow(record, columns);
+    if (!row) return row.failure();
+    HistoryRow& kept = read.rows.emplace_back(std::move(row).value());
     if (kept.date && kept.date->form == WrittenDate::Form::kSlashed) {
       read.slashed_dates.push_back({kept.line, kept.date_text, *kept.date});
     }
@@ -62,9 +62,7 @@ HistoryReadSummary SummaryOf(const std::vector<HistoryRow>& rows, const CsvRecor
 std::optional<char> HeaderSeparator(std::string_view text) {
   for (char separator : CsvSeparatorsOf(text)) {
     const CsvRecordsResult first = ReadCsvRecords(text, separator, 0);
-    const auto* read = std::get_if<CsvRecords>(&first);
-    if (read != nullptr && !read->records.empty() &&
-        std::holds_alternative<HistoryColumns>(HistoryColumnsOf(read->records.front(), separator))) {
+    if (first && !first->records.empty() && HistoryColumnsOf(first->records.front(), separator).has_value()) {
       return separator;
     }
   }
@@ -74,18 +72,20 @@ std::optional<char> HeaderSeparator(std::string_view text) {
 // The records after the header made a history, or the first fault.
 HistoryCsvResult HistoryOfRecords(const CsvRecords& read, const HistoryReadOptions& options) {
   const CsvRecord& header = read.records.front();
-  std::variant<HistoryColumns, std::string> found = HistoryColumnsOf(header, read.separator);
-  if (auto* problem = std::get_if<std::string>(&found)) return std::move(*problem);
-  const HistoryColumns& columns = std::get<HistoryColumns>(found);
+  const Result<HistoryColumns> found = HistoryColumnsOf(header, read.separator);
+  if (!found) return found.failure();
+  const HistoryColumns& columns = *found;
 
-  std::variant<ReadRows, std::string> all = ReadAllRows(std::span(read.records).subspan(1), columns);
-  if (auto* problem = std::get_if<std::string>(&all)) return std::move(*problem);
-  ReadRows& rows = std::get<ReadRows>(all);
-  std::variant<DateOrder, std::string> order = DateOrderOfFile(rows.slashed_dates, options.date_order);
-  if (auto* problem = std::get_if<std::string>(&order)) return std::move(*problem);
+  Result<ReadRows> all = ReadAllRows(std::span(read.records).subspan(1), columns);
+  if (!all) return all.failure();
+  ReadRows& rows = *all;
+  const Result<DateOrder> order = DateOrderOfFile(rows.slashed_dates, options.date_order);
+  if (!order) return order.failure();
   const bool by_index = columns.index.has_value();
-  if (auto problem = FindDrawIndexes(rows.rows, by_index, std::get<DateOrder>(order))) return std::move(*problem);
-  if (auto problem = ProblemWithRowOrder(rows.rows, by_index)) return std::move(*problem);
+  if (Result<void> found_indexes = FindDrawIndexes(rows.rows, by_index, *order); !found_indexes) {
+    return found_indexes.failure();
+  }
+  if (Result<void> in_order = ProblemWithRowOrder(rows.rows, by_index); !in_order) return in_order.failure();
 
   if (static_cast<int>(rows.rows.size()) < kRingSize) {
     const int after = (rows.rows.empty() ? header.line : rows.rows.back().line) + 1;
@@ -107,8 +107,8 @@ HistoryCsvResult ParseHistoryCsv(std::string_view text, const HistoryReadOptions
   // Without a separator that makes a header, the most frequent one names the fault.
   const char separator = HeaderSeparator(text).value_or(CsvSeparatorsOf(text).front());
   CsvRecordsResult read = ReadCsvRecords(text, separator, 1 + static_cast<std::size_t>(kMaxHistoryCount));
-  if (auto* problem = std::get_if<std::string>(&read)) return std::move(*problem);
-  const CsvRecords& records = std::get<CsvRecords>(read);
+  if (!read) return read.failure();
+  const CsvRecords& records = *read;
   if (records.records.empty()) {
     return AtLine(1, "the file is empty, but a header naming the columns must come first, such as " +
                          std::string(kHistoryCsvHeader));
@@ -167,7 +167,7 @@ std::string HistoryCsvText(std::span<const Draw> draws) {
 
 std::vector<std::uint8_t> BlockFromDraws(const std::vector<Draw>& draws) {
   const int count = static_cast<int>(draws.size());
-  // Without a full ring there is no block; an empty one is refused by ProblemWithBlock.
+  // Without a full ring there is no block; an empty one is refused by CheckBlock.
   if (count < kRingSize || count > kMaxHistoryCount) return {};
   const int newest_slot = HistoryStore::RingSlotOf(count - 1);
 

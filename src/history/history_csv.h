@@ -10,9 +10,9 @@
 #include <span>
 #include <string>
 #include <string_view>
-#include <variant>
 #include <vector>
 
+#include "base/result.h"
 #include "history/draw.h"
 #include "history/history_read_summary.h"
 #include "history/written_dates.h"
@@ -33,7 +33,7 @@ struct CsvHistory {
 };
 
 // The history, or a message for the user that names the line at fault (and the field).
-using HistoryCsvResult = std::variant<CsvHistory, std::string>;
+using HistoryCsvResult = Result<CsvHistory>;
 
 // Reads UTF-8 text with an optional byte order mark, quoted fields, blanks around fields,
 // LF, CRLF or CR line ends and blank lines; separated by commas, semicolons or tabs, as

@@ -20,7 +20,7 @@ std::string Normalised(std::string_view name) {
   return result;
 }
 
-std::string AtLine(int line, const std::string& what) { return "line " + std::to_string(line) + ": " + what; }
+Failure AtLine(int line, const std::string& what) { return {"line " + std::to_string(line) + ": " + what}; }
 
 std::string RoleWords(int role) {
   if (role == kIndexColumn) return "the index";
@@ -58,7 +58,7 @@ int HistoryColumnRole(std::string_view name) {
   return 0;
 }
 
-std::variant<HistoryColumns, std::string> HistoryColumnsOf(const CsvRecord& header, char separator) {
+Result<HistoryColumns> HistoryColumnsOf(const CsvRecord& header, char separator) {
   HistoryColumns columns;
   columns.header_fields = header.fields.size();
   // Where each role was found: [0] index, [1] date, [1 + k] number k.

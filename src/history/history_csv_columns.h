@@ -9,9 +9,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <variant>
 #include <vector>
 
+#include "base/result.h"
 #include "history/csv_records.h"
 #include "history/draw.h"
 
@@ -33,7 +33,7 @@ int HistoryColumnRole(std::string_view name);
 
 // The columns the header names, or a message naming the header's line: a column missing,
 // or two columns for one thing.
-std::variant<HistoryColumns, std::string> HistoryColumnsOf(const CsvRecord& header, char separator);
+Result<HistoryColumns> HistoryColumnsOf(const CsvRecord& header, char separator);
 
 // True when the position holds the index, the date or a number.
 bool IsUsedColumn(const HistoryColumns& columns, std::size_t position);

@@ -14,7 +14,7 @@ namespace {
 // Longer digit runs cannot be an index or a number and would overflow an int.
 constexpr std::size_t kMaxDigits = 9;
 
-std::string AtLine(int line, const std::string& what) { return "line " + std::to_string(line) + ": " + what; }
+Failure AtLine(int line, const std::string& what) { return {"line " + std::to_string(line) + ": " + what}; }
 
 // A plain unsigned decimal number, or -1.
 int ParseNumber(std::string_view field) {
@@ -29,7 +29,7 @@ int ParseNumber(std::string_view field) {
 
 // A line may leave off columns after those the history uses, and may end in empty
 // fields (a separator at the end), but holds no values beyond the header.
-std::optional<std::string> ProblemWithFieldCount(const CsvRecord& record, const HistoryColumns& columns) {
+Result<void> ProblemWithFieldCount(const CsvRecord& record, const HistoryColumns& columns) {
   const std::size_t count = record.fields.size();
   bool fits = true;
   for (std::size_t position = count; position < columns.header_fields; ++position) {
@@ -38,12 +38,12 @@ std::optional<std::string> ProblemWithFieldCount(const CsvRecord& record, const 
   for (std::size_t position = columns.header_fields; position < count; ++position) {
     fits = fits && record.fields[position].empty();
   }
-  if (fits) return std::nullopt;
+  if (fits) return {};
   return AtLine(record.line, "the line has " + std::to_string(count) + (count == 1 ? " field" : " fields") +
                                  ", not " + std::to_string(columns.header_fields));
 }
 
-std::optional<std::string> ReadNumbers(const CsvRecord& record, const HistoryColumns& columns, Draw& draw) {
+Result<void> ReadNumbers(const CsvRecord& record, const HistoryColumns& columns, Draw& draw) {
   for (int n = 0; n < kNumbersPerDraw; ++n) {
     const std::string& field = record.fields[columns.numbers[static_cast<std::size_t>(n)]];
     const std::string name = "n" + std::to_string(n + 1);
@@ -56,11 +56,11 @@ std::optional<std::string> ReadNumbers(const CsvRecord& record, const HistoryCol
     draw[static_cast<std::size_t>(n)] = static_cast<std::uint8_t>(number);
   }
   if (!IsCompleteDraw(draw)) return AtLine(record.line, "the six numbers are not all different");
-  return std::nullopt;
+  return {};
 }
 
 // Why a date that is a day of the calendar holds no draw, with the draws nearest to it.
-std::string OffScheduleProblem(const HistoryRow& row, const CalendarDay& day) {
+Failure OffScheduleProblem(const HistoryRow& row, const CalendarDay& day) {
   const int before = DrawsBeforeDay(day.year, day.month, day.day);
   const std::string date = "the date " + QuotedFileText(row.date_text);
   if (before == 0) return AtLine(row.line, date + " is before the game's first draw, on " + IsoDateOfDraw(0));
@@ -74,14 +74,14 @@ std::string OffScheduleProblem(const HistoryRow& row, const CalendarDay& day) {
 std::string DateOfDraw(int draw_index) { return "the draw of " + IsoDateOfDraw(draw_index); }
 
 // The row holds the file's first or oldest date, and it is not the first draw's.
-std::string MissingFirstDraw(const HistoryRow& row, const std::string& which) {
+Failure MissingFirstDraw(const HistoryRow& row, const std::string& which) {
   return AtLine(row.line, DateOfDraw(0) + " is missing: a history starts at the game's first draw, and the file's " +
                               which + " date is " + IsoDateOfDraw(row.draw_index));
 }
 
 // Why row k, which does not hold the draw `expected` where the file's order puts it,
 // breaks a file whose dates say which draw each row holds.
-std::string DateSequenceProblem(const std::vector<HistoryRow>& rows, std::size_t k, int expected, bool newest_first) {
+Failure DateSequenceProblem(const std::vector<HistoryRow>& rows, std::size_t k, int expected, bool newest_first) {
   const HistoryRow& row = rows[k];
   if (k == 0) return MissingFirstDraw(row, "first");
   const HistoryRow& previous = rows[k - 1];
@@ -106,11 +106,11 @@ std::string DateSequenceProblem(const std::vector<HistoryRow>& rows, std::size_t
 // it: a file sorted by something else than the date (or shuffled) is said to be so,
 // rather than said to miss a draw that is there further on. Equal dates are left to the
 // message of a draw given twice.
-std::optional<std::string> FirstLineOutOfDateOrder(const std::vector<HistoryRow>& rows) {
+Result<void> FirstLineOutOfDateOrder(const std::vector<HistoryRow>& rows) {
   int direction = 0;
   for (std::size_t k = 1; k < rows.size(); ++k) {
     const int step = rows[k].draw_index - rows[k - 1].draw_index;
-    if (step == 0) return std::nullopt;
+    if (step == 0) return {};
     const int sign = step > 0 ? 1 : -1;
     if (direction == 0) direction = sign;
     if (sign == direction) continue;
@@ -120,13 +120,13 @@ std::optional<std::string> FirstLineOutOfDateOrder(const std::vector<HistoryRow>
                                     IsoDateOfDraw(previous.draw_index) + "), but the lines before it run " +
                                     (direction > 0 ? "oldest first" : "newest first"));
   }
-  return std::nullopt;
+  return {};
 }
 
 }  // namespace
 
-std::variant<HistoryRow, std::string> ReadHistoryRow(const CsvRecord& record, const HistoryColumns& columns) {
-  if (std::optional<std::string> problem = ProblemWithFieldCount(record, columns)) return *problem;
+Result<HistoryRow> ReadHistoryRow(const CsvRecord& record, const HistoryColumns& columns) {
+  if (Result<void> fields = ProblemWithFieldCount(record, columns); !fields) return fields.failure();
   HistoryRow row;
   row.line = record.line;
   if (columns.index) {
@@ -146,11 +146,11 @@ std::variant<HistoryRow, std::string> ReadHistoryRow(const CsvRecord& record, co
   } else if (!columns.index) {
     return AtLine(row.line, "the date is empty, and without an index column only the date tells which draw it is");
   }
-  if (std::optional<std::string> problem = ReadNumbers(record, columns, row.draw)) return *problem;
+  if (Result<void> numbers = ReadNumbers(record, columns, row.draw); !numbers) return numbers.failure();
   return row;
 }
 
-std::optional<std::string> FindDrawIndexes(std::vector<HistoryRow>& rows, bool by_index, DateOrder order) {
+Result<void> FindDrawIndexes(std::vector<HistoryRow>& rows, bool by_index, DateOrder order) {
   for (HistoryRow& row : rows) {
     if (by_index && *row.index > kMaxDrawIndex) {
       return AtLine(row.line, "the index " + std::to_string(*row.index) + " is past " +
@@ -169,13 +169,13 @@ std::optional<std::string> FindDrawIndexes(std::vector<HistoryRow>& rows, bool b
     if (!on_day) return OffScheduleProblem(row, *day);
     row.draw_index = *on_day;
   }
-  return std::nullopt;
+  return {};
 }
 
-std::optional<std::string> ProblemWithRowOrder(const std::vector<HistoryRow>& rows, bool by_index) {
-  if (rows.empty()) return std::nullopt;
+Result<void> ProblemWithRowOrder(const std::vector<HistoryRow>& rows, bool by_index) {
+  if (rows.empty()) return {};
   if (!by_index) {
-    if (std::optional<std::string> unsorted = FirstLineOutOfDateOrder(rows)) return unsorted;
+    if (Result<void> sorted = FirstLineOutOfDateOrder(rows); !sorted) return sorted;
   }
   const bool newest_first = rows.size() >= 2 && rows[1].draw_index < rows[0].draw_index;
   const int step = newest_first ? -1 : 1;
@@ -190,7 +190,7 @@ std::optional<std::string> ProblemWithRowOrder(const std::vector<HistoryRow>& ro
     return DateSequenceProblem(rows, k, expected, newest_first);
   }
   const HistoryRow& last = rows.back();
-  if (!newest_first || last.draw_index == 0) return std::nullopt;
+  if (!newest_first || last.draw_index == 0) return {};
   if (by_index) {
     return AtLine(last.line, "the index is " + std::to_string(last.draw_index) +
                                  ", but a history goes down to the first draw, index 0");

@@ -6,9 +6,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <variant>
 #include <vector>
 
+#include "base/result.h"
 #include "history/csv_records.h"
 #include "history/draw.h"
 #include "history/history_csv_columns.h"
@@ -26,13 +26,13 @@ struct HistoryRow {
 };
 
 // The row, or a message naming its line and field.
-std::variant<HistoryRow, std::string> ReadHistoryRow(const CsvRecord& record, const HistoryColumns& columns);
+Result<HistoryRow> ReadHistoryRow(const CsvRecord& record, const HistoryColumns& columns);
 
 // Sets every row's draw_index from its index, or from its date read in `order`, and
 // checks that a given date is a draw's date; a message naming the first line at fault.
-std::optional<std::string> FindDrawIndexes(std::vector<HistoryRow>& rows, bool by_index, DateOrder order);
+Result<void> FindDrawIndexes(std::vector<HistoryRow>& rows, bool by_index, DateOrder order);
 
 // Whether the rows hold the draws from the first on, each once, oldest or newest first.
-std::optional<std::string> ProblemWithRowOrder(const std::vector<HistoryRow>& rows, bool by_index);
+Result<void> ProblemWithRowOrder(const std::vector<HistoryRow>& rows, bool by_index);
 
 }  // namespace goldfinch

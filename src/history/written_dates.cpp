@@ -56,7 +56,7 @@ std::optional<WrittenDate> DateOf(std::string_view text, char separator, bool ye
 
 bool Fits(const WrittenDate& date, DateOrder order) { return DayOfWrittenDate(date, order).has_value(); }
 
-std::string AtLine(int line, const std::string& what) { return "line " + std::to_string(line) + ": " + what; }
+Failure AtLine(int line, const std::string& what) { return {"line " + std::to_string(line) + ": " + what}; }
 
 std::string_view OrderWords(DateOrder order) {
   return order == DateOrder::kDayFirst ? "day first" : "month first";
@@ -76,7 +76,7 @@ const SlashedDate* DecisiveDate(std::span<const SlashedDate> dates) {
 }
 
 // The order the user asked for, when every date fits it.
-std::variant<DateOrder, std::string> FitsAskedOrder(std::span<const SlashedDate> dates, DateOrder asked) {
+Result<DateOrder> FitsAskedOrder(std::span<const SlashedDate> dates, DateOrder asked) {
   for (const SlashedDate& date : dates) {
     if (!Fits(date.date, asked)) {
       return AtLine(date.line, "the date " + QuotedFileText(date.text) + " cannot be read " +
@@ -119,8 +119,7 @@ std::optional<CalendarDay> DayOfWrittenDate(const WrittenDate& date, DateOrder o
   return day;
 }
 
-std::variant<DateOrder, std::string> DateOrderOfFile(std::span<const SlashedDate> dates,
-                                                     std::optional<DateOrder> asked) {
+Result<DateOrder> DateOrderOfFile(std::span<const SlashedDate> dates, std::optional<DateOrder> asked) {
   for (const SlashedDate& date : dates) {
     if (!Fits(date.date, DateOrder::kDayFirst) && !Fits(date.date, DateOrder::kMonthFirst)) {
       return AtLine(date.line, "the date " + QuotedFileText(date.text) + " is no day of the calendar");

@@ -10,7 +10,8 @@
 #include <span>
 #include <string>
 #include <string_view>
-#include <variant>
+
+#include "base/result.h"
 
 namespace goldfinch {
 
@@ -57,7 +58,7 @@ struct SlashedDate {
 // show. A message naming the first line that fits no order, or not the one the file or
 // the user gives, or, when neither tells, the first ambiguous date; slashed dates with a
 // two-digit year are read only when the file's own dates tell the order.
-std::variant<DateOrder, std::string> DateOrderOfFile(std::span<const SlashedDate> dates,
+Result<DateOrder> DateOrderOfFile(std::span<const SlashedDate> dates,
                                                      std::optional<DateOrder> asked);
 
 }  // namespace goldfinch

@@ -8,7 +8,7 @@
 #include <numeric>
 
 #include "analyses/overdue_stats.h"
-#include "analyses/periods.h"
+#include "charts/periods.h"
 #include "report/report_battery.h"
 #include "report/report_walk.h"
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "analyses/periods.h"
+#include "charts/periods.h"
 #include "history/draw.h"
 #include "report/fair_draws.h"
 

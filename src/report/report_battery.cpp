@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <numeric>
 
-#include "analyses/periods.h"
+#include "charts/periods.h"
 
 namespace goldfinch {
 

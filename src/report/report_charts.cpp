@@ -7,10 +7,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "analyses/bar_geometry.h"
-#include "analyses/count_axis.h"
-#include "analyses/number_bar_chart.h"
-#include "analyses/text_format.h"
+#include "charts/bar_geometry.h"
+#include "charts/count_axis.h"
+#include "charts/number_bar_chart.h"
+#include "charts/text_format.h"
 
 namespace goldfinch {
 

@@ -6,7 +6,7 @@
 #include <array>
 #include <string>
 
-#include "analyses/periods.h"
+#include "charts/periods.h"
 #include "canvas/canvas.h"
 
 namespace goldfinch {

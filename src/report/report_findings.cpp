@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "analyses/text_format.h"
+#include "charts/text_format.h"
 #include "report/report_charts.h"
 #include "report/report_sections.h"
 

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "analyses/text_format.h"
+#include "charts/text_format.h"
 #include "canvas/raster_canvas.h"
 
 namespace goldfinch {

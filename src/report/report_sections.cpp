@@ -10,7 +10,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "analyses/text_format.h"
+#include "charts/text_format.h"
 #include "calendar/draw_calendar.h"
 #include "report/report_charts.h"
 

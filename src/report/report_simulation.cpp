@@ -14,7 +14,7 @@
 #include <mutex>
 #include <thread>
 
-#include "analyses/periods.h"
+#include "charts/periods.h"
 #include "report/fair_draws.h"
 #include "report/report_battery.h"
 #include "report/simulated_tally.h"

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "analyses/periods.h"
+#include "charts/periods.h"
 #include "report/report_backtest.h"
 #include "report/report_battery.h"
 #include "report/report_power.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "analyses/overdue_stats.h"
-#include "analyses/periods.h"
+#include "charts/periods.h"
 #include "history/draw.h"
 #include "report/fair_draws.h"
 #include "report/report_backtest.h"

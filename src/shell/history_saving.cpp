@@ -5,7 +5,7 @@
 
 #include <cstdio>
 
-#include "history/saved_history.h"
+#include "storage/saved_history.h"
 
 namespace goldfinch {
 

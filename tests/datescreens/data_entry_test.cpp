@@ -24,7 +24,6 @@
 #include "datescreens/data_entry_window.h"
 #include "datescreens/date_screen_window.h"
 #include "history/history_block.h"
-#include "history/saved_history.h"
 #include "program_instance.h"
 #include "test_ids.h"
 

@@ -18,7 +18,7 @@
 
 #include "history/history_block.h"
 #include "history/history_csv.h"
-#include "history/history_file.h"
+#include "storage/history_file.h"
 #include "history/history_store.h"
 
 namespace goldfinch {
@@ -38,18 +38,18 @@ inline std::optional<std::string> ProblemWithLoadedStore(const HistoryStore& sto
   return std::nullopt;
 }
 
-// The saved file's bytes: ProblemWithBlock decides, and a block it passes loads and is
+// The saved file's bytes: CheckBlock decides, and a block it passes loads and is
 // written back as it was read (up to the two equivalent ways of writing the count).
 inline std::optional<std::string> ProblemWithSavedHistoryHandling(std::span<const std::uint8_t> bytes) {
-  if (const std::optional<std::string> problem = ProblemWithBlock(bytes)) {
-    if (problem->empty()) return "a block was refused without a reason";
+  if (const Result<void> valid = CheckBlock(bytes); !valid) {
+    if (valid.error().empty()) return "a block was refused without a reason";
     return std::nullopt;
   }
   HistoryStore store;
   store.LoadHistory(bytes);
   if (std::optional<std::string> problem = ProblemWithLoadedStore(store)) return problem;
   const std::vector<std::uint8_t> written = store.ToBlock();
-  if (ProblemWithBlock(written)) return "the store writes a block it would refuse";
+  if (!CheckBlock(written)) return "the store writes a block it would refuse";
   if (written.size() != bytes.size() || !std::equal(written.begin() + 2, written.end(), bytes.begin() + 2)) {
     return "the store writes back other draws than it read";
   }
@@ -62,20 +62,20 @@ inline std::optional<std::string> ProblemWithSavedHistoryHandling(std::span<cons
 // CSV text as the importer takes it: parsed, laid out as a block, checked and loaded.
 inline std::optional<std::string> ProblemWithCsvImport(std::string_view text) {
   const HistoryCsvResult parsed = ParseHistoryCsv(text);
-  if (const auto* message = std::get_if<std::string>(&parsed)) {
-    if (!message->starts_with("line ")) return "a refusal does not name its line: " + *message;
+  if (!parsed) {
+    if (!parsed.error().starts_with("line ")) return "a refusal does not name its line: " + parsed.error();
     return std::nullopt;
   }
-  const std::vector<Draw>& draws = std::get<CsvHistory>(parsed).draws;
-  if (std::get<CsvHistory>(parsed).summary.draw_count != static_cast<int>(draws.size())) {
+  const std::vector<Draw>& draws = parsed->draws;
+  if (parsed->summary.draw_count != static_cast<int>(draws.size())) {
     return "the summary gives another count than the draws read";
   }
   for (const Draw& draw : draws) {
     if (!IsCompleteDraw(draw)) return "an accepted draw is not six different numbers 1..40";
   }
   const std::vector<std::uint8_t> block = BlockFromDraws(draws);
-  if (const std::optional<std::string> problem = ProblemWithBlock(block)) {
-    return "accepted draws make a block that is refused: " + *problem;
+  if (const Result<void> valid = CheckBlock(block); !valid) {
+    return "accepted draws make a block that is refused: " + valid.error();
   }
   HistoryStore store;
   store.LoadHistory(block);
@@ -88,15 +88,15 @@ inline std::optional<std::string> ProblemWithCsvImport(std::string_view text) {
 // block is taken exactly as it is.
 inline std::optional<std::string> ProblemWithHistoryFileImport(std::span<const std::uint8_t> bytes) {
   const HistoryFileResult result = HistoryFromFileBytes(bytes);
-  if (const auto* message = std::get_if<std::string>(&result)) {
-    if (message->empty()) return "a history file was refused without a reason";
+  if (!result) {
+    if (result.error().empty()) return "a history file was refused without a reason";
     return std::nullopt;
   }
-  const std::vector<std::uint8_t>& block = std::get<HistoryFileContent>(result).block;
-  if (const std::optional<std::string> problem = ProblemWithBlock(block)) {
-    return "a history file was accepted as a block that is refused: " + *problem;
+  const std::vector<std::uint8_t>& block = result->block;
+  if (const Result<void> valid = CheckBlock(block); !valid) {
+    return "a history file was accepted as a block that is refused: " + valid.error();
   }
-  if (!ProblemWithBlock(bytes) && !std::equal(block.begin(), block.end(), bytes.begin(), bytes.end())) {
+  if (CheckBlock(bytes) && !std::equal(block.begin(), block.end(), bytes.begin(), bytes.end())) {
     return "a valid block was not taken as it is";
   }
   HistoryStore store;

@@ -46,8 +46,8 @@ TEST(CsvRecords, SplitsTextAsSpreadsheetsWriteIt) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(CsvSeparatorsOf(c.text).front(), c.separator);
     const CsvRecordsResult result = ReadCsvRecords(c.text, c.separator, 100);
-    ASSERT_TRUE(std::holds_alternative<CsvRecords>(result)) << std::get<std::string>(result);
-    const CsvRecords& read = std::get<CsvRecords>(result);
+    ASSERT_TRUE(result.has_value()) << result.error();
+    const CsvRecords& read = result.value();
     EXPECT_EQ(read.separator, c.separator);
     EXPECT_FALSE(read.cut_short);
     ASSERT_EQ(read.records.size(), c.records.size());
@@ -89,15 +89,15 @@ TEST(CsvRecords, RefusesQuotesOutOfPlaceAndOverlongLines) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     const CsvRecordsResult result = ReadCsvRecords(c.text, ',', 100);
-    ASSERT_TRUE(std::holds_alternative<std::string>(result));
-    EXPECT_TRUE(std::get<std::string>(result).starts_with(c.message)) << std::get<std::string>(result);
+    ASSERT_TRUE(!result.has_value());
+    EXPECT_TRUE(result.error().starts_with(c.message)) << result.error();
   }
 }
 
 TEST(CsvRecords, StopsOneRecordBeyondTheLimit) {
   const CsvRecordsResult result = ReadCsvRecords("a\nb\n\nc\nd\ne\n", ',', 2);
-  ASSERT_TRUE(std::holds_alternative<CsvRecords>(result));
-  const CsvRecords& read = std::get<CsvRecords>(result);
+  ASSERT_TRUE(result.has_value());
+  const CsvRecords& read = result.value();
   EXPECT_TRUE(read.cut_short);
   ASSERT_EQ(read.records.size(), 3u);
   EXPECT_EQ(read.records.back().line, 4);

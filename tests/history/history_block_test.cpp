@@ -26,9 +26,9 @@ void SetArchiveAndRing(Bytes& block, int draw_index, int place, std::uint8_t val
   if (draw_index >= 955 - 208) block[RingByte(draw_index % 208 + 1, place)] = value;
 }
 
-TEST(ProblemWithBlock, ShippedBlockIsValid) { EXPECT_EQ(ProblemWithBlock(BuiltInHistory()), std::nullopt); }
+TEST(CheckBlock, ShippedBlockIsValid) { EXPECT_TRUE(CheckBlock(BuiltInHistory()).has_value()); }
 
-TEST(ProblemWithBlock, ReportsEachKindOfDamage) {
+TEST(CheckBlock, ReportsEachKindOfDamage) {
   struct Case {
     const char* name;
     std::function<void(Bytes&)> damage;
@@ -61,18 +61,18 @@ TEST(ProblemWithBlock, ReportsEachKindOfDamage) {
     SCOPED_TRACE(c.name);
     Bytes block = ShippedBytes();
     c.damage(block);
-    const std::optional<std::string> problem = ProblemWithBlock(block);
-    ASSERT_TRUE(problem.has_value());
-    EXPECT_NE(problem->find(c.reason_part), std::string::npos) << *problem;
+    const Result<void> valid = CheckBlock(block);
+    ASSERT_FALSE(valid.has_value());
+    EXPECT_NE(valid.error().find(c.reason_part), std::string::npos) << valid.error();
   }
 }
 
-TEST(ProblemWithBlock, OldDrawsOutsideTheRingMayDifferFromIt) {
+TEST(CheckBlock, OldDrawsOutsideTheRingMayDifferFromIt) {
   // Draw 539 shares ring slot 124 with 747 but is no longer in the ring.
   Bytes block = ShippedBytes();
   ASSERT_EQ(block[ArchiveByte(539, 0)], 1);
   block[ArchiveByte(539, 0)] = 40;
-  EXPECT_EQ(ProblemWithBlock(block), std::nullopt);
+  EXPECT_TRUE(CheckBlock(block).has_value());
 }
 
 }  // namespace

@@ -31,8 +31,8 @@ TEST(HistoryCsvColumns, FindsTheColumnsByTheirNames) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.header.front());
     const auto found = HistoryColumnsOf({1, c.header}, ',');
-    ASSERT_TRUE(std::holds_alternative<HistoryColumns>(found)) << std::get<std::string>(found);
-    const HistoryColumns& columns = std::get<HistoryColumns>(found);
+    ASSERT_TRUE(found.has_value()) << found.error();
+    const HistoryColumns& columns = found.value();
     EXPECT_EQ(columns.index, c.index);
     EXPECT_EQ(columns.date, c.date);
     EXPECT_EQ(columns.numbers, c.numbers);
@@ -71,8 +71,8 @@ TEST(HistoryCsvColumns, RefusesAHeaderThatLacksOrRepeatsAColumn) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     const auto found = HistoryColumnsOf({3, c.header}, ';');
-    ASSERT_TRUE(std::holds_alternative<std::string>(found));
-    EXPECT_EQ(std::get<std::string>(found), c.message);
+    ASSERT_TRUE(!found.has_value());
+    EXPECT_EQ(found.error(), c.message);
   }
 }
 

@@ -53,8 +53,8 @@ TEST(HistoryCsvDates, DrawsAreFoundByTheirDates) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     const HistoryCsvResult result = ParseHistoryCsv(Joined(c.lines));
-    ASSERT_TRUE(std::holds_alternative<CsvHistory>(result)) << std::get<std::string>(result);
-    EXPECT_EQ(std::get<CsvHistory>(result).draws, SyntheticDraws(210));
+    ASSERT_TRUE(result.has_value()) << result.error();
+    EXPECT_EQ(result.value().draws, SyntheticDraws(210));
   }
 }
 
@@ -118,8 +118,8 @@ TEST(HistoryCsvDates, DatesThatDoNotMakeAHistoryAreRefused) {
     Lines lines = DateLines(210);
     for (const auto& edit : c.edits) edit(lines);
     const HistoryCsvResult result = ParseHistoryCsv(Joined(lines));
-    ASSERT_TRUE(std::holds_alternative<std::string>(result));
-    EXPECT_EQ(std::get<std::string>(result), c.expected);
+    ASSERT_TRUE(!result.has_value());
+    EXPECT_EQ(result.error(), c.expected);
   }
 }
 
@@ -145,8 +145,8 @@ TEST(HistoryCsvDates, TheSummarySaysWhatWasRead) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     const HistoryCsvResult result = ParseHistoryCsv(c.text);
-    ASSERT_TRUE(std::holds_alternative<CsvHistory>(result)) << std::get<std::string>(result);
-    EXPECT_EQ(HistoryReadSummaryText(std::get<CsvHistory>(result).summary), c.summary);
+    ASSERT_TRUE(result.has_value()) << result.error();
+    EXPECT_EQ(HistoryReadSummaryText(result.value().summary), c.summary);
   }
   HistoryReadSummary block = SummaryOfDraws(955);
   block.block_layout = true;

@@ -74,8 +74,8 @@ std::vector<std::string> NewestFirst(std::vector<std::string> lines) {
 
 TEST(HistoryCsv, ShippedCsvGivesTheShippedDrawsAndBlock) {
   const HistoryCsvResult result = ParseHistoryCsv(ShippedCsv());
-  ASSERT_TRUE(std::holds_alternative<CsvHistory>(result)) << std::get<std::string>(result);
-  const std::vector<Draw>& draws = std::get<CsvHistory>(result).draws;
+  ASSERT_TRUE(result.has_value()) << result.error();
+  const std::vector<Draw>& draws = result.value().draws;
   HistoryStore shipped;
   shipped.LoadHistory(BuiltInHistory());
   EXPECT_EQ(draws, shipped.AllDraws());
@@ -97,8 +97,8 @@ TEST(HistoryCsv, WrittenTextReadsBackAsTheSameDraws) {
   draws[3] = Draw{40, 1, 22, 7, 13, 2};
   const std::string text = HistoryCsvText(draws);
   const HistoryCsvResult result = ParseHistoryCsv(text);
-  ASSERT_TRUE(std::holds_alternative<CsvHistory>(result)) << std::get<std::string>(result);
-  EXPECT_EQ(std::get<CsvHistory>(result).draws, draws);
+  ASSERT_TRUE(result.has_value()) << result.error();
+  EXPECT_EQ(result.value().draws, draws);
   EXPECT_TRUE(text.starts_with("index,date,n1,n2,n3,n4,n5,n6\n0,1985-09-14,"));
   EXPECT_NE(text.find("\n3,1985-10-05,40,1,22,7,13,2\n"), std::string::npos);
   EXPECT_NE(text.find("\n9603,2080-01-13,"), std::string::npos);
@@ -144,8 +144,8 @@ TEST(HistoryCsv, AcceptsLineEndsAndTheEdgesOfTheCount) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const HistoryCsvResult result = ParseHistoryCsv(c.text);
-    ASSERT_TRUE(std::holds_alternative<CsvHistory>(result)) << std::get<std::string>(result);
-    EXPECT_EQ(std::get<CsvHistory>(result).draws, SyntheticDraws(static_cast<int>(c.count)));
+    ASSERT_TRUE(result.has_value()) << result.error();
+    EXPECT_EQ(result.value().draws, SyntheticDraws(static_cast<int>(c.count)));
   }
 }
 
@@ -202,8 +202,8 @@ TEST(HistoryCsv, ReportsFaultsWithTheirLine) {
     std::vector<std::string> lines = c.draw_count < 0 ? std::vector<std::string>{} : SyntheticLines(c.draw_count);
     if (c.line_to_replace > 0) lines[static_cast<std::size_t>(c.line_to_replace - 1)] = c.replacement;
     const HistoryCsvResult result = ParseHistoryCsv(Joined(lines));
-    ASSERT_TRUE(std::holds_alternative<std::string>(result));
-    EXPECT_EQ(std::get<std::string>(result).rfind(c.expected, 0), 0u) << std::get<std::string>(result);
+    ASSERT_TRUE(!result.has_value());
+    EXPECT_EQ(result.error().rfind(c.expected, 0), 0u) << result.error();
   }
 }
 
@@ -224,8 +224,8 @@ TEST(HistoryCsv, NewestFirstCountsDownToTheFirstDraw) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     const HistoryCsvResult result = ParseHistoryCsv(Joined(c.lines));
-    ASSERT_TRUE(std::holds_alternative<std::string>(result));
-    EXPECT_EQ(std::get<std::string>(result), c.expected);
+    ASSERT_TRUE(!result.has_value());
+    EXPECT_EQ(result.error(), c.expected);
   }
 }
 
@@ -239,7 +239,7 @@ TEST(HistoryCsv, BlockFromDrawsMatchesWhatTheStoreWrites) {
     SCOPED_TRACE(testing::Message() << c.count << " draws");
     const std::vector<Draw> draws = SyntheticDraws(c.count);
     const std::vector<std::uint8_t> block = BlockFromDraws(draws);
-    ASSERT_EQ(ProblemWithBlock(block), std::nullopt);
+    ASSERT_TRUE(CheckBlock(block).has_value());
     EXPECT_EQ(block[0], c.count_low);
     EXPECT_EQ(block[1], c.count_high);
     EXPECT_EQ(std::vector<std::uint8_t>(block.begin() + 2, block.begin() + 6), (std::vector<std::uint8_t>{65, 3, 6, 3}));

@@ -206,7 +206,7 @@ TEST(HistoryStore, ToBlockAfterChangesIsValidAndReloadsTheSameStore) {
   ASSERT_EQ(store.StoreRow(1, Draw{40, 1, 39, 2, 38, 3}), HistoryStore::StoreResult::Stored);
   ASSERT_EQ(store.StoreRow(208, Draw{5, 6, 7, 8, 9, 10}), HistoryStore::StoreResult::Stored);
   const std::vector<std::uint8_t> block = store.ToBlock();
-  EXPECT_EQ(ProblemWithBlock(block), std::nullopt);
+  EXPECT_TRUE(CheckBlock(block).has_value());
   const HistoryStore reloaded = Loaded(block);
   EXPECT_TRUE(SameStore(store, reloaded));
   EXPECT_EQ(reloaded.ToBlock(), block);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <variant>
 #include <vector>
 
 namespace goldfinch {
@@ -100,7 +101,9 @@ TEST(WrittenDates, TheFileOrTheUserDecidesTheOrder) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(DateOrderOfFile(DatesOnLines(c.dates), c.asked), c.expected);
+    const Result<DateOrder> found = DateOrderOfFile(DatesOnLines(c.dates), c.asked);
+    using Answer = std::variant<DateOrder, std::string>;
+    EXPECT_EQ(found ? Answer(*found) : Answer(found.error()), c.expected);
   }
 }
 

@@ -12,7 +12,7 @@
 #include <random>
 
 #include "analyses/overdue_stats.h"
-#include "analyses/periods.h"
+#include "charts/periods.h"
 #include "fixtures.h"
 #include "report/report_walk.h"
 

@@ -23,22 +23,30 @@ cases=(
   'src/canvas/colour.cpp|#include "shell/lottery_window.h"|fail'
   'src/analyses/frequency_stats.cpp|#include "random/random_source.h"|fail'
   'src/analyses/frequency_stats.cpp|#include "datescreens/date_screen_stats.h"|fail'
-  'src/generator/random_generator_stats.cpp|#include "analyses/text_format.h"|fail'
+  'src/generator/random_generator_stats.cpp|#include "charts/text_format.h"|fail'
   'src/shell/command_table.cpp|#include "../app/screen_registry.h"|fail'
   'src/shell/command_table.cpp|#include <app/screen_registry.h>|fail'
   'src/shell/command_table.cpp|  #  include "app/screen_registry.h"|fail'
   'src/newfolder/thing.cpp|#include "history/draw.h"|fail'
-  'src/report/report_formats.cpp|#include "app/command_output.h"|fail'
+  'src/report/report_formats.cpp|#include "cli/command_output.h"|fail'
   'src/report/report_stats.cpp|#include "shell/lottery_window.h"|fail'
   'src/analyses/overdue_stats.cpp|#include "report/report_stats.h"|fail'
-  'src/report/report_charts.cpp|#include "analyses/number_bar_chart.h"|pass'
-  'src/app/report_command.cpp|#include "report/report_formats.h"|pass'
+  'src/report/report_charts.cpp|#include "charts/number_bar_chart.h"|pass'
+  'src/charts/count_axis.cpp|#include "analyses/frequency_stats.h"|fail'
+  'src/charts/period_buttons.cpp|#include "shell/lottery_window.h"|pass'
+  'src/cli/report_command.cpp|#include "report/report_formats.h"|pass'
+  'src/cli/render_command.cpp|#include "app/main_window.h"|fail'
+  'src/report/report_formats.cpp|#include "cli/command_line.h"|fail'
+  'src/app/main.cpp|#include "cli/command_line.h"|pass'
   'tests/report/report_words_test.cpp|#include "app/main_window.h"|fail'
   'tests/report/report_words_test.cpp|#include "report/report_formats.h"|pass'
   'src/shell/program_state.h|#include "random/random_source.h"|pass'
   'src/generator/random_generator_stats.h|#include "random/random_source.h"|pass'
-  'src/datescreens/date_screen_stats.cpp|#include "analyses/text_format.h"|pass'
+  'src/datescreens/date_screen_stats.cpp|#include "charts/text_format.h"|pass'
   'src/history/draw.cpp|#include "calendar/draw_calendar.h"|pass'
+  'src/history/draw.cpp|#include "storage/saved_history.h"|fail'
+  'src/storage/saved_history.cpp|#include "history/history_block.h"|pass'
+  'src/storage/bounded_file.cpp|#include "shell/lottery_window.h"|fail'
   'src/canvas/raster_canvas.cpp|#include "resources/resources_init.h"|pass'
   'src/app/main.cpp|#include "datescreens/date_screen_window.h"|pass'
   'src/shell/command_table.cpp|#include "shell/lottery_window.h"|pass'
@@ -51,6 +59,7 @@ cases=(
   'tests/analyses/frequency_stats_test.cpp|#include "datescreens/date_screen_stats.h"|fail'
   'tests/fuzz/history_csv_fuzzer.cpp|#include "shell/lottery_window.h"|fail'
   'tests/fuzz/history_csv_fuzzer.cpp|#include "window_fixture.h"|fail'
+  'tests/fuzz/history_csv_fuzzer.cpp|#include "storage/history_file.h"|pass'
   'tests/newfolder/thing_test.cpp|#include "history/draw.h"|fail'
   'tests/history/history_store_test.cpp|#include "calendar/draw_calendar.h"|pass'
   'tests/history/history_store_test.cpp|#include "history/draw.h"|pass'
@@ -62,11 +71,14 @@ cases=(
   'bench/screen_paint_bench.cpp|#include "app/screen_registry.h"|pass'
 )
 
+# The folders of src/ as LAYERS names them (its lines without a slash).
+mapfile -t src_folders < <(sed -e 's/#.*//' "$repository/LAYERS" | grep -o '^[a-z_]*:' | tr -d :)
+
 for case in "${cases[@]}"; do
   IFS='|' read -r file include expected <<<"$case"
   tree="$work/tree"
   rm -rf "$tree"
-  for folder in calendar resources random history canvas shell analyses datescreens generator report app; do
+  for folder in "${src_folders[@]}"; do
     mkdir -p "$tree/src/$folder"
   done
   mkdir -p "$tree/$(dirname "$file")" "$tree/tests/support" "$tree/bench"

@@ -10,7 +10,7 @@
 
 #include "history/history_block.h"
 #include "history/history_csv.h"
-#include "history/saved_history.h"
+#include "storage/saved_history.h"
 #include "shell/history_saving.h"
 #include "program_instance.h"
 

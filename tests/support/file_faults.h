@@ -8,7 +8,7 @@
 #include <csignal>
 #include <sys/resource.h>
 
-#include "history/saved_history.h"
+#include "storage/saved_history.h"
 
 namespace goldfinch {
 

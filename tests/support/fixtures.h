@@ -10,7 +10,7 @@
 #include <span>
 #include <vector>
 
-#include "analyses/periods.h"
+#include "charts/periods.h"
 #include "history/history_block.h"
 #include "history/history_store.h"
 

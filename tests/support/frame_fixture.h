@@ -20,6 +20,8 @@
 #include "canvas/recording_canvas.h"
 #include "shell/command_table.h"
 #include "shell/lottery_window.h"
+// The data folder's paths, for the tests that check what a screen saved or left alone.
+#include "storage/data_folder.h"
 
 namespace goldfinch {
 

@@ -44,7 +44,8 @@ class ScreenOpsFixture : public WindowFixture {
 
   static void LoadDraws(const std::vector<Draw>& draws) {
     const std::vector<std::uint8_t> block = BlockFromDraws(draws);
-    ASSERT_FALSE(ProblemWithBlock(block).has_value()) << *ProblemWithBlock(block);
+    const Result<void> valid = CheckBlock(block);
+    ASSERT_TRUE(valid.has_value()) << valid.error();
     Program().history.LoadHistory(block);
   }
 

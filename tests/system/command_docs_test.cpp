@@ -9,7 +9,8 @@
 
 #include <string>
 
-#include "app/command_line_definition.h"
+#include "app/screen_registry.h"
+#include "cli/command_line_definition.h"
 #include "goldfinch_process.h"
 
 namespace {
@@ -50,7 +51,7 @@ std::vector<std::string> DocumentedNames(const CLI::App& command) {
 TEST(ManualPage, ShowsEveryOptionOfEveryCommand) {
   const Shell man = RunBash("man -l '" GOLDFINCH_MANUAL_PAGE "'");
   ASSERT_EQ(man.exit_code, 0) << man.out;
-  const CommandLine line;
+  const CommandLine line(goldfinch::ProgramScreens());
   std::vector<const CLI::App*> commands = {&line.program};
   for (const CLI::App* command : line.program.get_subcommands({})) commands.push_back(command);
   for (const CLI::App* command : commands) {
@@ -69,7 +70,7 @@ TEST(ManualPage, ShowsEveryOptionOfEveryCommand) {
 }
 
 TEST(UsageText, NamesEveryOptionOfEachCommand) {
-  const CommandLine line;
+  const CommandLine line(goldfinch::ProgramScreens());
   for (const CLI::App* command : line.program.get_subcommands({})) {
     const goldfinch::Outcome help = goldfinch::RunGoldfinch({QString::fromStdString(command->get_name()), "--help"});
     ASSERT_EQ(help.exit_code, 0);

@@ -24,7 +24,7 @@
 
 #include "fixtures.h"
 #include "history/history_block.h"
-#include "history/saved_history.h"
+#include "storage/saved_history.h"
 
 extern char** environ;
 
@@ -154,8 +154,8 @@ TEST(CrashSafeSaving, AKilledSaveLeavesTheHistoryBeforeOrAfterIt) {
     }
 
     const Bytes saved = ReadSavedFile(SavedHistoryPath());
-    const std::optional<std::string> problem = ProblemWithBlock(saved);
-    ASSERT_EQ(problem, std::nullopt) << "the saved file is damaged: " << *problem;
+    const Result<void> valid = CheckBlock(saved);
+    ASSERT_TRUE(valid.has_value()) << "the saved file is damaged: " << valid.error();
     if (saved == after) {
       ++kills_after_save;
     } else {

@@ -2,7 +2,7 @@
 // cannot be read is taken over, a live holder keeps it, and what is said names what is
 // really the matter; and a lock left by an import killed at any moment never locks the
 // user out.
-#include "history/instance_lock.h"
+#include "storage/instance_lock.h"
 
 #include <QCoreApplication>
 #include <QDateTime>

@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "history/history_block.h"
-#include "history/saved_history.h"
+#include "storage/saved_history.h"
 #include "shell/command_ids.h"
 #include "shell/menu_data.h"
 #include "shell/screen_table.h"
@@ -148,8 +148,8 @@ class MonkeyTest : public WindowTest, public testing::WithParamInterface<unsigne
     if (time_period_set_ && (program.time_period < 1 || program.time_period > 6)) {
       return "TimePeriod is " + std::to_string(program.time_period);
     }
-    if (const std::optional<std::string> problem = ProblemWithBlock(program.history.ToBlock())) {
-      return "the history is not valid: " + *problem;
+    if (const Result<void> valid = CheckBlock(program.history.ToBlock()); !valid) {
+      return "the history is not valid: " + valid.error();
     }
     const bool main_on_top = program.screen_state == screen::kMain;
     if (main_->IsCommandEnabled(command::kAbout) != main_on_top) return "About is not grayed exactly while a screen is open";

@@ -12,7 +12,7 @@
 #include <unistd.h>
 
 #include "history/history_store.h"
-#include "history/saved_history.h"
+#include "storage/saved_history.h"
 #include "shell/history_saving.h"
 
 namespace {

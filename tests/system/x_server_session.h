@@ -615,7 +615,7 @@ class XServerSession : public WindowTest {
     if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
     const QByteArray bytes = file.readAll();
     const std::vector<std::uint8_t> block(bytes.begin(), bytes.end());
-    if (ProblemWithBlock(block)) return std::nullopt;
+    if (!CheckBlock(block)) return std::nullopt;
     HistoryStore store;
     store.LoadHistory(block);
     return store.AllDraws();

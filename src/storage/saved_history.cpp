@@ -1,0 +1,287 @@
+// Loading and saving the history file, and moving damaged files out of the way.
+#include "storage/saved_history.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <cerrno>
+#include <cstring>
+#include <span>
+#include <sys/stat.h>
+
+#include "storage/atomic_write.h"
+#include "storage/bounded_file.h"
+#include "history/history_block.h"
+
+namespace goldfinch {
+
+namespace {
+
+// Gives up after this many taken names rather than looping on a folder that lies.
+constexpr int kMaxAsideSuffix = 1000;
+
+// A saved file up to this size is copied to the backup before an import replaces it; a
+// larger one (no history is) is moved aside whole instead of being read into memory.
+constexpr std::int64_t kMaxCopiedBytes = 4 * 1024 * 1024;
+
+QString Shown(const QString& path) { return ShownPath(path); }
+
+std::string Encoded(const QString& path) { return QFile::encodeName(path).toStdString(); }
+
+// Why the file at path could not be read, in the saved history's terms.
+QString SavedFileReadProblem(const FileReadProblem& problem) {
+  switch (problem.kind) {
+    case FileReadProblem::Kind::kCannotRead:
+      return QStringLiteral("it could not be read (%1)").arg(QString::fromStdString(problem.detail));
+    case FileReadProblem::Kind::kNotRegularFile:
+      return QString::fromStdString(NotRegularFileText(problem));
+    case FileReadProblem::Kind::kTooLong:
+      break;
+  }
+  const std::size_t largest = BlockSizeFor(kMaxHistoryCount);
+  if (problem.size < 0) {
+    return QStringLiteral("it is longer than the %1 bytes of the largest possible history").arg(largest);
+  }
+  return QStringLiteral("it is %1 bytes long, more than the %2 bytes of the largest possible history")
+      .arg(problem.size)
+      .arg(largest);
+}
+
+bool PathIsTaken(const QString& path) {
+  const QFileInfo info(path);
+  return info.exists() || info.isSymLink();
+}
+
+// Why the file at path cannot serve as the saved history; nullopt when it can, with its
+// bytes in *bytes.
+std::optional<QString> ProblemWithFile(const QString& path, std::vector<std::uint8_t>* bytes) {
+  if (std::optional<QString> foreign = ForeignLinkProblem(path)) return foreign;
+  // Whatever is in the data folder under this name (a FIFO, a link to /dev/zero, a huge
+  // file) is read without blocking and no further than the largest history.
+  BoundedFileResult read = ReadBoundedFile(Encoded(path), static_cast<std::int64_t>(BlockSizeFor(kMaxHistoryCount)));
+  if (const auto* problem = std::get_if<FileReadProblem>(&read)) return SavedFileReadProblem(*problem);
+  *bytes = std::move(std::get<std::vector<std::uint8_t>>(read));
+  if (const Result<void> valid = CheckBlock(*bytes); !valid) return QString::fromStdString(valid.error());
+  return std::nullopt;
+}
+
+bool RenameFile(const QString& from, const QString& to, QString* error) {
+  QFile file(from);
+  if (file.rename(to)) return true;
+  *error = file.errorString();
+  return false;
+}
+
+RenameFileFunction rename_file = RenameFile;
+
+struct MoveAside {
+  bool moved = false;
+  QString new_path;  // when moved
+  QString error;     // when not moved
+};
+
+MoveAside MoveAsideDamaged(const QString& path) {
+  const QDateTime now = QDateTime::currentDateTime();
+  for (int attempt = 0; attempt < kMaxAsideSuffix; ++attempt) {
+    const QString candidate = AsideNameFor(path, now);
+    QString error;
+    if (rename_file(path, candidate, &error)) return {true, candidate, {}};
+    // Someone took the name between the look and the rename: look again. Otherwise the
+    // rename itself is impossible.
+    if (!PathIsTaken(candidate)) return {false, {}, error};
+  }
+  return {false, {}, QStringLiteral("no free name was found beside it")};
+}
+
+// The saved file as it is now: whether it is there and, if so, its bytes or why it cannot
+// serve as the history.
+struct SavedFileLook {
+  QString path;
+  bool present = false;
+  std::vector<std::uint8_t> bytes;  // when present and usable
+  std::optional<QString> problem; // when present and not usable
+};
+
+SavedFileLook LookAtSavedFile() {
+  SavedFileLook look;
+  look.path = SavedHistoryPath();
+  if (look.path.isEmpty()) return look;
+  struct stat info{};
+  if (::lstat(Encoded(look.path).c_str(), &info) != 0) {
+    // A folder that cannot even be looked into may well hold a saved history: it is not
+    // taken for one that is not there.
+    if (errno == ENOENT || errno == ENOTDIR) return look;
+    look.present = true;
+    look.problem = QStringLiteral("it could not be looked at (%1)").arg(QString::fromLocal8Bit(std::strerror(errno)));
+    return look;
+  }
+  look.present = true;
+  look.problem = ProblemWithFile(look.path, &look.bytes);
+  return look;
+}
+
+// Whether two valid blocks hold the same draws, whatever their unread header bytes.
+bool SameDraws(std::span<const std::uint8_t> a, std::span<const std::uint8_t> b) {
+  HistoryStore first, second;
+  first.LoadHistory(a);
+  second.LoadHistory(b);
+  return first.AllDraws() == second.AllDraws();
+}
+
+// The saved history when it is there and usable, else the built-in one; no message.
+SavedHistoryLoad BuiltInOr(const SavedFileLook& saved) {
+  if (saved.present && !saved.problem) return {saved.bytes, std::nullopt};
+  const std::span<const std::uint8_t> built_in = BuiltInHistory();
+  return {{built_in.begin(), built_in.end()}, std::nullopt};
+}
+
+// What `path` is when it is there and not a regular file (a link is followed); empty
+// otherwise.
+std::string WhatIsInTheWay(const QString& path) {
+  struct stat info{};
+  if (::stat(Encoded(path).c_str(), &info) != 0) return {};
+  return WhatTheFileIs(info.st_mode);
+}
+
+// Keeps the saved file an import is about to replace: a copy of its bytes as the backup,
+// or, when it cannot be copied (a FIFO, a folder, a device, a huge file), the thing
+// itself moved aside as a start would. nullopt when kept, else why not, as a sentence.
+std::optional<QString> KeepReplacedFile(const QString& path, ReplaceOutcome* outcome) {
+  struct stat copied{};
+  BoundedFileResult old = ReadBoundedFile(Encoded(path), kMaxCopiedBytes, &copied);
+  if (const auto* bytes = std::get_if<std::vector<std::uint8_t>>(&old)) {
+    const QString backup = SavedHistoryBackupPath();
+    // The backup is replaced by a new file, which must not take the place of a device.
+    if (const std::string what = WhatIsInTheWay(backup); !what.empty()) {
+      return QStringLiteral("the saved history could not be kept: %1 is %2, not a regular file.")
+          .arg(Shown(backup), QString::fromStdString(what));
+    }
+    // The copy is no more readable than the file it copies.
+    if (std::optional<QString> problem = WriteFileAtomically(backup, *bytes, copied.st_mode & 07777)) return problem;
+    outcome->backed_up = true;
+    return std::nullopt;
+  }
+  const QString why = SavedFileReadProblem(std::get<FileReadProblem>(old));
+  const MoveAside aside = MoveAsideDamaged(path);
+  if (!aside.moved) {
+    return QStringLiteral("the saved history %1 cannot be copied (%2) and could not be moved aside (%3).")
+        .arg(Shown(path), why, aside.error);
+  }
+  outcome->moved_aside = aside.new_path;
+  outcome->moved_aside_because = why;
+  return std::nullopt;
+}
+
+}  // namespace
+
+QString AsideNameFor(const QString& saved_path, const QDateTime& when) {
+  const QString base = saved_path + QStringLiteral(".unreadable-") + when.toString(QStringLiteral("yyyyMMdd-HHmmss"));
+  if (!PathIsTaken(base)) return base;
+  for (int suffix = 1;; ++suffix) {
+    const QString candidate = base + QStringLiteral("-%1").arg(suffix);
+    if (!PathIsTaken(candidate)) return candidate;
+  }
+}
+
+void SetRenameFileFunction(RenameFileFunction rename) { rename_file = rename ? rename : RenameFile; }
+
+SavedHistoryLoad LoadSavedHistory() {
+  const SavedFileLook saved = LookAtSavedFile();
+  SavedHistoryLoad result = BuiltInOr(saved);
+  if (!saved.problem) return result;
+  const MoveAside aside = MoveAsideDamaged(saved.path);
+  if (aside.moved) {
+    result.message = QStringLiteral(
+                         "The saved history %1 could not be used: %2. It has been moved to %3, and the "
+                         "built-in history is used instead.")
+                         .arg(Shown(saved.path), *saved.problem, Shown(aside.new_path));
+  } else {
+    result.message = QStringLiteral(
+                         "The saved history %1 could not be used: %2. It could not be moved aside either "
+                         "(%3), so it stays where it is and will not be overwritten; the built-in history "
+                         "is used instead.")
+                         .arg(Shown(saved.path), *saved.problem, aside.error);
+  }
+  return result;
+}
+
+std::optional<std::vector<std::uint8_t>> ReadValidSavedHistory() {
+  const SavedFileLook saved = LookAtSavedFile();
+  if (!saved.present || saved.problem) return std::nullopt;
+  return saved.bytes;
+}
+
+SavedHistoryLoad ReadHistoryInUse() {
+  const SavedFileLook saved = LookAtSavedFile();
+  SavedHistoryLoad result = BuiltInOr(saved);
+  if (saved.problem) {
+    result.message = QStringLiteral("the saved history %1 cannot be used: %2").arg(Shown(saved.path), *saved.problem);
+  }
+  return result;
+}
+
+std::optional<QString> SaveHistory(const HistoryStore& store) {
+  if (const std::optional<QString> problem = ProblemMakingDataFolder(DataDirectory())) return *problem + '.';
+  const QString path = SavedHistoryPath();
+
+  // A file that would be refused at the next start must not replace a good one.
+  const std::vector<std::uint8_t> block = store.ToBlock();
+  if (const Result<void> valid = CheckBlock(block); !valid) {
+    return QStringLiteral("the history in memory is not valid (%1), so %2 was left as it was.")
+        .arg(QString::fromStdString(valid.error()), Shown(path));
+  }
+
+  // A damaged file in the way may be all that is left of someone's draws: move it aside
+  // rather than overwrite it.
+  if (PathIsTaken(path)) {
+    std::vector<std::uint8_t> old_bytes;
+    if (const std::optional<QString> problem = ProblemWithFile(path, &old_bytes)) {
+      const MoveAside aside = MoveAsideDamaged(path);
+      if (!aside.moved) {
+        return QStringLiteral("the file %1 is not a usable history (%2) and could not be moved aside (%3).")
+            .arg(Shown(path), *problem, aside.error);
+      }
+      // The save goes on, so this is no failure to report; the moved file keeps its
+      // telling name beside the new one.
+      qWarning("goldfinch: %s was not a usable history (%s); it has been moved to %s",
+               qPrintable(Shown(path)), qPrintable(*problem), qPrintable(Shown(aside.new_path)));
+    }
+  }
+
+  return WriteFileAtomically(path, block);
+}
+
+
+ReplaceOutcome ReplaceSavedHistory(std::span<const std::uint8_t> block) {
+  ReplaceOutcome outcome;
+  if (const Result<void> valid = CheckBlock(block); !valid) {
+    outcome.problem = QStringLiteral("the history is not valid (%1).").arg(QString::fromStdString(valid.error()));
+    return outcome;
+  }
+  if ((outcome.problem = ProblemMakingDataFolder(DataDirectory()))) {
+    *outcome.problem += '.';
+    return outcome;
+  }
+  const QString path = SavedHistoryPath();
+  // Checked before anything is changed, so that a refusal leaves every file as it was.
+  const std::pair<QString, const char*> kept[] = {{path, "the saved history"}, {SavedHistoryBackupPath(), "its backup"}};
+  for (const auto& [file, what] : kept) {
+    if (const std::optional<QString> foreign = ForeignLinkProblem(file)) {
+      outcome.problem = QStringLiteral("%1 %2 cannot be replaced: %3.").arg(QLatin1String(what), Shown(file), *foreign);
+      return outcome;
+    }
+  }
+  // An import that changes nothing must not cost the backup the older history it holds.
+  if (const SavedFileLook saved = LookAtSavedFile(); saved.present && !saved.problem && SameDraws(saved.bytes, block)) {
+    outcome.unchanged = true;
+    return outcome;
+  }
+  // Whatever is there is kept, damaged or not: it may be all that is left of someone's
+  // draws.
+  if (PathIsTaken(path) && (outcome.problem = KeepReplacedFile(path, &outcome))) return outcome;
+  outcome.problem = WriteFileAtomically(path, block);
+  return outcome;
+}
+
+}  // namespace goldfinch
