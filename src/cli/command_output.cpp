@@ -1,7 +1,6 @@
 // Writing a command's output, and telling the files that must not be written over.
 #include "cli/command_output.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -139,14 +138,6 @@ int WriteCommandOutput(std::string_view command, const std::optional<std::string
     return 1;
   }
   return 0;
-}
-
-QByteArray PngBytes(const QImage& picture) {
-  QByteArray png;
-  QBuffer buffer(&png);
-  buffer.open(QIODevice::WriteOnly);
-  picture.save(&buffer, "PNG");
-  return png;
 }
 
 }  // namespace goldfinch

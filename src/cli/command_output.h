@@ -7,7 +7,6 @@
 #pragma once
 
 #include <QByteArray>
-#include <QImage>
 
 #include <optional>
 #include <string>
@@ -21,8 +20,5 @@ namespace goldfinch {
 // ...", where `option` is what named the output.
 int WriteCommandOutput(std::string_view command, const std::optional<std::string>& output,
                        const QByteArray& bytes, std::string_view option = "--output");
-
-// The picture encoded as PNG.
-QByteArray PngBytes(const QImage& picture);
 
 }  // namespace goldfinch

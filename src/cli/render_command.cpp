@@ -14,6 +14,7 @@
 #include "history/history_store.h"
 #include "shell/command_ids.h"
 #include "cli/command_line.h"
+#include "canvas/png_bytes.h"
 #include "cli/command_output.h"
 #include "cli/command_start.h"
 #include "shell/command_table.h"

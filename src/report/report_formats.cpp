@@ -3,7 +3,6 @@
 // pictures as PNG data so that it needs no other file.
 #include "report/report_formats.h"
 
-#include <QBuffer>
 #include <QImage>
 #include <QJsonDocument>
 
@@ -11,6 +10,7 @@
 #include <vector>
 
 #include "charts/text_format.h"
+#include "canvas/png_bytes.h"
 #include "canvas/raster_canvas.h"
 
 namespace goldfinch {
@@ -195,11 +195,7 @@ QByteArray PicturePng(const ReportPicture& picture) {
     RasterCanvas canvas(image, image.rect());
     picture.draw(canvas);
   }
-  QByteArray png;
-  QBuffer buffer(&png);
-  buffer.open(QIODevice::WriteOnly);
-  image.save(&buffer, "PNG");
-  return png;
+  return PngBytes(image);
 }
 
 }  // namespace goldfinch
