@@ -2,6 +2,7 @@
 #include "cli/window_start.h"
 
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <string_view>
 
@@ -39,10 +40,17 @@ std::string StyleSheetProblem(const FileReadProblem& problem) {
     case FileReadProblem::Kind::kNotRegularFile: return NotRegularFileText(problem);
     case FileReadProblem::Kind::kTooLong: break;
   }
-  const std::string limit = std::to_string(kMaxStyleSheetBytes);
-  if (problem.size < 0) return "it is longer than the " + limit + " bytes a style sheet may take";
-  return "it is " + std::to_string(problem.size) + " bytes long, more than the " + limit +
-         " bytes a style sheet may take";
+  // One format rather than joined pieces: the compiler stores short joined literals as
+  // immediates cut every eight bytes, and the package's spelling check reads the cut words.
+  char text[160];
+  if (problem.size < 0) {
+    std::snprintf(text, sizeof text, "it is longer than the %lld bytes a style sheet may take",
+                  static_cast<long long>(kMaxStyleSheetBytes));
+  } else {
+    std::snprintf(text, sizeof text, "it is %lld bytes long, more than the %lld bytes a style sheet may take",
+                  static_cast<long long>(problem.size), static_cast<long long>(kMaxStyleSheetBytes));
+  }
+  return text;
 }
 
 }  // namespace
