@@ -9,6 +9,7 @@
 #include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -57,5 +58,20 @@ inline std::string ReadTextFile(const std::string& path) {
   text << in.rdbuf();
   return text.str();
 }
+
+// A data folder of its own for the program and a folder for the user's files, for the tests
+// that run the commands on them.
+class CommandFolders : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_TRUE(data_.isValid() && files_.isValid()); }
+
+  QString Saved() const { return data_.filePath("history.dat"); }
+  QString Backup() const { return data_.filePath("history.dat.bak"); }
+  QString File(const char* name) const { return files_.filePath(name); }
+  Outcome Run(const QStringList& arguments) const { return RunGoldfinch(arguments, data_.path()); }
+
+  QTemporaryDir data_;   // the program's data folder
+  QTemporaryDir files_;  // the user's own files
+};
 
 }  // namespace goldfinch

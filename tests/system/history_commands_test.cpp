@@ -38,18 +38,7 @@ std::vector<Draw> ShippedPlusOne() {
   return draws;
 }
 
-class HistoryCommands : public ::testing::Test {
- protected:
-  void SetUp() override { ASSERT_TRUE(data_.isValid() && files_.isValid()); }
-
-  QString Saved() const { return data_.filePath("history.dat"); }
-  QString Backup() const { return data_.filePath("history.dat.bak"); }
-  QString File(const char* name) const { return files_.filePath(name); }
-  Outcome Run(const QStringList& arguments) const { return RunGoldfinch(arguments, data_.path()); }
-
-  QTemporaryDir data_;   // the program's data folder
-  QTemporaryDir files_;  // the user's own files
-};
+using HistoryCommands = CommandFolders;
 
 TEST_F(HistoryCommands, ExportOfTheShippedHistoryIsTheShippedCsv) {
   const Outcome to_stdout = Run({"export"});

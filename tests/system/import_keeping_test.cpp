@@ -33,19 +33,12 @@ QByteArray CsvOfShippedPlusOne() {
   return QByteArray::fromStdString(HistoryCsvText(draws));
 }
 
-class ImportKeeping : public ::testing::Test {
+class ImportKeeping : public CommandFolders {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(data_.isValid() && files_.isValid());
+    CommandFolders::SetUp();
     WriteFile(File("mine.csv"), CsvOfShippedPlusOne());
   }
-  QString Saved() const { return data_.filePath("history.dat"); }
-  QString Backup() const { return data_.filePath("history.dat.bak"); }
-  QString File(const char* name) const { return files_.filePath(name); }
-  Outcome Run(const QStringList& arguments) const { return RunGoldfinch(arguments, data_.path()); }
-
-  QTemporaryDir data_;   // the program's data folder
-  QTemporaryDir files_;  // the user's own files
 };
 
 // The backup is no more readable than the saved history it copies.
