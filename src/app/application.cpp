@@ -9,6 +9,7 @@
 
 #include "app/application.h"
 #include "app/screen_registry.h"
+#include "storage/data_folder.h"
 #include "storage/instance_lock.h"
 #include "storage/save_leftovers.h"
 #include "storage/saved_history.h"
@@ -49,13 +50,15 @@ int RunGui(const char* program_name, const std::vector<std::string>& qt_argument
   for (std::string& argument : arguments) argv.push_back(argument.data());
   argv.push_back(nullptr);
   int argc = static_cast<int>(argv.size()) - 1;
-  QApplication app(argc, argv.data());
+  // The lock is taken while Qt starts its platform: taking it waits on the disk.
   QCoreApplication::setApplicationName(QStringLiteral("goldfinch"));
+  InstanceLockOnThread lock_taking(DataDirectory());
+  QApplication app(argc, argv.data());
   QApplication::setWindowIcon(ProgramIcon());
   if (!style_sheet.empty()) app.setStyleSheet(QString::fromStdString(style_sheet));
 
   // A second instance ends at once.
-  const InstanceLock lock;
+  const InstanceLock& lock = lock_taking.Taken();
   if (lock.state() == InstanceLock::State::kTakenByOther) {
     if (lock.holder_is_import()) {
       std::fputs("goldfinch: an import of a history is under way; start the program when it has ended\n", stderr);

@@ -90,8 +90,9 @@ std::optional<QString> ProblemMakingDataFolder(const QString& directory) {
   return std::nullopt;
 }
 
-QString InstanceLockPath() {
-  const QString directory = DataDirectory();
+QString InstanceLockPath() { return InstanceLockPathIn(DataDirectory()); }
+
+QString InstanceLockPathIn(const QString& directory) {
   return directory.isEmpty() ? QString() : directory + QStringLiteral("/goldfinch.lock");
 }
 

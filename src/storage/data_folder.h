@@ -24,6 +24,8 @@ std::optional<QString> ProblemMakingDataFolder(const QString& directory);
 // DataDirectory() + "/goldfinch.lock": the lock the running program holds; empty when
 // there is no data folder.
 QString InstanceLockPath();
+// The same in `directory`: empty when it is.
+QString InstanceLockPathIn(const QString& directory);
 // DataDirectory() + "/history.dat"; empty when there is no data folder.
 QString SavedHistoryPath();
 

@@ -146,13 +146,22 @@ QString LockErrorText(QLockFile::LockError error, int system_error, const QStrin
 
 }  // namespace
 
-InstanceLock::InstanceLock() {
-  const QString data_dir = DataDirectory();
+InstanceLock::InstanceLock() : InstanceLock(DataDirectory()) {}
+
+InstanceLock::InstanceLock(const QString& data_dir) {
   if (const std::optional<QString> problem = ProblemMakingDataFolder(data_dir)) {
     problem_ = *problem;
     return;
   }
-  Take(InstanceLockPath());
+  Take(InstanceLockPathIn(data_dir));
+}
+
+InstanceLockOnThread::InstanceLockOnThread(const QString& data_dir)
+    : taking_([this, data_dir] { lock_.emplace(data_dir); }) {}
+
+const InstanceLock& InstanceLockOnThread::Taken() {
+  if (taking_.joinable()) taking_.join();
+  return *lock_;
 }
 
 void InstanceLock::Take(const QString& path) {

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <optional>
+#include <thread>
 
 namespace goldfinch {
 
@@ -25,6 +26,8 @@ class InstanceLock {
   // it has stayed unreadable that long: a start under way writes its owner within
   // milliseconds, so this waits only for a lock left empty by a killed run.
   InstanceLock();
+  // The same in `data_dir` (DataDirectory() found beforehand).
+  explicit InstanceLock(const QString& data_dir);
   InstanceLock(const InstanceLock&) = delete;
   InstanceLock& operator=(const InstanceLock&) = delete;
 
@@ -43,6 +46,25 @@ class InstanceLock {
   State state_ = State::kUnavailable;
   QString problem_;
   bool holder_is_import_ = false;
+};
+
+// An InstanceLock taken on a thread of its own, started at once. QLockFile syncs the lock
+// file to the disk as it takes it, and that wait on the disk is better spent starting Qt
+// meanwhile. The data folder is found by the caller, before: its lookup needs Qt's
+// application name set, and is not for two threads at once.
+class InstanceLockOnThread {
+ public:
+  explicit InstanceLockOnThread(const QString& data_dir);
+  InstanceLockOnThread(const InstanceLockOnThread&) = delete;
+  InstanceLockOnThread& operator=(const InstanceLockOnThread&) = delete;
+
+  // The lock, once the thread has taken it (or found why it cannot); it is held as long
+  // as this object lives.
+  const InstanceLock& Taken();
+
+ private:
+  std::optional<InstanceLock> lock_;
+  std::jthread taking_;
 };
 
 }  // namespace goldfinch
