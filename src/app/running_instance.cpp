@@ -3,9 +3,19 @@
 
 #include <QCryptographicHash>
 #include <QDir>
-#include <QLocalSocket>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QSocketNotifier>
 #include <QStandardPaths>
 
+#include <cerrno>
+#include <cstring>
+#include <optional>
+#include <poll.h>
+#include <string>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include "storage/saved_history.h"
@@ -18,9 +28,63 @@ namespace goldfinch {
 namespace {
 
 constexpr int kAnswerWaitMs = 2000;
-constexpr qint64 kLongestRequest = 64;
+constexpr qsizetype kLongestRequest = 64;
+constexpr int kPendingConnections = 16;
+
+// The address of the socket file at `path`; nullopt when the name is too long for one.
+std::optional<sockaddr_un> AddressOf(const std::string& path) {
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  if (path.empty() || path.size() >= sizeof address.sun_path) return std::nullopt;
+  std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
+  return address;
+}
+
+// A listening socket at `path` that only this user may connect to, or -1. It is made in a
+// folder of its own, closed to others, and given its name only once its mode is set, so
+// that nobody else can connect in between.
+int ListenAt(const QString& path) {
+  const std::string name = QFile::encodeName(path).toStdString();
+  std::string folder = QFile::encodeName(QFileInfo(path).path()).toStdString() + "/.goldfinch-XXXXXX";
+  if (!AddressOf(name) || ::mkdtemp(folder.data()) == nullptr) return -1;
+  const std::string made = folder + "/s";
+  const std::optional<sockaddr_un> address = AddressOf(made);
+  const int listening = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+  const bool ready = address && listening >= 0 &&
+                     ::bind(listening, reinterpret_cast<const sockaddr*>(&*address), sizeof *address) == 0 &&
+                     ::chmod(made.c_str(), S_IRWXU) == 0 && ::listen(listening, kPendingConnections) == 0 &&
+                     ::rename(made.c_str(), name.c_str()) == 0;
+  ::unlink(made.c_str());
+  ::rmdir(folder.c_str());
+  if (ready) return listening;
+  if (listening >= 0) ::close(listening);
+  return -1;
+}
+
+// Waits until `socket` can be read (or written, with POLLOUT) or the time left by
+// `timer` is up.
+bool WaitFor(int socket, short events, const QElapsedTimer& timer) {
+  while (true) {
+    const qint64 left = kAnswerWaitMs - timer.elapsed();
+    if (left <= 0) return false;
+    pollfd watched{socket, events, 0};
+    const int ready = ::poll(&watched, 1, static_cast<int>(left));
+    if (ready > 0) return true;
+    if (ready == 0 || errno != EINTR) return false;
+  }
+}
+
+bool SendAll(int socket, const QByteArray& bytes) {
+  return ::send(socket, bytes.constData(), static_cast<std::size_t>(bytes.size()), MSG_NOSIGNAL) == bytes.size();
+}
 
 }  // namespace
+
+struct RunningInstance::Connection {
+  int socket = -1;
+  QSocketNotifier* readable = nullptr;  // a child of the RunningInstance
+  QByteArray received;
+};
 
 QString InstanceSocketName() { return InstanceSocketNameFor(DataDirectory()); }
 
@@ -40,24 +104,72 @@ RunningInstance::RunningInstance(LotteryWindow& window)
   if (name.isEmpty()) return;
   // Only the holder of the instance lock gets here, so a socket of that name is left by
   // a run that ended without removing it.
-  QLocalServer::removeServer(name);
-  server_.setSocketOptions(QLocalServer::UserAccessOption);
-  if (!server_.listen(name)) return;
-  connect(&server_, &QLocalServer::newConnection, this, [this] {
-    while (QLocalSocket* socket = server_.nextPendingConnection()) {
-      connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-      connect(socket, &QLocalSocket::readyRead, this, [this, socket] { Answer(*socket); });
-    }
-  });
+  ::unlink(QFile::encodeName(name).constData());
+  listening_ = ListenAt(name);
+  if (listening_ < 0) return;
+  path_ = name;
+  auto* accepting = new QSocketNotifier(listening_, QSocketNotifier::Read, this);
+  connect(accepting, &QSocketNotifier::activated, this, [this] { Accept(); });
 }
 
-void RunningInstance::Answer(QLocalSocket& socket) {
-  while (socket.canReadLine()) {
-    const QByteArray request = socket.readLine(kLongestRequest).trimmed();
-    socket.write(Handle(request) + '\n');
+RunningInstance::~RunningInstance() {
+  for (const auto& [socket, connection] : connections_) ::close(socket);
+  if (listening_ < 0) return;
+  ::close(listening_);
+  ::unlink(QFile::encodeName(path_).constData());
+}
+
+void RunningInstance::Accept() {
+  while (true) {
+    const int socket = ::accept4(listening_, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
+    if (socket < 0) return;
+    auto connection = std::make_unique<Connection>();
+    connection->socket = socket;
+    connection->readable = new QSocketNotifier(socket, QSocketNotifier::Read, this);
+    connect(connection->readable, &QSocketNotifier::activated, this, [this, socket] { Serve(socket); });
+    connections_[socket] = std::move(connection);
   }
-  // A request that never ends its line is no request of ours.
-  if (socket.bytesAvailable() > kLongestRequest) socket.abort();
+}
+
+void RunningInstance::Serve(int socket) {
+  const auto found = connections_.find(socket);
+  if (found == connections_.end()) return;
+  Connection& connection = *found->second;
+  // A command may open a dialog, whose message loop must not serve this socket again
+  // while its request is still being answered.
+  connection.readable->setEnabled(false);
+  if (AnswerLines(connection)) {
+    connection.readable->setEnabled(true);
+    return;
+  }
+  // The notifier is in the middle of telling of this socket: it goes once it is done.
+  connection.readable->deleteLater();
+  ::close(socket);
+  connections_.erase(found);
+}
+
+// Reads what has come and answers each whole line; false when the connection is to end:
+// the other side closed it, does not take its answers, or sent more than a request
+// without ending its line (no request of ours).
+bool RunningInstance::AnswerLines(Connection& connection) {
+  bool open = true;
+  char bytes[256];
+  while (true) {
+    const ssize_t got = ::read(connection.socket, bytes, sizeof bytes);
+    if (got > 0) {
+      connection.received.append(bytes, got);
+      if (connection.received.size() <= 4 * kLongestRequest) continue;
+    }
+    open = got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR);
+    break;
+  }
+  qsizetype end = 0;
+  while ((end = connection.received.indexOf('\n')) >= 0) {
+    const QByteArray line = connection.received.left(end);
+    connection.received.remove(0, end + 1);
+    if (line.size() > kLongestRequest || !SendAll(connection.socket, Handle(line.trimmed()) + '\n')) return false;
+  }
+  return open && connection.received.size() <= kLongestRequest;
 }
 
 QByteArray RunningInstance::Handle(const QByteArray& request) {
@@ -85,17 +197,26 @@ QByteArray RunningInstance::Handle(const QByteArray& request) {
 }
 
 bool BringRunningInstanceForward() {
-  const QString name = InstanceSocketName();
-  if (name.isEmpty()) return false;
-  QLocalSocket socket;
-  socket.connectToServer(name);
-  if (!socket.waitForConnected(kAnswerWaitMs)) return false;
-  socket.write("forward\n");
-  if (!socket.waitForBytesWritten(kAnswerWaitMs)) return false;
-  while (!socket.canReadLine()) {
-    if (!socket.waitForReadyRead(kAnswerWaitMs)) return false;
+  const std::optional<sockaddr_un> address = AddressOf(QFile::encodeName(InstanceSocketName()).toStdString());
+  if (!address) return false;
+  const int socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+  if (socket < 0) return false;
+  QElapsedTimer timer;
+  timer.start();
+  // A full queue of connections (EAGAIN) is waited out as long as the answer would be.
+  bool connected = false;
+  while (!connected && timer.elapsed() < kAnswerWaitMs) {
+    connected = ::connect(socket, reinterpret_cast<const sockaddr*>(&*address), sizeof *address) == 0;
+    if (!connected && errno != EAGAIN && errno != EINTR) break;
+    if (!connected) ::usleep(10 * 1000);
   }
-  return true;
+  bool answered = false;
+  if (connected && WaitFor(socket, POLLOUT, timer) && SendAll(socket, "forward\n")) {
+    char byte = 0;
+    while (!answered && WaitFor(socket, POLLIN, timer) && ::read(socket, &byte, 1) == 1) answered = byte == '\n';
+  }
+  ::close(socket);
+  return answered;
 }
 
 }  // namespace goldfinch

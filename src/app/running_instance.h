@@ -3,13 +3,19 @@
 // forward. With GOLDFINCH_WINDOW_TEST_HOOKS=1 in its environment the program also takes
 // the requests of the window tests there (its state, a maximise or full-screen request,
 // a command), which on a Wayland compositor have no other way into the window.
+//
+// The socket is a plain Unix stream socket watched by QSocketNotifier, one request a line
+// and one answer a line, as QLocalServer and QLocalSocket speak: Qt's network module would
+// bring ten more shared libraries (Kerberos, GSSAPI, libproxy among them) into every start,
+// a fifth of the program's start-up time, for this one socket.
 #pragma once
 
-#include <QLocalServer>
+#include <QByteArray>
 #include <QObject>
 #include <QString>
 
-class QLocalSocket;
+#include <map>
+#include <memory>
 
 namespace goldfinch {
 
@@ -23,14 +29,23 @@ class RunningInstance : public QObject {
  public:
   // Listens while the object lives; `window` is the program's top-level window.
   explicit RunningInstance(LotteryWindow& window);
+  RunningInstance(const RunningInstance&) = delete;
+  RunningInstance& operator=(const RunningInstance&) = delete;
+  ~RunningInstance() override;
 
  private:
-  void Answer(QLocalSocket& socket);
+  struct Connection;
+
+  void Accept();
+  void Serve(int socket);
+  bool AnswerLines(Connection& connection);
   QByteArray Handle(const QByteArray& request);
 
   LotteryWindow& window_;
-  QLocalServer server_;
   bool test_hooks_;
+  QString path_;  // the socket's file while it listens
+  int listening_ = -1;
+  std::map<int, std::unique_ptr<Connection>> connections_;
 };
 
 // Asks the program that runs on the same data folder to bring its window forward; true

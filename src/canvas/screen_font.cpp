@@ -3,12 +3,16 @@
 #include "canvas/screen_font.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QStringList>
 
+#include <fontconfig/fontconfig.h>
+
 #include <cstdio>
+#include <iterator>
 
 namespace goldfinch {
 namespace {
@@ -57,7 +61,36 @@ bool ScreenFontIsInstalled() {
   return ResolvesToScreenFamily(true);
 }
 
+bool FontSystemOffersScreenFontFrom(const QString& folder) {
+  FcPattern* family = FcPatternCreate();
+  FcPatternAddString(family, FC_FAMILY, reinterpret_cast<const FcChar8*>(kScreenFamily));
+  FcObjectSet* file_only = FcObjectSetBuild(FC_FILE, nullptr);
+  FcFontSet* fonts = FcFontList(nullptr, family, file_only);
+  FcObjectSetDestroy(file_only);
+  FcPatternDestroy(family);
+  if (fonts == nullptr) return false;
+  const QDir files(folder);
+  std::size_t ours = 0;
+  bool elsewhere = false;
+  for (int i = 0; i < fonts->nfont; ++i) {
+    FcChar8* file = nullptr;
+    if (FcPatternGetString(fonts->fonts[i], FC_FILE, 0, &file) != FcResultMatch) {
+      elsewhere = true;
+      continue;
+    }
+    const QString path = QFile::decodeName(reinterpret_cast<const char*>(file));
+    elsewhere = elsewhere || QFileInfo(path).absolutePath() != files.absolutePath();
+    for (const char* name : kScreenFontFiles) ours += path == files.filePath(QString::fromLatin1(name)) ? 1 : 0;
+  }
+  FcFontSetDestroy(fonts);
+  return !elsewhere && ours == std::size(kScreenFontFiles);
+}
+
 std::optional<QString> LoadScreenFontFiles(const QString& folder) {
+  // Fontconfig reads each face's whole character map as it adds a file: two million
+  // instructions, the largest part of the program's own start, for files the font
+  // database may hold already.
+  if (FontSystemOffersScreenFontFrom(folder)) return std::nullopt;
   bool all_loaded = true;
   for (const char* name : kScreenFontFiles) {
     const QString path = QDir(folder).filePath(QString::fromLatin1(name));

@@ -27,10 +27,16 @@ QFont ProgramFont(int pixel_size, bool bold);
 // True when ScreenFont() really resolves to Liberation Sans.
 bool ScreenFontIsInstalled();
 
+// Whether the font system (fontconfig, under the user's configuration) offers Liberation
+// Sans from the regular and bold files of `folder` and from no file elsewhere: Qt's font
+// database then draws with those very files already.
+bool FontSystemOffersScreenFontFrom(const QString& folder);
+
 // Adds the regular and bold Liberation Sans files of `folder` to the program's own fonts,
-// which go before whatever the font system offers under that name. The one line to tell
-// the user when Liberation Sans can be had neither from there nor from the font system;
-// none when it can. Needs a QGuiApplication.
+// which go before whatever the font system offers under that name; nothing to add when
+// the font system offers those files alone. The one line to tell the user when Liberation
+// Sans can be had neither from there nor from the font system; none when it can. Needs a
+// QGuiApplication.
 std::optional<QString> LoadScreenFontFiles(const QString& folder);
 
 // LoadScreenFontFiles(kScreenFontFolder), once in the program, its line (if any) on

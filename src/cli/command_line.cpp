@@ -121,6 +121,9 @@ int StartWindow(const ProgramParts& parts, const char* program_name, std::vector
 }  // namespace
 
 int RunProgram(int argc, char** argv, const ProgramParts& parts) {
+  // No words: the window, without building the definition of every command and option
+  // first (a twentieth of the program's own start).
+  if (argc == 1) return StartWindow(parts, argv[0], {});
   CommandLine line(parts.screens);
   try {
     // CLI11 takes the words last first.
