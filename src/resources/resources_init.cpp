@@ -1,41 +1,43 @@
-// The program's pictures (16-colour XPM), compiled in as the C arrays an XPM file is, and
-// looked up by their resource names. Handing the arrays straight to QImage keeps the
-// start-up off Qt's image-file path: no resource file system, no decompression and no
-// loading of the image-format plugins that are asked first about every file read.
+// The program's pictures (16-colour XPM), decoded when the program is built (by Qt's XPM
+// reader, in goldfinch_picture_pixels) and compiled in as their pixels, looked up by
+// their resource names. The start reads neither the XPM text nor any file: no resource
+// file system, no decompression and no loading of the image-format plugins that are
+// asked first about every file read.
 #include "resources/resources_init.h"
 
 #include <QPixmap>
 
-#include <array>
 #include <map>
 #include <string>
 
 namespace goldfinch {
 namespace {
 
-#include "resources/bitmap_1.xpm"
-#include "resources/qx.xpm"
-
-struct PictureResource {
+// A picture as QImage holds it: its format, colour table and lines of pixels.
+struct DecodedPicture {
   std::string_view name;
-  const char* const* xpm;
+  int width;
+  int height;
+  qsizetype bytes_per_line;
+  QImage::Format format;
+  const QRgb* colours;
+  qsizetype colour_count;
+  const unsigned char* pixels;
 };
 
-const std::array<PictureResource, 2> kPictures{{
-    {"BITMAP_1", bitmap_1},
-    {"QX", qx},
-}};
+#include "resources/picture_pixels.inc"
 
 }  // namespace
 
 QImage PictureNamed(std::string_view name) {
-  // Decoded once each: the main window paints its picture at every expose. QImage shares
+  // Made once each: the main window paints its picture at every expose. QImage shares
   // its pixels, so the copies handed out cost nothing.
   static std::map<std::string, QImage, std::less<>> loaded;
   if (const auto found = loaded.find(name); found != loaded.end()) return found->second;
-  for (const PictureResource& picture : kPictures) {
+  for (const DecodedPicture& picture : kDecodedPictures) {
     if (picture.name == name) {
-      const QImage image(picture.xpm);
+      QImage image(picture.pixels, picture.width, picture.height, picture.bytes_per_line, picture.format);
+      image.setColorTable(QList<QRgb>(picture.colours, picture.colours + picture.colour_count));
       loaded.emplace(std::string(name), image);
       return image;
     }

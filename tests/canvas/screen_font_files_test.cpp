@@ -39,6 +39,8 @@ TEST(ScreenFontFiles, LoadedFromTheirFolderWhateverTheFontConfiguration) {
   if (!QFileInfo(QDir(kScreenFontFolder).filePath("LiberationSans-Bold.ttf")).isFile()) {
     GTEST_SKIP() << kScreenFontPackage << " is not installed";
   }
+  // With no font configured, the files are the program's own to load.
+  EXPECT_FALSE(FontSystemOffersScreenFontFrom(kScreenFontFolder));
   EXPECT_EQ(LoadScreenFontFiles(kScreenFontFolder), std::nullopt);
   for (const bool bold : {true, false}) {
     const QFontInfo resolved(ProgramFont(12, bold));
