@@ -15,7 +15,7 @@ namespace goldfinch {
 namespace {
 
 struct MainButton {
-  int id;
+  Command id;
   const char* caption;
   int x;
   int y;

@@ -102,16 +102,14 @@ void DataEntryWindow::Refresh(Canvas& canvas) {
   }
 }
 
-bool DataEntryWindow::HandleOwnCommand(int command) {
-  if (command == command::kRefreshDataEntry) {
-    DrawNow([this](Canvas& canvas) { Refresh(canvas); });
-    return true;
-  }
-  if (command == command::kSaveNewData) {
-    Save();
-    return true;
-  }
-  return false;
+std::span<const Command> DataEntryWindow::OwnCommands() const {
+  static constexpr Command kOwn[] = {command::kRefreshDataEntry, command::kSaveNewData};
+  return kOwn;
+}
+
+void DataEntryWindow::RunOwnCommand(Command command) {
+  if (command == command::kRefreshDataEntry) DrawNow([this](Canvas& canvas) { Refresh(canvas); });
+  if (command == command::kSaveNewData) Save();
 }
 
 void DataEntryWindow::MousePress(int x, int y) {

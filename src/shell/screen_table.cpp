@@ -98,7 +98,7 @@ const DialogTemplate* DialogNamed(std::span<const ScreenInfo> screens, std::stri
   return nullptr;
 }
 
-const DialogTemplate* DialogOfCommand(int command) {
+const DialogTemplate* DialogOfCommand(Command command) {
   for (const HelpScreen* help : HelpScreens(screen_table)) {
     if (help->command == command) return &help->dialog;
   }

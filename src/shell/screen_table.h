@@ -84,6 +84,6 @@ std::vector<const DialogTemplate*> Dialogs(std::span<const ScreenInfo> screens);
 const DialogTemplate* DialogNamed(std::string_view name);
 const DialogTemplate* DialogNamed(std::span<const ScreenInfo> screens, std::string_view name);
 // The dialog that a help command or the About command opens, or null for any other command.
-const DialogTemplate* DialogOfCommand(int command);
+const DialogTemplate* DialogOfCommand(Command command);
 
 }  // namespace goldfinch

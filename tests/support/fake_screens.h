@@ -43,8 +43,8 @@ LotteryWindow* CreateFakeScreen(LotteryWindow* parent, const QString& title) {
 inline const ScreenResources& FakeMainResources() {
   static const ScreenResources resources = [] {
     PopupData help{"Help", {}, {}, true};
-    for (int item = command::kMainHelpFirst; item <= command::kMainHelpLast; ++item) {
-      help.items.push_back({item, "Help " + std::to_string(item)});
+    for (Command item = command::kMainHelpFirst; item <= command::kMainHelpLast; item = command::CommandAfter(item, 1)) {
+      help.items.push_back({item, "Help " + std::to_string(command::NumberOf(item))});
     }
     return ScreenResources{
         MenuResource{"fake-main", {PopupData{"About", {{command::kAbout, "About"}}, {}, false}, help}}, {}};

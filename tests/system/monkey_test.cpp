@@ -35,8 +35,8 @@ namespace {
 
 constexpr int kActionsPerSeed = 5000;
 
-std::vector<int> EveryMenuCommand() {
-  std::vector<int> commands;
+std::vector<Command> EveryMenuCommand() {
+  std::vector<Command> commands;
   for (std::string_view name : MenuResourceNames()) {
     for (const PopupData& popup : MenuNamed(name).popups) {
       for (const MenuItemData& item : popup.items) commands.push_back(item.command);
@@ -48,8 +48,8 @@ std::vector<int> EveryMenuCommand() {
   return commands;
 }
 
-constexpr int kRefreshCommands[] = {command::kRefreshDateScreen, command::kRefreshPatterns,
-                                    command::kRefreshSkippingHabit, command::kRefreshDataEntry};
+constexpr Command kRefreshCommands[] = {command::kRefreshDateScreen, command::kRefreshPatterns,
+                                        command::kRefreshSkippingHabit, command::kRefreshDataEntry};
 
 class MonkeyTest : public WindowTest, public testing::WithParamInterface<unsigned> {
  protected:
@@ -103,9 +103,9 @@ class MonkeyTest : public WindowTest, public testing::WithParamInterface<unsigne
       return "menu item '" + text + "'" + on;
     }
     if (kind < 75) {
-      const int command = Pick(menu_commands_);
+      const Command command = Pick(menu_commands_);
       Dispatch(top, command);
-      return "menu command " + std::to_string(command) + " sent directly" + on;
+      return "menu command " + std::to_string(command::NumberOf(command)) + " sent directly" + on;
     }
     if (kind < 92) {
       const int x = Between(0, kClientWidth - 1);
@@ -113,9 +113,9 @@ class MonkeyTest : public WindowTest, public testing::WithParamInterface<unsigne
       QTest::mouseClick(top.ClientArea(), Qt::LeftButton, {}, QPoint(x, y));
       return "click at " + std::to_string(x) + "," + std::to_string(y) + on;
     }
-    const int refresh = kRefreshCommands[Between(0, 3)];
+    const Command refresh = kRefreshCommands[Between(0, 3)];
     SendRefresh(refresh);
-    return "refresh " + std::to_string(refresh) + on;
+    return "refresh " + std::to_string(command::NumberOf(refresh)) + on;
   }
 
   // After Exit Program: the history the next start loads is the one this run ended with.
@@ -153,9 +153,9 @@ class MonkeyTest : public WindowTest, public testing::WithParamInterface<unsigne
     }
     const bool main_on_top = program.screen_state == screen::kMain;
     if (main_->IsCommandEnabled(command::kAbout) != main_on_top) return "About is not grayed exactly while a screen is open";
-    for (int help = command::kMainHelpFirst; help <= command::kMainHelpLast; ++help) {
+    for (Command help = command::kMainHelpFirst; help <= command::kMainHelpLast; help = command::CommandAfter(help, 1)) {
       if (main_->IsCommandEnabled(help) != main_on_top) {
-        return "Help item " + std::to_string(help) + " is not grayed exactly while a screen is open";
+        return "Help item " + std::to_string(command::NumberOf(help)) + " is not grayed exactly while a screen is open";
       }
     }
     return {};
@@ -164,7 +164,7 @@ class MonkeyTest : public WindowTest, public testing::WithParamInterface<unsigne
   QTemporaryDir data_dir_;
   QByteArray previous_data_dir_;
   std::mt19937 random_{GetParam()};
-  const std::vector<int> menu_commands_ = EveryMenuCommand();
+  const std::vector<Command> menu_commands_ = EveryMenuCommand();
   QTimer dialog_closer_;
   bool time_period_set_ = false;
 };
