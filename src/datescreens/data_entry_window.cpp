@@ -11,7 +11,7 @@
 #include "shell/command_table.h"
 #include "shell/history_saving.h"
 #include "shell/program_state.h"
-#include "shell/screen_states.h"
+#include "datescreens/date_screens.h"
 
 namespace goldfinch {
 

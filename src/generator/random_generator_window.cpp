@@ -6,7 +6,7 @@
 #include "generator/random_generator_stats.h"
 #include "shell/command_ids.h"
 #include "shell/program_state.h"
-#include "shell/screen_states.h"
+#include "generator/random_generator_screen.h"
 
 namespace goldfinch {
 
