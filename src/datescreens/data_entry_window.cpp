@@ -5,7 +5,7 @@
 #include "charts/text_format.h"
 #include "calendar/draw_calendar.h"
 #include "canvas/canvas.h"
-#include "datescreens/data_entry_stats.h"
+#include "datescreens/entry_numbers.h"
 #include "datescreens/date_screen_window.h"
 #include "shell/command_ids.h"
 #include "shell/command_table.h"

@@ -3,7 +3,7 @@
 #include "generator/random_generator_window.h"
 
 #include "canvas/canvas.h"
-#include "generator/random_generator_stats.h"
+#include "generator/random_set_layout.h"
 #include "shell/command_ids.h"
 #include "shell/program_state.h"
 #include "generator/random_generator_screen.h"
