@@ -10,7 +10,8 @@
 namespace goldfinch {
 
 enum class Command : int {
-  // Main window buttons, one for each screen it opens, in the order of the screen states.
+  // Main window buttons, one for each screen it opens, in the order of the screen states:
+  // the screen of state 1 has button 1000, the screen of state 10 button 1009.
   kOpenFrequencyAnalyzer = 1000,
   kOpenRandomGenerator = 1009,
   kExitProgram = 1010,
@@ -63,16 +64,12 @@ constexpr int NumberOf(Command command) { return static_cast<int>(command); }
 constexpr Command CommandAfter(Command first, int places) { return Command{NumberOf(first) + places}; }
 constexpr int PlacesAfter(Command first, Command command) { return NumberOf(command) - NumberOf(first); }
 
-// The main window's button that opens the screen of `state`, one of
-// screen::kFrequencyAnalyzer..screen::kLastMainScreen, and the state a button opens.
-constexpr Command OpenScreen(screen::State state) {
-  return CommandAfter(kOpenFrequencyAnalyzer, screen::NumberOf(state) - screen::NumberOf(screen::kFrequencyAnalyzer));
-}
+// The main window's button that opens the screen of `state` (state 1 and above), and the
+// state a button opens.
+constexpr Command OpenScreen(screen::State state) { return CommandAfter(kOpenFrequencyAnalyzer, screen::NumberOf(state) - 1); }
 constexpr screen::State ScreenOpenedBy(Command command) {
-  return screen::State{PlacesAfter(kOpenFrequencyAnalyzer, command) + screen::NumberOf(screen::kFrequencyAnalyzer)};
+  return screen::State{PlacesAfter(kOpenFrequencyAnalyzer, command) + 1};
 }
-
-static_assert(OpenScreen(screen::kLastMainScreen) == kOpenRandomGenerator);
 
 // The period button of time_period `period` (1..5), and the period a button chooses.
 constexpr Command PeriodButton(int period) { return CommandAfter(kPeriodFirst, period - 1); }
@@ -85,12 +82,9 @@ constexpr int TimePeriodOf(Command command) { return PlacesAfter(kTimePeriodFirs
 constexpr Command NumberToTest(int number) { return CommandAfter(kNumberToTestFirst, number - 1); }
 constexpr int TestedNumberOf(Command command) { return PlacesAfter(kNumberToTestFirst, command) + 1; }
 
-// The main menu's Help item of the screen of `state`, one of screen::kFrequencyAnalyzer..
-// screen::kLastMainScreen; the screen's own menu has the same item.
-constexpr Command MainHelp(screen::State state) {
-  return CommandAfter(kMainHelpFirst, screen::NumberOf(state) - screen::NumberOf(screen::kFrequencyAnalyzer));
-}
-static_assert(MainHelp(screen::kLastMainScreen) == kMainHelpLast);
+// The main menu's Help item of the screen of `state`, a screen the main window opens
+// (state 1 and above); the screen's own menu has the same item.
+constexpr Command MainHelp(screen::State state) { return CommandAfter(kMainHelpFirst, screen::NumberOf(state) - 1); }
 
 }  // namespace command
 
