@@ -7,7 +7,7 @@
 #include "shell/command_ids.h"
 #include "shell/command_table.h"
 #include "shell/program_state.h"
-#include "shell/screen_states.h"
+#include "analyses/analysis_screens.h"
 
 namespace goldfinch {
 

@@ -5,13 +5,13 @@
 #include "charts/text_format.h"
 #include "calendar/draw_calendar.h"
 #include "canvas/canvas.h"
-#include "datescreens/data_entry_stats.h"
+#include "datescreens/entry_numbers.h"
 #include "datescreens/date_screen_window.h"
 #include "shell/command_ids.h"
 #include "shell/command_table.h"
 #include "shell/history_saving.h"
 #include "shell/program_state.h"
-#include "shell/screen_states.h"
+#include "datescreens/date_screens.h"
 
 namespace goldfinch {
 

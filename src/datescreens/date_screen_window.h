@@ -3,7 +3,7 @@
 // the selection, and the button that opens the sub-screen for the selected draw.
 #pragma once
 
-#include "datescreens/date_screen_stats.h"
+#include "datescreens/date_selection.h"
 #include "shell/lottery_window.h"
 
 namespace goldfinch {

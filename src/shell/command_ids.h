@@ -7,21 +7,16 @@
 
 namespace goldfinch::command {
 
-// Main window buttons, one for each screen it opens, in the order of the screen states.
+// Main window buttons, one for each screen it opens, in the order of the screen states:
+// the screen of state 1 has button 1000, the screen of state 10 button 1009.
 inline constexpr int kOpenFrequencyAnalyzer = 1000;
 inline constexpr int kOpenRandomGenerator = 1009;
 inline constexpr int kExitProgram = 1010;
 
-// The main window's button that opens the screen of `state`, one of
-// screen::kFrequencyAnalyzer..screen::kLastMainScreen, and the state a button opens.
-constexpr int OpenScreen(screen::State state) {
-  return kOpenFrequencyAnalyzer + screen::NumberOf(state) - screen::NumberOf(screen::kFrequencyAnalyzer);
-}
-constexpr screen::State ScreenOpenedBy(int command) {
-  return screen::State{command - kOpenFrequencyAnalyzer + screen::NumberOf(screen::kFrequencyAnalyzer)};
-}
-
-static_assert(OpenScreen(screen::kLastMainScreen) == kOpenRandomGenerator);
+// The main window's button that opens the screen of `state` (state 1 and above), and the
+// state a button opens.
+constexpr int OpenScreen(screen::State state) { return kOpenFrequencyAnalyzer + screen::NumberOf(state) - 1; }
+constexpr screen::State ScreenOpenedBy(int command) { return screen::State{command - kOpenFrequencyAnalyzer + 1}; }
 
 // Buttons shared by the screens.
 inline constexpr int kPeriodFirst = 717;  // 717..721 choose time_period 1..5
@@ -67,11 +62,8 @@ constexpr int TimePeriodOf(int command) { return command - kTimePeriodFirst + 1;
 constexpr int NumberToTest(int number) { return kNumberToTestFirst + number - 1; }
 constexpr int TestedNumberOf(int command) { return command - kNumberToTestFirst + 1; }
 
-// The main menu's Help item of the screen of `state`, one of screen::kFrequencyAnalyzer..
-// screen::kLastMainScreen; the screen's own menu has the same item.
-constexpr int MainHelp(screen::State state) {
-  return kMainHelpFirst + screen::NumberOf(state) - screen::NumberOf(screen::kFrequencyAnalyzer);
-}
-static_assert(MainHelp(screen::kLastMainScreen) == kMainHelpLast);
+// The main menu's Help item of the screen of `state`, a screen the main window opens
+// (state 1 and above); the screen's own menu has the same item.
+constexpr int MainHelp(screen::State state) { return kMainHelpFirst + screen::NumberOf(state) - 1; }
 
 }  // namespace goldfinch::command

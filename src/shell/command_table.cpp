@@ -28,7 +28,7 @@ QString TitleOf(const ScreenInfo& screen) {
 void OpenScreen(LotteryWindow& window, int command) {
   if (window.State().screen_state != screen::kMain) return;
   const ScreenInfo* screen = ScreenByState(command::ScreenOpenedBy(command));
-  if (screen == nullptr || screen->create == nullptr) return;
+  if (screen == nullptr || screen->create == nullptr || !screen->OpenedByMainWindow()) return;
   SetMainMenuEnabled(false);
   LotteryWindow* opened = screen->create(&window, TitleOf(*screen));
   opened->ShowOnTop();
@@ -40,7 +40,7 @@ void ExitProgram(LotteryWindow& window, int) {
 }
 
 void ExitScreen(LotteryWindow& window, int) {
-  if (window.State().screen_state > screen::kLastMainScreen) return;
+  if (IsSubScreen(window.State().screen_state)) return;
   SetMainMenuEnabled(true);
   window.State().screen_state = screen::kMain;
   window.CloseScreen();
@@ -50,7 +50,7 @@ void ExitScreen(LotteryWindow& window, int) {
 // screen's own menu items (its Help item, its Go menus) are grayed and its own commands
 // are ignored.
 void OpenSubScreen(LotteryWindow& window, int) {
-  if (window.State().screen_state > screen::kLastMainScreen) return;
+  if (IsSubScreen(window.State().screen_state)) return;
   const ScreenInfo* date_screen = ScreenByState(window.ScreenStateOfWindow());
   if (date_screen == nullptr) return;
   const ScreenInfo* screen = ScreenByState(date_screen->sub_screen);
@@ -63,7 +63,7 @@ void OpenSubScreen(LotteryWindow& window, int) {
 // Back to the date screen, which shows its selection again from a whole new paint.
 void ExitSubScreen(LotteryWindow& window, int) {
   LotteryWindow* date_screen = window.ParentWindow();
-  if (date_screen == nullptr || window.ScreenStateOfWindow() <= screen::kLastMainScreen) return;
+  if (date_screen == nullptr || !IsSubScreen(window.ScreenStateOfWindow())) return;
   date_screen->SetOwnMenuEnabled(true);
   if (const ScreenInfo* opener = OpenerOfSubScreen(window.State().screen_state)) {
     window.State().screen_state = opener->state;
@@ -75,7 +75,7 @@ void ExitSubScreen(LotteryWindow& window, int) {
 // A navigation button or Go menu item of a date screen, which moves its selection and
 // redraws it.
 void MoveDrawSelection(LotteryWindow& window, int command) {
-  if (window.State().screen_state > screen::kLastMainScreen) return;
+  if (IsSubScreen(window.State().screen_state)) return;
   window.MoveDrawSelection(command);
 }
 

@@ -154,7 +154,7 @@ TEST_F(SelectionScreens, ConjunctionClickSelectsTheColumnsNumberAtTheNextPaint) 
   const struct {
     int x;
     int y;
-    int number;  // TestedNumber afterwards
+    int number;  // tested_number afterwards
     int click_x;
   } cases[] = {
       {279, 200, 17, 279}, {55, 31, 1, 55},    {68, 392, 1, 68},      {614, 100, 40, 614}, {601, 100, 40, 601},
@@ -211,7 +211,7 @@ TEST_F(SelectionScreens, PatternsClickSelectsAtOnceThroughItsRefresh) {
   const struct {
     int x;
     int y;
-    int number;  // TestedNumber afterwards
+    int number;  // tested_number afterwards
   } cases[] = {
       {300, 34, 1}, {300, 41, 1}, {3, 42, 2},    {639, 353, 40}, {630, 346, 40},
       {300, 33, 40}, {300, 354, 40}, {100, 200, 21}, {300, 400, 21},

@@ -120,7 +120,7 @@ TEST_F(CalendarGrid, EveryMonthOfTheCalendarRangeKeepsItsLinesAndFrames) {
 
 struct Navigation {
   int open;           // the main button of the date screen
-  int start;          // SelectedDraw, or on the Entry screen EntryRow
+  int start;          // selected_draw, or on the Entry screen entry_row
   int command;        // a button id, or a Go Back or Go Forward item
   int presses;
 };

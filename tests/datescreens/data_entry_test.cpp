@@ -20,7 +20,7 @@
 #include "ops_expectations.h"
 #include "folder_screens.h"
 #include "calendar/draw_calendar.h"
-#include "datescreens/data_entry_stats.h"
+#include "datescreens/entry_numbers.h"
 #include "datescreens/data_entry_window.h"
 #include "datescreens/date_screen_window.h"
 #include "history/history_block.h"

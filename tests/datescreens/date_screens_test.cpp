@@ -17,7 +17,7 @@
 #include "ops_expectations.h"
 #include "folder_screens.h"
 #include "calendar/draw_calendar.h"
-#include "datescreens/date_screen_stats.h"
+#include "datescreens/date_selection.h"
 #include "datescreens/date_screen_window.h"
 #include "history/history_block.h"
 #include "history/history_csv.h"

@@ -15,7 +15,7 @@
 #include "goldfinch_process.h"
 #include "folder_screens.h"
 #include "canvas/colour.h"
-#include "generator/random_generator_stats.h"
+#include "generator/random_set_layout.h"
 #include "random/random_source.h"
 #include "history/draw.h"
 #include "shell/command_ids.h"

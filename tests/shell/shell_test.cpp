@@ -157,7 +157,7 @@ TEST_F(Shell, SeveralRepaintRequestsGiveOnePaintInsideTheChartArea) {
   window->repaint();
   Settle();
   EXPECT_EQ(window->paints, 2);
-  // The paint took effect only inside ChartArea, (3, 3) to (636, 393).
+  // The paint took effect only inside kChartArea, (3, 3) to (636, 393).
   EXPECT_EQ(PixelAt(*window, 0, 0), QColor(255, 0, 0));
   EXPECT_EQ(PixelAt(*window, 2, 200), QColor(255, 0, 0));
   EXPECT_EQ(PixelAt(*window, 3, 200), QColor(0, 127, 0));

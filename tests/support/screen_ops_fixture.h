@@ -28,7 +28,7 @@ namespace goldfinch {
 struct RenderCase {
   QStringList arguments;
   int open;     // the main window's command that opens the screen
-  int number;   // TestedNumber and TimePeriod, set after the screen's constructor
+  int number;   // tested_number and time_period, set after the screen's constructor
   int period;
   bool sparse;  // over SparseDraws() rather than the shipped history
   std::vector<std::pair<int, int>> clicks{};  // presses, each handled with the paint it causes

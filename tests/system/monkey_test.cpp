@@ -137,16 +137,16 @@ class MonkeyTest : public WindowTest, public testing::WithParamInterface<unsigne
     LotteryWindow* top = LotteryWindow::TopWindow();
     if (top == nullptr) return "no window is open";
     if (program.screen_state != top->ScreenStateOfWindow()) {
-      return "ScreenState is " + std::to_string(screen::NumberOf(program.screen_state)) + " but screen " +
+      return "screen_state is " + std::to_string(screen::NumberOf(program.screen_state)) + " but screen " +
              std::to_string(screen::NumberOf(top->ScreenStateOfWindow())) + " is on top";
     }
     if (program.tested_number < 1 || program.tested_number > 40) {
-      return "TestedNumber is " + std::to_string(program.tested_number);
+      return "tested_number is " + std::to_string(program.tested_number);
     }
-    // TimePeriod has no value until the first screen that reads it has opened.
+    // time_period has no value until the first screen that reads it has opened.
     if (program.time_period != 0) time_period_set_ = true;
     if (time_period_set_ && (program.time_period < 1 || program.time_period > 6)) {
-      return "TimePeriod is " + std::to_string(program.time_period);
+      return "time_period is " + std::to_string(program.time_period);
     }
     if (const Result<void> valid = CheckBlock(program.history.ToBlock()); !valid) {
       return "the history is not valid: " + valid.error();

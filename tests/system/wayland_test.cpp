@@ -20,6 +20,7 @@
 #include "app/running_instance.h"
 #include "shell/command_ids.h"
 #include "shell/screen_states.h"
+#include "analyses/analysis_screens.h"
 #include "shell/screen_table.h"
 #include "shell/screen_table.h"
 

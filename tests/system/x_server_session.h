@@ -32,7 +32,7 @@
 #include <vector>
 
 #include "canvas/colour.h"
-#include "datescreens/data_entry_stats.h"
+#include "datescreens/entry_numbers.h"
 #include "history/history_block.h"
 #include "history/history_store.h"
 #include "resources/resources_init.h"

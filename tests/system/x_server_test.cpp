@@ -6,6 +6,7 @@
 
 #include "shell/screen_table.h"
 #include "shell/screen_states.h"
+#include "generator/random_generator_screen.h"
 #include "shell/screen_table.h"
 
 namespace goldfinch {

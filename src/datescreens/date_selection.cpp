@@ -1,5 +1,5 @@
 // The date screens' selection rules and calendar texts.
-#include "datescreens/date_screen_stats.h"
+#include "datescreens/date_selection.h"
 
 #include <algorithm>
 
