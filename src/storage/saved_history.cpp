@@ -64,33 +64,31 @@ Result<std::vector<std::uint8_t>> ReadUsableHistory(const QString& path) {
   return std::move(read).value();
 }
 
-bool RenameFile(const QString& from, const QString& to, QString* error) {
+Result<void> RenameFile(const QString& from, const QString& to) {
   QFile file(from);
-  if (file.rename(to)) return true;
-  *error = file.errorString();
-  return false;
+  if (file.rename(to)) return {};
+  return Failure{file.errorString().toStdString()};
 }
 
 RenameFileFunction rename_file = RenameFile;
 
-struct MoveAside {
-  bool moved = false;
-  QString new_path;  // when moved
-  QString error;     // when not moved
-};
-
-MoveAside MoveAsideDamaged(const QString& path) {
+// Moves the damaged file at path to its aside name: the new name, else why it could not
+// be moved.
+Result<QString> MoveAsideDamaged(const QString& path) {
   const QDateTime now = QDateTime::currentDateTime();
   for (int attempt = 0; attempt < kMaxAsideSuffix; ++attempt) {
     const QString candidate = AsideNameFor(path, now);
-    QString error;
-    if (rename_file(path, candidate, &error)) return {true, candidate, {}};
+    const Result<void> renamed = rename_file(path, candidate);
+    if (renamed) return candidate;
     // Someone took the name between the look and the rename: look again. Otherwise the
     // rename itself is impossible.
-    if (!PathIsTaken(candidate)) return {false, {}, error};
+    if (!PathIsTaken(candidate)) return renamed.failure();
   }
-  return {false, {}, QStringLiteral("no free name was found beside it")};
+  return Failure{"no free name was found beside it"};
 }
+
+// Why a move aside failed, for a message.
+QString Why(const Result<QString>& aside) { return QString::fromStdString(aside.error()); }
 
 // The saved file as it is now: whether it is there and, if so, its bytes or why it cannot
 // serve as the history.
@@ -170,14 +168,14 @@ Result<ReplacedHistory> KeepReplacedFile(const QString& path) {
     return copied_to_backup;
   }
   const QString why = SavedFileReadProblem(old.failure());
-  const MoveAside aside = MoveAsideDamaged(path);
-  if (!aside.moved) {
+  const Result<QString> aside = MoveAsideDamaged(path);
+  if (!aside) {
     return Failure{QStringLiteral("the saved history %1 cannot be copied (%2) and could not be moved aside (%3).")
-                       .arg(Shown(path), why, aside.error)
+                       .arg(Shown(path), why, Why(aside))
                        .toStdString()};
   }
   ReplacedHistory moved;
-  moved.moved_aside = aside.new_path;
+  moved.moved_aside = *aside;
   moved.moved_aside_because = why;
   return moved;
 }
@@ -199,18 +197,18 @@ SavedHistoryLoad LoadSavedHistory() {
   const SavedFileLook saved = LookAtSavedFile();
   SavedHistoryLoad result = BuiltInOr(saved);
   if (saved.content) return result;
-  const MoveAside aside = MoveAsideDamaged(saved.path);
-  if (aside.moved) {
+  const Result<QString> aside = MoveAsideDamaged(saved.path);
+  if (aside) {
     result.message = QStringLiteral(
                          "The saved history %1 could not be used: %2. It has been moved to %3, and the "
                          "built-in history is used instead.")
-                         .arg(Shown(saved.path), saved.problem(), Shown(aside.new_path));
+                         .arg(Shown(saved.path), saved.problem(), Shown(*aside));
   } else {
     result.message = QStringLiteral(
                          "The saved history %1 could not be used: %2. It could not be moved aside either "
                          "(%3), so it stays where it is and will not be overwritten; the built-in history "
                          "is used instead.")
-                         .arg(Shown(saved.path), saved.problem(), aside.error);
+                         .arg(Shown(saved.path), saved.problem(), Why(aside));
   }
   return result;
 }
@@ -247,16 +245,16 @@ Result<void> SaveHistory(const HistoryStore& store) {
   if (PathIsTaken(path)) {
     if (const Result<std::vector<std::uint8_t>> old = ReadUsableHistory(path); !old) {
       const QString problem = QString::fromStdString(old.error());
-      const MoveAside aside = MoveAsideDamaged(path);
-      if (!aside.moved) {
+      const Result<QString> aside = MoveAsideDamaged(path);
+      if (!aside) {
         return Failure{QStringLiteral("the file %1 is not a usable history (%2) and could not be moved aside (%3).")
-                           .arg(Shown(path), problem, aside.error)
+                           .arg(Shown(path), problem, Why(aside))
                            .toStdString()};
       }
       // The save goes on, so this is no failure to report; the moved file keeps its
       // telling name beside the new one.
       qWarning("goldfinch: %s was not a usable history (%s); it has been moved to %s",
-               qPrintable(Shown(path)), qPrintable(problem), qPrintable(Shown(aside.new_path)));
+               qPrintable(Shown(path)), qPrintable(problem), qPrintable(Shown(*aside)));
     }
   }
 

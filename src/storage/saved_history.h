@@ -67,10 +67,10 @@ Result<ReplacedHistory> ReplaceSavedHistory(std::span<const std::uint8_t> block)
 // <saved_path>.unreadable-YYYYMMDD-HHMMSS, then with "-1", "-2", ... that is not taken.
 QString AsideNameFor(const QString& saved_path, const QDateTime& when);
 
-// How a damaged file is moved to its aside name: true when moved, else false with the
-// reason in *error. Tests put in one that fails, as a folder that refuses changes would;
-// permission bits cannot make that happen for root. Null puts the real rename back.
-using RenameFileFunction = bool (*)(const QString& from, const QString& to, QString* error);
+// How a damaged file is moved to its aside name: done, or the system's reason why not.
+// Tests put in one that fails, as a folder that refuses changes would; permission bits
+// cannot make that happen for root. Null puts the real rename back.
+using RenameFileFunction = Result<void> (*)(const QString& from, const QString& to);
 void SetRenameFileFunction(RenameFileFunction rename);
 
 }  // namespace goldfinch
