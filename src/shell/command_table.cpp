@@ -7,7 +7,6 @@
 
 #include "shell/command_ids.h"
 #include "shell/dialog_data.h"
-#include "shell/screen_table.h"
 #include "shell/help_dialog.h"
 #include "shell/lottery_window.h"
 #include "shell/program_state.h"
