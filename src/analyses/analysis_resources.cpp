@@ -1,6 +1,8 @@
 // The analysis screens' menus and help screens, as the frame shows them.
 #include "analyses/analysis_resources.h"
 
+#include "analyses/analysis_screens.h"
+
 #include "shell/command_ids.h"
 
 namespace goldfinch {

@@ -32,7 +32,7 @@ struct ConjunctionStats {
   int tested_number = 1;
   std::string_view title;   // "Past 2 Years - 208 Draws" ... for periods 1..5, else empty
   int drawn = 0;            // rows of the period that hold tested_number
-  ByNumber<int> counts{};   // ConjunctionCount: rows holding both n and tested_number; 0 for tested_number
+  ByNumber<int> counts{};   // rows holding both n and tested_number; 0 for tested_number
   int max = 1;              // the highest count of the other 39 numbers, at least 1
   int min = 0;              // the lowest count of the other 39; the axis starts here
   int scale = 1;            // whole pixels per count, at least 1

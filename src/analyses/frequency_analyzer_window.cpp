@@ -8,7 +8,7 @@
 #include "charts/text_format.h"
 #include "canvas/canvas.h"
 #include "shell/program_state.h"
-#include "shell/screen_states.h"
+#include "analyses/analysis_screens.h"
 
 namespace goldfinch {
 

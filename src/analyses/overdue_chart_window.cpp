@@ -8,7 +8,7 @@
 #include "canvas/canvas.h"
 #include "shell/command_ids.h"
 #include "shell/program_state.h"
-#include "shell/screen_states.h"
+#include "analyses/analysis_screens.h"
 
 namespace goldfinch {
 

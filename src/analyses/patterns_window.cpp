@@ -7,7 +7,7 @@
 #include "shell/command_ids.h"
 #include "shell/command_table.h"
 #include "shell/program_state.h"
-#include "shell/screen_states.h"
+#include "analyses/analysis_screens.h"
 
 namespace goldfinch {
 
@@ -49,10 +49,13 @@ void PatternsWindow::RefreshStrip(Canvas& canvas) {
   }
 }
 
-bool PatternsWindow::HandleOwnCommand(int command) {
-  if (command != command::kRefreshPatterns) return false;
+std::span<const Command> PatternsWindow::OwnCommands() const {
+  static constexpr Command kOwn[] = {command::kRefreshPatterns};
+  return kOwn;
+}
+
+void PatternsWindow::RunOwnCommand(Command) {
   DrawNow([this](Canvas& canvas) { RefreshStrip(canvas); });
-  return true;
 }
 
 void PatternsWindow::MousePress(int, int y) {

@@ -10,7 +10,7 @@ namespace goldfinch {
 namespace command {
 
 // Turns the pending press into a selection and redraws the strip at once.
-inline constexpr int kRefreshPatterns = 11116;
+inline constexpr Command kRefreshPatterns{11116};
 
 }  // namespace command
 
@@ -20,7 +20,9 @@ class PatternsWindow : public LotteryWindow {
  public:
   PatternsWindow(LotteryWindow* parent, const QString& title);
   void Paint(Canvas& canvas) override;
-  bool HandleOwnCommand(int command) override;
+  // command::kRefreshPatterns.
+  std::span<const Command> OwnCommands() const override;
+  void RunOwnCommand(Command command) override;
   void MousePress(int x, int y) override;
 
   // The y of a press that the next refresh turns into a selection; kPatternsNoClick for none.

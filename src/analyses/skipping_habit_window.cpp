@@ -12,7 +12,7 @@
 #include "shell/command_ids.h"
 #include "shell/command_table.h"
 #include "shell/program_state.h"
-#include "shell/screen_states.h"
+#include "analyses/analysis_screens.h"
 
 namespace goldfinch {
 
@@ -90,10 +90,13 @@ void SkippingHabitWindow::RefreshTable(Canvas& canvas) const {
   }
 }
 
-bool SkippingHabitWindow::HandleOwnCommand(int command) {
-  if (command != command::kRefreshSkippingHabit) return false;
+std::span<const Command> SkippingHabitWindow::OwnCommands() const {
+  static constexpr Command kOwn[] = {command::kRefreshSkippingHabit};
+  return kOwn;
+}
+
+void SkippingHabitWindow::RunOwnCommand(Command) {
   DrawNow([this](Canvas& canvas) { RefreshTable(canvas); });
-  return true;
 }
 
 void SkippingHabitWindow::ShowNewSelection() { SendRefresh(command::kRefreshSkippingHabit); }

@@ -9,7 +9,7 @@ namespace goldfinch {
 namespace command {
 
 // Redraws the table at once.
-inline constexpr int kRefreshSkippingHabit = 11117;
+inline constexpr Command kRefreshSkippingHabit{11117};
 
 }  // namespace command
 
@@ -19,7 +19,9 @@ class SkippingHabitWindow : public LotteryWindow {
  public:
   SkippingHabitWindow(LotteryWindow* parent, const QString& title);
   void Paint(Canvas& canvas) override;
-  bool HandleOwnCommand(int command) override;
+  // command::kRefreshSkippingHabit.
+  std::span<const Command> OwnCommands() const override;
+  void RunOwnCommand(Command command) override;
   // A new tested number or time period redraws the table at once.
   void ShowNewSelection() override;
 

@@ -4,70 +4,68 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "random/random_source.h"
 #include "shell/command_ids.h"
 #include "shell/program_state.h"
-#include "shell/screen_states.h"
 #include "app/screen_registry.h"
+#include "shell/screen_states.h"
 
 namespace goldfinch {
 
 namespace {
 
-struct MainButton {
-  int id;
-  const char* caption;
-  int x;
-  int y;
-  int width;
-  int height;
-};
+// The exit button stands between the two columns of screen buttons.
+constexpr MainWindowEntry kExitProgramButton{"Exit Program", 259, 260, 120, 70, {}};
 
-// In creation order: the left column steps right, the right column steps left, the
-// exit button stands between them.
-constexpr MainButton kMainButtons[] = {
-    {command::OpenScreen(screen::kFrequencyAnalyzer), "Frequency Analyses", 10, 260, 229, 35},
-    {command::OpenScreen(screen::kRegressionAnalyzer), "Regression Analyses", 30, 295, 229, 35},
-    {command::OpenScreen(screen::kConjunctionAnalyzer), "Conjunction Analyses", 50, 330, 229, 35},
-    {command::OpenScreen(screen::kOverdueChart), "'OVERDUE' Chart", 70, 365, 229, 35},
-    {command::OpenScreen(screen::kFrequencyChartDate), "Frequency Chart", 90, 400, 229, 35},
-    {command::OpenScreen(screen::kPatterns), "Patterns", 399, 260, 229, 35},
-    {command::OpenScreen(screen::kSkippingHabit), "Skipping Habit Table", 379, 295, 229, 35},
-    {command::OpenScreen(screen::kTrendGraphDate), "Archives and Trend Analyses", 359, 330, 229, 35},
-    {command::OpenScreen(screen::kDataEntryDate), "Enter New or Change Old Data", 339, 365, 229, 35},
-    {command::OpenScreen(screen::kRandomGenerator), "Random Generator", 319, 400, 229, 35},
-    {command::kExitProgram, "Exit Program", 259, 260, 120, 70},
-};
+QString TextOf(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<int>(text.size())); }
+
+// The screens the main window opens, in the order of its buttons and its Help items: down
+// the left column, then down the right.
+std::vector<const ScreenInfo*> MainWindowScreens() {
+  std::vector<const ScreenInfo*> screens;
+  for (const ScreenInfo& screen : ProgramScreens()) {
+    if (screen.OpenedByMainWindow()) screens.push_back(&screen);
+  }
+  const auto column_then_row = [](const ScreenInfo* screen) {
+    return std::pair(screen->main_entry.x >= kExitProgramButton.x, screen->main_entry.y);
+  };
+  std::stable_sort(screens.begin(), screens.end(), [&](const ScreenInfo* left, const ScreenInfo* right) {
+    return column_then_row(left) < column_then_row(right);
+  });
+  return screens;
+}
 
 }  // namespace
 
 const ScreenResources& MainWindowResources() {
-  static const ScreenResources resources{
-      MenuResource{"menum",
-                   {PopupData{"About", {{command::kAbout, "About Northmark 'Goldfinch' Analyzer"}}, {}, false},
-                    PopupData{"Help",
-                              {{command::MainHelp(screen::kFrequencyAnalyzer), "Frequency Analyzer Help"},
-                               {command::MainHelp(screen::kRegressionAnalyzer), "Regression Analyzer Help"},
-                               {command::MainHelp(screen::kConjunctionAnalyzer), "Conjunction Analyzer Help"},
-                               {command::MainHelp(screen::kOverdueChart), "'OVERDUE' Chart Help"},
-                               {command::MainHelp(screen::kFrequencyChartDate), "Frequency Chart Help"},
-                               {command::MainHelp(screen::kPatterns), "'Patterns' Help"},
-                               {command::MainHelp(screen::kSkippingHabit), "Skipping Habit Table Help"},
-                               {command::MainHelp(screen::kTrendGraphDate), "Archives and Trend Graph Help"},
-                               {command::MainHelp(screen::kDataEntryDate), "Enter New or Change Old Data Help"},
-                               {command::MainHelp(screen::kRandomGenerator), "Random Generator Help"}},
-                              {},
-                              true}}},
-      {}};
+  static const ScreenResources resources = [] {
+    PopupData help{"Help", {}, {}, true};
+    for (const ScreenInfo* screen : MainWindowScreens()) {
+      help.items.push_back({command::MainHelp(screen->state), std::string(screen->main_entry.help_caption)});
+    }
+    return ScreenResources{
+        MenuResource{"menum",
+                     {PopupData{"About", {{command::kAbout, "About Northmark 'Goldfinch' Analyzer"}}, {}, false},
+                      std::move(help)}},
+        {}};
+  }();
   return resources;
 }
 
 MainWindow::MainWindow(ProgramState& state, std::span<const std::uint8_t> history_block)
-    : LotteryWindow(state, QString::fromUtf8(ScreenByState(screen::kMain)->title.data()), "menum", screen::kMain) {
-  for (const MainButton& button : kMainButtons) {
-    AddButton(button.id, QString::fromUtf8(button.caption), button.x, button.y, button.width,
+    : LotteryWindow(state, TextOf(kMainWindowScreen.title), "menum", screen::kMain) {
+  for (const ScreenInfo* screen : MainWindowScreens()) {
+    const MainWindowEntry& button = screen->main_entry;
+    AddButton(command::OpenScreen(screen->state), TextOf(button.button_caption), button.x, button.y, button.width,
               button.height);
   }
+  const MainWindowEntry& exit = kExitProgramButton;
+  AddButton(command::kExitProgram, TextOf(exit.button_caption), exit.x, exit.y, exit.width, exit.height);
   SetPicture("BITMAP_1");
   PlaceFrameAt(*this, QPoint(0, 0));
 

@@ -31,6 +31,12 @@ class MainWindow : public LotteryWindow {
 // The main window's menu (menum): About, and the Help item of every screen it opens.
 const ScreenResources& MainWindowResources();
 
+inline constexpr ScreenInfo kMainWindowScreen{.state = screen::kMain,
+                                              .name = "main",
+                                              .title = "Northmark 'Goldfinch' Lottery Analyzer",
+                                              .create = nullptr,
+                                              .resources = MainWindowResources};
+
 // Ends the message loop when `main` is closed.
 void EndProgramWhenClosed(MainWindow& main);
 

@@ -186,7 +186,7 @@ QByteArray RunningInstance::Handle(const QByteArray& request) {
   } else if (request == "fullscreen") {
     window_.showFullScreen();
   } else if (request.startsWith("command ")) {
-    if (LotteryWindow* top = LotteryWindow::TopWindow()) Dispatch(*top, request.mid(8).toInt());
+    if (LotteryWindow* top = LotteryWindow::TopWindow()) Dispatch(*top, Command{request.mid(8).toInt()});
   } else if (request != "state") {
     return "unknown";
   }

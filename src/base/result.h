@@ -1,8 +1,10 @@
-// A value or the message that tells why there is none, as every step that can fail for
-// a reason the user is told returns it: Result<T> holds a T or a Failure, Result<void>
-// nothing or a Failure. The names follow std::expected, which C++23 brings.
+// A value or the reason why there is none, as every step that can fail returns it:
+// Result<T> holds a T or a Failure, Result<void> nothing or a Failure. A caller that must
+// tell one kind of failure from another gets a failure type of its own as the second
+// argument (Result<T, FileReadProblem>). The names follow std::expected, which C++23 brings.
 #pragma once
 
+#include <concepts>
 #include <optional>
 #include <string>
 #include <utility>
@@ -10,16 +12,16 @@
 
 namespace goldfinch {
 
-// Why a step failed, as the message for the user.
+// Why a step failed, as the message for the user (UTF-8).
 struct Failure {
   std::string message;
 };
 
-template <class T>
+template <class T, class E = Failure>
 class [[nodiscard]] Result {
  public:
   Result(T value) : state_(std::in_place_index<0>, std::move(value)) {}  // NOLINT: a value is a result
-  Result(Failure failure) : state_(std::in_place_index<1>, std::move(failure)) {}  // NOLINT: so is a failure
+  Result(E failure) : state_(std::in_place_index<1>, std::move(failure)) {}  // NOLINT: so is a failure
 
   bool has_value() const { return state_.index() == 0; }
   explicit operator bool() const { return has_value(); }
@@ -34,30 +36,38 @@ class [[nodiscard]] Result {
   const T* operator->() const { return &value(); }
 
   // The message; only when !has_value().
-  const std::string& error() const { return std::get<1>(state_).message; }
-  // The failure, to hand on as the result of a caller of another type.
-  const Failure& failure() const { return std::get<1>(state_); }
+  const std::string& error() const
+    requires std::same_as<E, Failure>
+  {
+    return failure().message;
+  }
+  // The failure, to tell its kind or to hand on as the result of a caller of another type.
+  const E& failure() const { return std::get<1>(state_); }
 
  private:
-  std::variant<T, Failure> state_;
+  std::variant<T, E> state_;
 };
 
-// Done, or the message telling why not.
-template <>
-class [[nodiscard]] Result<void> {
+// Done, or the reason why not.
+template <class E>
+class [[nodiscard]] Result<void, E> {
  public:
   Result() = default;
-  Result(Failure failure) : failure_(std::move(failure)) {}  // NOLINT: a failure is a result
+  Result(E failure) : failure_(std::move(failure)) {}  // NOLINT: a failure is a result
 
   bool has_value() const { return !failure_.has_value(); }
   explicit operator bool() const { return has_value(); }
 
   // The message; only when !has_value().
-  const std::string& error() const { return failure_->message; }
-  const Failure& failure() const { return *failure_; }
+  const std::string& error() const
+    requires std::same_as<E, Failure>
+  {
+    return failure_->message;
+  }
+  const E& failure() const { return *failure_; }
 
  private:
-  std::optional<Failure> failure_;
+  std::optional<E> failure_;
 };
 
 }  // namespace goldfinch

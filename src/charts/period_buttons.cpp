@@ -9,7 +9,7 @@ namespace goldfinch {
 namespace {
 
 struct ButtonPlace {
-  int id;
+  Command id;
   const char* caption;
   int x;
   int width;

@@ -14,6 +14,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "base/result.h"
 #include "storage/bounded_file.h"
 #include "history/quoted_text.h"
 #include "storage/saved_history.h"
@@ -42,9 +43,9 @@ bool SameFile(const QString& a, const QString& b) {
          first.st_ino == second.st_ino;
 }
 
-// What `path` is of the data folder's own files, by name, through a link or as a hard
-// link; nullopt when none.
-std::optional<QString> DataFileNamed(const QString& path) {
+// Fails when `path` is one of the data folder's own files, by name, through a link or as
+// a hard link, saying which.
+Result<void> CheckNotDataFile(const QString& path) {
   const struct {
     QString file;
     const char* what;
@@ -56,10 +57,10 @@ std::optional<QString> DataFileNamed(const QString& path) {
   for (const auto& own : own_files) {
     if (own.file.isEmpty()) continue;
     if (LandingName(path) == LandingName(own.file) || SameFile(path, own.file)) {
-      return QStringLiteral("%1 (%2)").arg(QLatin1String(own.what), ShownPath(own.file));
+      return Failure{own.what + (" (" + ShownPath(own.file).toStdString()) + ")"};
     }
   }
-  return std::nullopt;
+  return {};
 }
 
 bool WriteAll(int fd, const QByteArray& bytes) {
@@ -113,10 +114,9 @@ int WriteCommandOutput(std::string_view command, const std::optional<std::string
   if (!output || *output == "-" || *output == "/dev/stdout") return WriteToStandardOutput(name, bytes);
 
   const QString path = QFile::decodeName(QByteArray::fromStdString(*output));
-  if (const std::optional<QString> own = DataFileNamed(path)) {
+  if (const Result<void> not_own = CheckNotDataFile(path); !not_own) {
     std::fprintf(stderr, "goldfinch %s: %.*s: %s is %s; name another file\n", name.c_str(),
-                 static_cast<int>(option.size()), option.data(), QuotedName(*output).c_str(),
-                 own->toLocal8Bit().constData());
+                 static_cast<int>(option.size()), option.data(), QuotedName(*output).c_str(), not_own.error().c_str());
     return 2;
   }
   struct stat info{};

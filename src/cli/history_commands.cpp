@@ -35,7 +35,7 @@ int RunExport(const ExportOptions& options) {
   if (in_use.in_use_problem) {
     // An import refuses to replace a link to another user's file: only the start's move
     // aside, or the user, takes it away.
-    const char* advice = ForeignLinkProblem(SavedHistoryPath())
+    const char* advice = !CheckNotForeignLink(SavedHistoryPath())
                              ? ". Remove the link, or start the program once to have it moved aside."
                              : ". Start the program once to have it moved aside, or import a history.";
     Refuse("export", *in_use.in_use_problem + advice);
@@ -70,26 +70,26 @@ int RunImport(const ImportOptions& options) {
     return kExitFailed;
   }
 
-  const ReplaceOutcome replaced = ReplaceSavedHistory(block);
-  if (replaced.problem) {
-    Refuse("import", Local(*replaced.problem).toStdString() + " " + kNothingImported);
+  const Result<ReplacedHistory> replaced = ReplaceSavedHistory(block);
+  if (!replaced) {
+    Refuse("import", replaced.error() + " " + kNothingImported);
     return kExitFailed;
   }
   HistoryStore history;
   history.LoadHistory(block);
   std::printf("goldfinch import: %s: %s.\n", QuotedName(path).c_str(), HistoryReadSummaryText(content.summary).c_str());
-  if (replaced.unchanged) {
+  if (replaced->unchanged) {
     std::printf("The %d draws are already the saved history; nothing changed.\n", history.HistoryCount());
     return kExitDone;
   }
   std::printf("The %d draws are now the saved history %s.\n", history.HistoryCount(),
               Local(ShownPath(SavedHistoryPath())).constData());
-  if (replaced.backed_up) {
+  if (replaced->backed_up) {
     std::printf("The history it replaced is kept as %s.\n", Local(ShownPath(SavedHistoryBackupPath())).constData());
   }
-  if (replaced.moved_aside) {
+  if (replaced->moved_aside) {
     std::printf("What was there before could not be copied (%s); it has been moved to %s.\n",
-                Local(replaced.moved_aside_because).constData(), Local(ShownPath(*replaced.moved_aside)).constData());
+                Local(replaced->moved_aside_because).constData(), Local(ShownPath(*replaced->moved_aside)).constData());
   }
   return kExitDone;
 }

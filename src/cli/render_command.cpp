@@ -55,8 +55,9 @@ int RunRender(const RenderOptions& options, const ProgramParts& parts) {
   // A sub-screen opens over its date screen, by the date screen's button that opens it.
   const screen::State state = options.screen->state;
   const ScreenInfo* sub_screen = OpenerOfSubScreen(state);
-  const screen::State opened_state = sub_screen ? sub_screen->state : state;
-  const bool entry = opened_state == screen::kDataEntryDate;
+  const ScreenInfo& opened = sub_screen ? *sub_screen : *options.screen;
+  const screen::State opened_state = opened.state;
+  const bool entry = opened.selects_entry_row;
   if (entry && options.row == kNewDrawRow && history_count >= kMaxHistoryCount) {
     return Refuse(kExitUsageError, "--row: the history is full (" + std::to_string(history_count) +
                                        " draws): it has no row 209 for a new draw");

@@ -18,10 +18,10 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <optional>
 #include <string>
 #include <vector>
 
+#include "base/result.h"
 #include "cli/command_output.h"
 #include "storage/data_folder.h"
 
@@ -47,15 +47,15 @@ QString CacheHome(const QProcessEnvironment& environment) {
 }
 
 // What xdg-open's exit status means, as its manual page gives it.
-QString XdgOpenFailure(int wait_status) {
-  if (!WIFEXITED(wait_status)) return QStringLiteral("xdg-open was killed by signal %1").arg(WTERMSIG(wait_status));
+Failure XdgOpenFailure(int wait_status) {
+  if (!WIFEXITED(wait_status)) return Failure{"xdg-open was killed by signal " + std::to_string(WTERMSIG(wait_status))};
   const int status = WEXITSTATUS(wait_status);
   const char* meaning = status == 1   ? "it was started wrongly"
                         : status == 2 ? "it could not find the page"
                         : status == 3 ? "it found no program to show the page"
                         : status == 4 ? "the program it started failed"
                                       : "it failed";
-  return QStringLiteral("xdg-open ended with status %1: %2").arg(status).arg(QLatin1String(meaning));
+  return Failure{"xdg-open ended with status " + std::to_string(status) + ": " + meaning};
 }
 
 // The environment as the NAME=VALUE strings a new program is handed.
@@ -67,12 +67,12 @@ std::vector<QByteArray> VariablesOf(const QProcessEnvironment& environment) {
 
 // Starts xdg-open (found on the PATH of `environment`) on `page`, as a program and an
 // argument, never a shell line, so that no character of the path can change what runs.
-// Why it did not show the page; none when it did or is still at it after the limit.
-std::optional<QString> RunXdgOpen(const QString& page, const QProcessEnvironment& environment) {
+// Done when it showed the page or is still at it after the limit, else why it did not.
+Result<void> RunXdgOpen(const QString& page, const QProcessEnvironment& environment) {
   const QString program = QStandardPaths::findExecutable(
       QStringLiteral("xdg-open"), environment.value(QStringLiteral("PATH")).split(':', Qt::SkipEmptyParts));
   if (program.isEmpty()) {
-    return QStringLiteral("xdg-open could not be started: it is not on the PATH (the package xdg-utils provides it)");
+    return Failure{"xdg-open could not be started: it is not on the PATH (the package xdg-utils provides it)"};
   }
   const QByteArray program_bytes = QFile::encodeName(program);
   const QByteArray page_bytes = QFile::encodeName(page);
@@ -83,20 +83,20 @@ std::optional<QString> RunXdgOpen(const QString& page, const QProcessEnvironment
   char* argv[] = {const_cast<char*>(program_bytes.constData()), const_cast<char*>(page_bytes.constData()), nullptr};
   pid_t child = 0;
   if (const int error = posix_spawn(&child, program_bytes.constData(), nullptr, nullptr, argv, envp.data())) {
-    return QStringLiteral("xdg-open could not be started: %1").arg(QString::fromLocal8Bit(std::strerror(error)));
+    return Failure{std::string("xdg-open could not be started: ") + std::strerror(error)};
   }
   const auto limit = std::chrono::steady_clock::now() + kBrowserStartLimit;
   int status = 0;
   while (std::chrono::steady_clock::now() < limit) {
     const pid_t ended = waitpid(child, &status, WNOHANG);
     if (ended == child) {
-      if (WIFEXITED(status) && WEXITSTATUS(status) == 0) return std::nullopt;
+      if (WIFEXITED(status) && WEXITSTATUS(status) == 0) return {};
       return XdgOpenFailure(status);
     }
-    if (ended == -1 && errno != EINTR) return std::nullopt;
+    if (ended == -1 && errno != EINTR) return {};
     QThread::msleep(20);
   }
-  return std::nullopt;
+  return {};
 }
 
 // The failure in a dialog, for the user who started the command from the desktop's menu
@@ -152,11 +152,12 @@ bool OpenReportInBrowser(const QByteArray& html, const QProcessEnvironment& envi
   }
   if (WriteCommandOutput("report", QFile::encodeName(page).toStdString(), html, "--open") != 0) return false;
 
-  if (const std::optional<QString> failure = RunXdgOpen(page, environment)) {
-    Tell(QStringLiteral("--open: the report is in '%1' but was not shown: %2").arg(page, *failure));
+  if (const Result<void> shown = RunXdgOpen(page, environment); !shown) {
+    const QString failure = QString::fromStdString(shown.error());
+    Tell(QStringLiteral("--open: the report is in '%1' but was not shown: %2").arg(page, failure));
     if (isatty(STDERR_FILENO) != 1 && HasDisplay(environment)) {
       ShowInDialog(QStringLiteral("The report could not be shown in a browser: %1.\n\nThe report is in\n%2")
-                       .arg(*failure, page),
+                       .arg(failure, page),
                    environment);
     }
     return false;

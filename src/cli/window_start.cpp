@@ -80,11 +80,8 @@ Result<std::string> TakeStyleSheet(std::vector<std::string>& qt_arguments) {
   }
   if (!file) return std::string();
   const BoundedFileResult read = ReadBoundedFile(*file, kMaxStyleSheetBytes);
-  if (const auto* problem = std::get_if<FileReadProblem>(&read)) {
-    return Failure{"-stylesheet: " + QuotedName(*file) + ": " + StyleSheetProblem(*problem)};
-  }
-  const auto& bytes = std::get<std::vector<std::uint8_t>>(read);
-  return std::string(bytes.begin(), bytes.end());
+  if (!read) return Failure{"-stylesheet: " + QuotedName(*file) + ": " + StyleSheetProblem(read.failure())};
+  return std::string(read->begin(), read->end());
 }
 
 }  // namespace goldfinch

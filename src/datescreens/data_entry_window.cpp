@@ -5,13 +5,13 @@
 #include "charts/text_format.h"
 #include "calendar/draw_calendar.h"
 #include "canvas/canvas.h"
-#include "datescreens/data_entry_stats.h"
+#include "datescreens/entry_numbers.h"
 #include "datescreens/date_screen_window.h"
 #include "shell/command_ids.h"
 #include "shell/command_table.h"
 #include "shell/history_saving.h"
 #include "shell/program_state.h"
-#include "shell/screen_states.h"
+#include "datescreens/date_screens.h"
 
 namespace goldfinch {
 
@@ -102,16 +102,14 @@ void DataEntryWindow::Refresh(Canvas& canvas) {
   }
 }
 
-bool DataEntryWindow::HandleOwnCommand(int command) {
-  if (command == command::kRefreshDataEntry) {
-    DrawNow([this](Canvas& canvas) { Refresh(canvas); });
-    return true;
-  }
-  if (command == command::kSaveNewData) {
-    Save();
-    return true;
-  }
-  return false;
+std::span<const Command> DataEntryWindow::OwnCommands() const {
+  static constexpr Command kOwn[] = {command::kRefreshDataEntry, command::kSaveNewData};
+  return kOwn;
+}
+
+void DataEntryWindow::RunOwnCommand(Command command) {
+  if (command == command::kRefreshDataEntry) DrawNow([this](Canvas& canvas) { Refresh(canvas); });
+  if (command == command::kSaveNewData) Save();
 }
 
 void DataEntryWindow::MousePress(int x, int y) {

@@ -11,9 +11,9 @@ namespace command {
 // The entry's own button "Save New Data and Exit". It has the number of the main window's
 // Open Frequency Analyzer button; the entry's own handler comes first, and that button
 // acts only while the main window is on top.
-inline constexpr int kSaveNewData = 1000;
+inline constexpr Command kSaveNewData{1000};
 // Redraws the six boxes, the selection frames and the message at once.
-inline constexpr int kRefreshDataEntry = 11118;
+inline constexpr Command kRefreshDataEntry{11118};
 
 }  // namespace command
 
@@ -30,7 +30,8 @@ class DataEntryWindow : public LotteryWindow {
   void Refresh(Canvas& canvas);
   // The refresh, and the save of button command::kSaveNewData, which takes precedence over the main
   // window's button of that id.
-  bool HandleOwnCommand(int command) override;
+  std::span<const Command> OwnCommands() const override;
+  void RunOwnCommand(Command command) override;
   void MousePress(int x, int y) override;
 
  private:

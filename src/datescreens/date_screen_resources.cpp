@@ -1,6 +1,8 @@
 // The date screens' and their sub-screens' menus and help screens.
 #include "datescreens/date_screen_resources.h"
 
+#include "datescreens/date_screens.h"
+
 namespace goldfinch {
 
 namespace {

@@ -10,12 +10,12 @@ namespace goldfinch {
 namespace command {
 
 // The Help items of the date screens and of their sub-screens.
-inline constexpr int kFrequencyChartDateHelp = 1131;
-inline constexpr int kFrequencyChartHelp = 1132;
-inline constexpr int kDataEntryDateHelp = 1151;
-inline constexpr int kDataEntryHelp = 1152;
-inline constexpr int kTrendGraphDateHelp = 1161;
-inline constexpr int kTrendGraphHelp = 1162;
+inline constexpr Command kFrequencyChartDateHelp{1131};
+inline constexpr Command kFrequencyChartHelp{1132};
+inline constexpr Command kDataEntryDateHelp{1151};
+inline constexpr Command kDataEntryHelp{1152};
+inline constexpr Command kTrendGraphDateHelp{1161};
+inline constexpr Command kTrendGraphHelp{1162};
 
 }  // namespace command
 

@@ -7,7 +7,7 @@
 #include "shell/command_ids.h"
 #include "shell/command_table.h"
 #include "shell/program_state.h"
-#include "shell/screen_states.h"
+#include "datescreens/date_screens.h"
 
 namespace goldfinch {
 
@@ -35,7 +35,7 @@ const KindPlace& PlaceOf(DateScreenKind kind) {
 }
 
 struct ButtonPlace {
-  int id;
+  Command id;
   const char* caption;  // null: the kind's open_caption
   int x;
   int y;
@@ -156,13 +156,16 @@ void DateScreenWindow::Refresh(Canvas& canvas) {
   }
 }
 
-bool DateScreenWindow::HandleOwnCommand(int command) {
-  if (command != command::kRefreshDateScreen) return false;
-  DrawNow([this](Canvas& canvas) { Refresh(canvas); });
-  return true;
+std::span<const Command> DateScreenWindow::OwnCommands() const {
+  static constexpr Command kOwn[] = {command::kRefreshDateScreen};
+  return kOwn;
 }
 
-void DateScreenWindow::MoveDrawSelection(int command) {
+void DateScreenWindow::RunOwnCommand(Command) {
+  DrawNow([this](Canvas& canvas) { Refresh(canvas); });
+}
+
+void DateScreenWindow::MoveDrawSelection(Command command) {
   SetDateSelection(State(), MoveDateSelection(kind_, CurrentDateSelection(State()), command));
   SendRefresh(command::kRefreshDateScreen);
 }

@@ -3,7 +3,7 @@
 // the selection, and the button that opens the sub-screen for the selected draw.
 #pragma once
 
-#include "datescreens/date_screen_stats.h"
+#include "datescreens/date_selection.h"
 #include "shell/lottery_window.h"
 
 namespace goldfinch {
@@ -11,7 +11,7 @@ namespace goldfinch {
 namespace command {
 
 // Redraws the selection of the date screen on top at once.
-inline constexpr int kRefreshDateScreen = 11115;
+inline constexpr Command kRefreshDateScreen{11115};
 
 }  // namespace command
 
@@ -26,11 +26,13 @@ class DateScreenWindow : public LotteryWindow {
   // Redraws what changes with the selection: the date, the month, the 42 day cells with
   // their frames and the six numbers, each over what the previous selection drew.
   void Refresh(Canvas& canvas);
-  bool HandleOwnCommand(int command) override;
+  // command::kRefreshDateScreen.
+  std::span<const Command> OwnCommands() const override;
+  void RunOwnCommand(Command command) override;
 
   // One navigation command applied to the program's selection by this screen's rules,
   // then its refresh.
-  void MoveDrawSelection(int command) override;
+  void MoveDrawSelection(Command command) override;
 
  protected:
   DateScreenWindow(LotteryWindow* parent, const QString& title, DateScreenKind kind);

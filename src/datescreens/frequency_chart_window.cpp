@@ -13,7 +13,7 @@
 #include "datescreens/frequency_chart_stats.h"
 #include "shell/command_ids.h"
 #include "shell/program_state.h"
-#include "shell/screen_states.h"
+#include "datescreens/date_screens.h"
 
 namespace goldfinch {
 

@@ -11,7 +11,7 @@
 #include "datescreens/trend_graph_stats.h"
 #include "shell/command_ids.h"
 #include "shell/program_state.h"
-#include "shell/screen_states.h"
+#include "datescreens/date_screens.h"
 
 namespace goldfinch {
 

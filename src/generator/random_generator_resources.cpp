@@ -1,6 +1,8 @@
 // The Random Numbers Generator's menu and help screen.
 #include "generator/random_generator_resources.h"
 
+#include "generator/random_generator_screen.h"
+
 namespace goldfinch {
 
 // Random Numbers Generator: its Help popup.

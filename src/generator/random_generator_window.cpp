@@ -3,10 +3,10 @@
 #include "generator/random_generator_window.h"
 
 #include "canvas/canvas.h"
-#include "generator/random_generator_stats.h"
+#include "generator/random_set_layout.h"
 #include "shell/command_ids.h"
 #include "shell/program_state.h"
-#include "shell/screen_states.h"
+#include "generator/random_generator_screen.h"
 
 namespace goldfinch {
 

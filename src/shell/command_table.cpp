@@ -3,9 +3,10 @@
 // hold is ignored without a message.
 #include "shell/command_table.h"
 
+#include <algorithm>
+
 #include "shell/command_ids.h"
 #include "shell/dialog_data.h"
-#include "shell/screen_table.h"
 #include "shell/help_dialog.h"
 #include "shell/lottery_window.h"
 #include "shell/program_state.h"
@@ -25,22 +26,22 @@ QString TitleOf(const ScreenInfo& screen) {
   return QString::fromUtf8(screen.title.data(), static_cast<int>(screen.title.size()));
 }
 
-void OpenScreen(LotteryWindow& window, int command) {
+void OpenScreen(LotteryWindow& window, Command command) {
   if (window.State().screen_state != screen::kMain) return;
   const ScreenInfo* screen = ScreenByState(command::ScreenOpenedBy(command));
-  if (screen == nullptr || screen->create == nullptr) return;
+  if (screen == nullptr || screen->create == nullptr || !screen->OpenedByMainWindow()) return;
   SetMainMenuEnabled(false);
   LotteryWindow* opened = screen->create(&window, TitleOf(*screen));
   opened->ShowOnTop();
 }
 
-void ExitProgram(LotteryWindow& window, int) {
+void ExitProgram(LotteryWindow& window, Command) {
   if (window.State().screen_state != screen::kMain) return;
   window.close();
 }
 
-void ExitScreen(LotteryWindow& window, int) {
-  if (window.State().screen_state > screen::kLastMainScreen) return;
+void ExitScreen(LotteryWindow& window, Command) {
+  if (IsSubScreen(window.State().screen_state)) return;
   SetMainMenuEnabled(true);
   window.State().screen_state = screen::kMain;
   window.CloseScreen();
@@ -49,8 +50,8 @@ void ExitScreen(LotteryWindow& window, int) {
 // The sub-screen of the date screen that holds the button. While it is open the date
 // screen's own menu items (its Help item, its Go menus) are grayed and its own commands
 // are ignored.
-void OpenSubScreen(LotteryWindow& window, int) {
-  if (window.State().screen_state > screen::kLastMainScreen) return;
+void OpenSubScreen(LotteryWindow& window, Command) {
+  if (IsSubScreen(window.State().screen_state)) return;
   const ScreenInfo* date_screen = ScreenByState(window.ScreenStateOfWindow());
   if (date_screen == nullptr) return;
   const ScreenInfo* screen = ScreenByState(date_screen->sub_screen);
@@ -61,9 +62,9 @@ void OpenSubScreen(LotteryWindow& window, int) {
 }
 
 // Back to the date screen, which shows its selection again from a whole new paint.
-void ExitSubScreen(LotteryWindow& window, int) {
+void ExitSubScreen(LotteryWindow& window, Command) {
   LotteryWindow* date_screen = window.ParentWindow();
-  if (date_screen == nullptr || window.ScreenStateOfWindow() <= screen::kLastMainScreen) return;
+  if (date_screen == nullptr || !IsSubScreen(window.ScreenStateOfWindow())) return;
   date_screen->SetOwnMenuEnabled(true);
   if (const ScreenInfo* opener = OpenerOfSubScreen(window.State().screen_state)) {
     window.State().screen_state = opener->state;
@@ -74,43 +75,43 @@ void ExitSubScreen(LotteryWindow& window, int) {
 
 // A navigation button or Go menu item of a date screen, which moves its selection and
 // redraws it.
-void MoveDrawSelection(LotteryWindow& window, int command) {
-  if (window.State().screen_state > screen::kLastMainScreen) return;
+void MoveDrawSelection(LotteryWindow& window, Command command) {
+  if (IsSubScreen(window.State().screen_state)) return;
   window.MoveDrawSelection(command);
 }
 
 // After a change of selection the window on top shows it, each in its own way.
 void ShowNewSelection(LotteryWindow& window) { window.ShowNewSelection(); }
 
-void NumberDown(LotteryWindow& window, int) {
+void NumberDown(LotteryWindow& window, Command) {
   int& number = window.State().tested_number;
   number = number <= 1 ? 40 : number - 1;
   ShowNewSelection(window);
 }
 
-void NumberUp(LotteryWindow& window, int) {
+void NumberUp(LotteryWindow& window, Command) {
   int& number = window.State().tested_number;
   number = number >= 40 ? 1 : number + 1;
   ShowNewSelection(window);
 }
 
-void ChooseNumber(LotteryWindow& window, int command) {
+void ChooseNumber(LotteryWindow& window, Command command) {
   window.State().tested_number = command::TestedNumberOf(command);
   ShowNewSelection(window);
 }
 
-void ChooseTimePeriod(LotteryWindow& window, int command) {
+void ChooseTimePeriod(LotteryWindow& window, Command command) {
   window.State().time_period = command::TimePeriodOf(command);
   ShowNewSelection(window);
 }
 
-void ChoosePeriodButton(LotteryWindow& window, int command) {
+void ChoosePeriodButton(LotteryWindow& window, Command command) {
   window.State().time_period = command::PeriodOfButton(command);
   window.RequestRepaint();
 }
 
 // The repaint is asked for first; it runs after the new set is drawn.
-void GenerateNewRandomSet(LotteryWindow& window, int) {
+void GenerateNewRandomSet(LotteryWindow& window, Command) {
   window.RequestRepaint();
   window.State().random_numbers = GenerateRandomNumbers(window.State().random, ReadClock());
 }
@@ -137,9 +138,13 @@ const CommandEntry kCommandTable[] = {
 
 std::span<const CommandEntry> CommandTable() { return kCommandTable; }
 
-void Dispatch(LotteryWindow& target, int command) {
+void Dispatch(LotteryWindow& target, Command command) {
   for (LotteryWindow* window = &target; window != nullptr; window = window->ParentWindow()) {
-    if (window->HandleOwnCommand(command)) return;
+    const std::span<const Command> own = window->OwnCommands();
+    if (std::find(own.begin(), own.end(), command) != own.end()) {
+      window->RunOwnCommand(command);
+      return;
+    }
   }
   for (const CommandEntry& entry : kCommandTable) {
     if (command >= entry.first && command <= entry.last) {
@@ -152,7 +157,7 @@ void Dispatch(LotteryWindow& target, int command) {
   if (const DialogTemplate* dialog = DialogOfCommand(command)) RunDialog(*dialog, target);
 }
 
-void SendRefresh(int command) {
+void SendRefresh(Command command) {
   if (LotteryWindow* top = LotteryWindow::TopWindow()) Dispatch(*top, command);
 }
 

@@ -65,7 +65,7 @@ std::string DescribeDialog(const DialogTemplate& dialog) {
         break;
     }
   }
-  lines += "button" + Field(kDialogOkCommand) + Fields(dialog.ok_button) + " \"OK\"\n";
+  lines += "button" + Field(kDialogOkId) + Fields(dialog.ok_button) + " \"OK\"\n";
   return lines;
 }
 

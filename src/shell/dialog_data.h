@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "shell/command_ids.h"
+
 namespace goldfinch {
 
 // A rectangle in dialog units: a quarter of the dialog font's average character width
@@ -37,14 +39,16 @@ struct DialogTemplate {
   DialogRect rect;      // place relative to the owner's client area, size of the client area
   bool system_font;     // the About box's font; the help screens use the dialog font
   std::vector<DialogControl> controls;
-  DialogRect ok_button; // the one push button, "OK", command 1
+  DialogRect ok_button; // the one push button, "OK", control id kDialogOkId
 };
 
-inline constexpr int kDialogOkCommand = 1;
+// The OK button's control id. A dialog's ids are its own: the id is the dialog's result
+// when OK closes it and never reaches the command table, so it is no Command.
+inline constexpr int kDialogOkId = 1;
 
 // A help screen: the dialog and the menu command that opens it.
 struct HelpScreen {
-  int command;
+  Command command;
   DialogTemplate dialog;
 };
 

@@ -137,7 +137,7 @@ HelpDialog::HelpDialog(const DialogTemplate& dialog, QWidget* owner)
   ok->setGeometry(ok_place);
   ok->setAutoDefault(false);
   ok->setDefault(false);
-  connect(ok, &QPushButton::clicked, this, [this] { done(kDialogOkCommand); });
+  connect(ok, &QPushButton::clicked, this, [this] { done(kDialogOkId); });
 
   // The place of the dialog's frame is counted from the top-left corner of the owner's
   // client area.

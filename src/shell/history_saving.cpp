@@ -15,10 +15,10 @@ StoreOutcome StoreDrawAndSave(HistoryStore& history, int row, const Draw& draw) 
                                   "calendar can date. The draw was not added.")
                        .arg(kMaxHistoryCount)};
   }
-  if (std::optional<QString> problem = SaveHistory(history)) {
+  if (const Result<void> saved = SaveHistory(history); !saved) {
     return {true, QStringLiteral("The draw could not be saved: %1 It is kept until the program "
                                  "ends; the saved history on disk is unchanged.")
-                      .arg(*problem)};
+                      .arg(QString::fromStdString(saved.error()))};
   }
   return {true, std::nullopt};
 }

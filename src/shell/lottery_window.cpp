@@ -122,7 +122,7 @@ void LotteryWindow::BuildPage(std::string_view menu_resource) {
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
   layout->setSizeConstraint(QLayout::SetFixedSize);
-  menu_bar_ = BuildMenuBar(page_, MenuNamed(menu_resource), [this](int command, QAction* action) {
+  menu_bar_ = BuildMenuBar(page_, MenuNamed(menu_resource), [this](Command command, QAction* action) {
     connect(action, &QAction::triggered, this, [command] {
       if (LotteryWindow* top = TopWindow()) Dispatch(*top, command);
     });
@@ -137,11 +137,13 @@ void LotteryWindow::Paint(Canvas& canvas) {
   if (!picture_name_.empty()) canvas.DrawPicture(205, 45, picture_name_);
 }
 
-bool LotteryWindow::HandleOwnCommand(int) { return false; }
+std::span<const Command> LotteryWindow::OwnCommands() const { return {}; }
+
+void LotteryWindow::RunOwnCommand(Command) {}
 
 void LotteryWindow::MousePress(int, int) {}
 
-void LotteryWindow::MoveDrawSelection(int) {}
+void LotteryWindow::MoveDrawSelection(Command) {}
 
 void LotteryWindow::ShowNewSelection() { RequestRepaint(); }
 
@@ -196,7 +198,7 @@ void LotteryWindow::DrawNow(const std::function<void(Canvas&)>& draw) {
   client_area_->update();
 }
 
-QPushButton* LotteryWindow::AddButton(int id, const QString& caption, int x, int y, int width,
+QPushButton* LotteryWindow::AddButton(Command id, const QString& caption, int x, int y, int width,
                                       int height) {
   auto* button = new QPushButton(caption, client_area_);
   button->setGeometry(x, y, width, height);
@@ -210,19 +212,25 @@ QPushButton* LotteryWindow::AddButton(int id, const QString& caption, int x, int
 
 QWidget* LotteryWindow::ClientArea() const { return client_area_; }
 
-QPushButton* LotteryWindow::Button(int id) const {
+QPushButton* LotteryWindow::Button(Command id) const {
   for (const ButtonRecord& record : buttons_) {
     if (record.id == id) return record.button;
   }
   return nullptr;
 }
 
-void LotteryWindow::SetCommandEnabled(int command, bool enabled) {
+std::vector<Command> LotteryWindow::ButtonCommands() const {
+  std::vector<Command> ids;
+  for (const ButtonRecord& record : buttons_) ids.push_back(record.id);
+  return ids;
+}
+
+void LotteryWindow::SetCommandEnabled(Command command, bool enabled) {
   auto found = actions_.find(command);
   if (found != actions_.end()) found->second->setEnabled(enabled);
 }
 
-bool LotteryWindow::IsCommandEnabled(int command) const {
+bool LotteryWindow::IsCommandEnabled(Command command) const {
   auto found = actions_.find(command);
   return found != actions_.end() && found->second->isEnabled();
 }
@@ -235,21 +243,21 @@ std::string LotteryWindow::DescribeFrame() const {
   std::string lines = "window " + std::to_string(screen::NumberOf(screen_state_)) + " " +
                       QuoteOpsText(title_.toStdString()) + "\n";
   for (const ButtonRecord& record : buttons_) {
-    lines += "button " + std::to_string(record.id) + " " + std::to_string(record.rect.x()) + " " +
+    lines += "button " + std::to_string(command::NumberOf(record.id)) + " " + std::to_string(record.rect.x()) + " " +
              std::to_string(record.rect.y()) + " " + std::to_string(record.rect.width()) + " " +
              std::to_string(record.rect.height()) + " " +
              QuoteOpsText(record.caption.toStdString()) + "\n";
   }
-  auto state_of = [this](int command) { return IsCommandEnabled(command) ? "enabled" : "grayed"; };
+  auto state_of = [this](Command command) { return IsCommandEnabled(command) ? "enabled" : "grayed"; };
   for (const PopupData& popup : MenuNamed(menu_resource_).popups) {
     for (const MenuItemData& item : popup.items) {
-      lines += "menu " + QuoteOpsText(popup.title) + " " + std::to_string(item.command) + " " +
+      lines += "menu " + QuoteOpsText(popup.title) + " " + std::to_string(command::NumberOf(item.command)) + " " +
                QuoteOpsText(item.text) + " " + state_of(item.command) + "\n";
     }
     for (const SubmenuData& submenu : popup.submenus) {
       for (const MenuItemData& item : submenu.items) {
         lines += "menu " + QuoteOpsText(popup.title) + " " + QuoteOpsText(submenu.title) + " " +
-                 std::to_string(item.command) + " " + QuoteOpsText(item.text) + " " +
+                 std::to_string(command::NumberOf(item.command)) + " " + QuoteOpsText(item.text) + " " +
                  state_of(item.command) + "\n";
       }
     }

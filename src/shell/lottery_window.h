@@ -12,10 +12,12 @@
 
 #include <functional>
 #include <map>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "shell/command_ids.h"
 #include "shell/screen_states.h"
 
 class QAction;
@@ -49,14 +51,15 @@ class LotteryWindow : public QWidget {
 
   // Draws the window's picture; the screens override it with their own Paint.
   virtual void Paint(Canvas& canvas);
-  // Entries of the window's own type, which take precedence over the shared command
-  // table; true when the command was handled.
-  virtual bool HandleOwnCommand(int command);
+  // The commands of the window's own type, which take precedence over the shared command
+  // table for this window and the screens opened over it; RunOwnCommand runs one of them.
+  virtual std::span<const Command> OwnCommands() const;
+  virtual void RunOwnCommand(Command command);
   // A press of the left mouse button at client (x, y).
   virtual void MousePress(int x, int y);
   // A navigation button or Go menu item that moves the selected draw and redraws it.
   // Only the date screens have one; other windows ignore it.
-  virtual void MoveDrawSelection(int command);
+  virtual void MoveDrawSelection(Command command);
   // Shows a new tested number or time period: by default a repaint of kChartArea.
   virtual void ShowNewSelection();
 
@@ -77,11 +80,12 @@ class LotteryWindow : public QWidget {
   // Starts again from a blank client area: the next paint draws all of it.
   void RepaintWhole();
 
-  QPushButton* AddButton(int id, const QString& caption, int x, int y, int width, int height);
-  // The button of that id, or null.
-  QPushButton* Button(int id) const;
-  void SetCommandEnabled(int command, bool enabled);
-  bool IsCommandEnabled(int command) const;
+  QPushButton* AddButton(Command id, const QString& caption, int x, int y, int width, int height);
+  // The button of that id, or null; and the ids of every button, in creation order.
+  QPushButton* Button(Command id) const;
+  std::vector<Command> ButtonCommands() const;
+  void SetCommandEnabled(Command command, bool enabled);
+  bool IsCommandEnabled(Command command) const;
   // Grays or enables every item of the window's own menu.
   void SetOwnMenuEnabled(bool enabled);
   QWidget* ClientArea() const;
@@ -118,7 +122,7 @@ class LotteryWindow : public QWidget {
  private:
   class ClientWidget;
   struct ButtonRecord {
-    int id;
+    Command id;
     QString caption;
     QRect rect;
     QPushButton* button;
@@ -147,7 +151,7 @@ class LotteryWindow : public QWidget {
   QMenuBar* menu_bar_ = nullptr;
   ClientWidget* client_area_ = nullptr;
   std::vector<ButtonRecord> buttons_;
-  std::map<int, QAction*> actions_;
+  std::map<Command, QAction*> actions_;
   QImage backing_image_;
   QRect pending_area_;
   bool pending_erase_ = false;

@@ -48,7 +48,7 @@ QStyle* TheMenuBarStyle() {
 }  // namespace
 
 QMenuBar* BuildMenuBar(QWidget* parent, const MenuResource& resource,
-                       const std::function<void(int command, QAction* action)>& item_added) {
+                       const std::function<void(Command command, QAction* action)>& item_added) {
   auto* bar = new QMenuBar(parent);
   QMenuBar* help_bar = nullptr;
   const std::vector<std::string> titles = TitlesWithAccessKeys(resource);

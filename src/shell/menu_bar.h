@@ -10,6 +10,8 @@
 #include <functional>
 #include <vector>
 
+#include "shell/command_ids.h"
+
 class QAction;
 class QMenuBar;
 class QWidget;
@@ -21,7 +23,7 @@ struct MenuResource;
 // Builds the menu bar of `resource` as a child of `parent`; `item_added` is called with
 // each item's command and action, in menu order.
 QMenuBar* BuildMenuBar(QWidget* parent, const MenuResource& resource,
-                       const std::function<void(int command, QAction* action)>& item_added);
+                       const std::function<void(Command command, QAction* action)>& item_added);
 
 // The Help bar in the corner of `bar`, or null when the window has no Help menu.
 QMenuBar* HelpBarOf(const QMenuBar& bar);

@@ -28,7 +28,7 @@ std::size_t AccessKeyPlace(const std::string& title, const std::string& taken) {
 
 }  // namespace
 
-PopupData HelpPopup(int command, std::string text) {
+PopupData HelpPopup(Command command, std::string text) {
   return PopupData{"Help", {{command, std::move(text)}}, {}, true};
 }
 
@@ -63,12 +63,12 @@ PopupData TimePeriodPopup() {
                    false};
 }
 
-PopupData DrawStepsPopup(std::string title, int first_command) {
+PopupData DrawStepsPopup(std::string title, Command first_command) {
   return PopupData{std::move(title),
                    {{first_command, "  100 Draws"},
-                    {first_command + 1, "  200 Draws"},
-                    {first_command + 2, "  500 Draws"},
-                    {first_command + 3, "1000 Draws"}},
+                    {command::CommandAfter(first_command, 1), "  200 Draws"},
+                    {command::CommandAfter(first_command, 2), "  500 Draws"},
+                    {command::CommandAfter(first_command, 3), "1000 Draws"}},
                    {},
                    false};
 }

@@ -7,10 +7,12 @@
 #include <string_view>
 #include <vector>
 
+#include "shell/command_ids.h"
+
 namespace goldfinch {
 
 struct MenuItemData {
-  int command;
+  Command command;
   std::string text;
 };
 
@@ -34,10 +36,10 @@ struct MenuResource {
 // The shared popups: a Help popup of one item; Number to Test (1..40 in six submenus);
 // Time Period (1..6); Go Back or Go Forward by 100, 200, 500 and 1000 draws, from
 // `first_command` on.
-PopupData HelpPopup(int command, std::string text);
+PopupData HelpPopup(Command command, std::string text);
 PopupData NumberToTestPopup();
 PopupData TimePeriodPopup();
-PopupData DrawStepsPopup(std::string title, int first_command);
+PopupData DrawStepsPopup(std::string title, Command first_command);
 
 // The titles of the resource's popups in menu bar order, each with its access key marked
 // by '&' before it: the first letter of a word not taken by an earlier title of the same

@@ -17,7 +17,7 @@ const ScreenInfo* FindState(std::span<const ScreenInfo> screens, screen::State s
   return nullptr;
 }
 
-bool IsSubScreen(std::span<const ScreenInfo> screens, screen::State state) {
+bool IsSubScreenOf(std::span<const ScreenInfo> screens, screen::State state) {
   for (const ScreenInfo& screen : screens) {
     if (state != screen::kMain && screen.sub_screen == state) return true;
   }
@@ -32,7 +32,7 @@ std::vector<const HelpScreen*> HelpScreens(std::span<const ScreenInfo> screens) 
     for (const HelpScreen& item : screen.resources().help) help.push_back(&item);
   };
   for (const ScreenInfo& screen : screens) {
-    if (IsSubScreen(screens, screen.state)) continue;
+    if (IsSubScreenOf(screens, screen.state)) continue;
     add(screen);
     const ScreenInfo* sub_screen = FindState(screens, screen.sub_screen);
     if (sub_screen != nullptr && screen.sub_screen != screen::kMain) add(*sub_screen);
@@ -63,6 +63,8 @@ const ScreenInfo* OpenerOfSubScreen(screen::State sub_screen) {
   }
   return nullptr;
 }
+
+bool IsSubScreen(screen::State state) { return IsSubScreenOf(screen_table, state); }
 
 const MenuResource& MenuNamed(std::string_view name) {
   static const MenuResource empty{};
@@ -98,7 +100,7 @@ const DialogTemplate* DialogNamed(std::span<const ScreenInfo> screens, std::stri
   return nullptr;
 }
 
-const DialogTemplate* DialogOfCommand(int command) {
+const DialogTemplate* DialogOfCommand(Command command) {
   for (const HelpScreen* help : HelpScreens(screen_table)) {
     if (help->command == command) return &help->dialog;
   }

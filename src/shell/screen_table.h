@@ -27,6 +27,17 @@ struct ScreenResources {
   std::vector<HelpScreen> help;
 };
 
+// How the main window reaches a screen it opens: the button, at its place in the main
+// window, and the item of the main menu's Help that opens the screen's help.
+struct MainWindowEntry {
+  std::string_view button_caption;  // empty for a screen the main window does not open
+  int x = 0;
+  int y = 0;
+  int width = 0;
+  int height = 0;
+  std::string_view help_caption;
+};
+
 struct ScreenInfo {
   screen::State state;
   std::string_view name;   // as `goldfinch render` names it
@@ -36,27 +47,34 @@ struct ScreenInfo {
   // The sub-screen that the screen's button command::kOpenSubScreen opens over it;
   // kMain for a screen without one.
   screen::State sub_screen = screen::kMain;
+  // For a screen the main window opens; a sub-screen is opened by its opener alone.
+  MainWindowEntry main_entry = {};
+  // The screen's selection is a row of the table of recent draws (`render --row`) rather
+  // than a draw of the whole history (`render --draw`).
+  bool selects_entry_row = false;
+
+  constexpr bool OpenedByMainWindow() const { return !main_entry.button_caption.empty(); }
 };
 
 // True when no two entries share a state or a name, the main window comes first, every
-// screen the main window opens has its button below command::kExitProgram and its Help
-// item in the main menu's range, and each sub-screen is above kLastMainScreen and opened
-// by exactly one screen. The program's table is checked at compile time.
+// other screen is either opened by the main window, with its button below
+// command::kExitProgram and its Help item in the main menu's range, or a sub-screen
+// opened by exactly one screen. The program's table is checked at compile time.
 constexpr bool IsSoundScreenTable(std::span<const ScreenInfo> screens) {
-  if (screens.empty() || screens[0].state != screen::kMain) return false;
+  if (screens.empty() || screens[0].state != screen::kMain || screens[0].OpenedByMainWindow()) return false;
   for (std::size_t at = 0; at < screens.size(); ++at) {
     const ScreenInfo& screen = screens[at];
-    const bool opened_by_main = screen.state != screen::kMain && screen.state <= screen::kLastMainScreen;
-    if (opened_by_main && (command::OpenScreen(screen.state) >= command::kExitProgram ||
-                           command::MainHelp(screen.state) > command::kMainHelpLast)) {
+    if (screen.OpenedByMainWindow() && (screen::NumberOf(screen.state) < 1 ||
+                                        command::OpenScreen(screen.state) >= command::kExitProgram ||
+                                        command::MainHelp(screen.state) > command::kMainHelpLast)) {
       return false;
     }
     int openers = 0;
     for (std::size_t other = 0; other < screens.size(); ++other) {
       if (other != at && (screens[other].state == screen.state || screens[other].name == screen.name)) return false;
-      if (screens[other].sub_screen == screen.state) ++openers;
+      if (screen.state != screen::kMain && screens[other].sub_screen == screen.state) ++openers;
     }
-    if (screen.state > screen::kLastMainScreen && openers != 1) return false;
+    if (at > 0 && (screen.OpenedByMainWindow() ? openers != 0 : openers != 1)) return false;
   }
   return true;
 }
@@ -70,6 +88,8 @@ const ScreenInfo* ScreenByState(screen::State state);
 const ScreenInfo* ScreenByName(std::string_view name);
 // The screen that opens `sub_screen` over itself, or null when no screen does.
 const ScreenInfo* OpenerOfSubScreen(screen::State sub_screen);
+// True for a screen that another screen opens over itself.
+bool IsSubScreen(screen::State state);
 
 // The menu resource of that name in the table; one that does not exist yields an empty
 // menu. And the names of every menu resource, for the checks that go over all of them.
@@ -84,6 +104,6 @@ std::vector<const DialogTemplate*> Dialogs(std::span<const ScreenInfo> screens);
 const DialogTemplate* DialogNamed(std::string_view name);
 const DialogTemplate* DialogNamed(std::span<const ScreenInfo> screens, std::string_view name);
 // The dialog that a help command or the About command opens, or null for any other command.
-const DialogTemplate* DialogOfCommand(int command);
+const DialogTemplate* DialogOfCommand(Command command);
 
 }  // namespace goldfinch

@@ -24,12 +24,13 @@ QString WriteErrorText(const QSaveFile& file, int system_error) {
 
 }  // namespace
 
-std::optional<QString> WriteFileAtomically(const QString& path, std::span<const std::uint8_t> bytes,
-                                           std::optional<mode_t> mode) {
+Result<void> WriteFileAtomically(const QString& path, std::span<const std::uint8_t> bytes,
+                                 std::optional<mode_t> mode) {
   QSaveFile file(path);
   const auto failed = [&](int system_error) {
-    return QStringLiteral("the file %1 could not be written (%2).")
-        .arg(ShownPath(path), WriteErrorText(file, system_error));
+    return Failure{QStringLiteral("the file %1 could not be written (%2).")
+                       .arg(ShownPath(path), WriteErrorText(file, system_error))
+                       .toStdString()};
   };
   // Unbuffered, so that a full disk fails the write itself: a buffered write would only
   // fail in the flush inside commit(), which still puts the short file in place.
@@ -44,13 +45,13 @@ std::optional<QString> WriteFileAtomically(const QString& path, std::span<const 
   errno = 0;
   if (file.write(reinterpret_cast<const char*>(bytes.data()), size) != size) {
     const int error = errno;
-    const QString message = failed(error);
+    Failure message = failed(error);
     file.cancelWriting();
     return message;
   }
   errno = 0;
   if (!file.commit()) return failed(errno);
-  return std::nullopt;
+  return {};
 }
 
 }  // namespace goldfinch

@@ -9,12 +9,14 @@
 #include <span>
 #include <sys/types.h>
 
+#include "base/result.h"
+
 namespace goldfinch {
 
 // Writes the whole of `bytes` to `path`, with the permission bits `mode` when given (else
-// those of the file it replaces, or the usual ones); nullopt when written, else why not,
-// as a sentence with the system's own reason ("No space left on device").
-std::optional<QString> WriteFileAtomically(const QString& path, std::span<const std::uint8_t> bytes,
-                                           std::optional<mode_t> mode = std::nullopt);
+// those of the file it replaces, or the usual ones); else why not, as a sentence with the
+// system's own reason ("No space left on device").
+Result<void> WriteFileAtomically(const QString& path, std::span<const std::uint8_t> bytes,
+                                 std::optional<mode_t> mode = std::nullopt);
 
 }  // namespace goldfinch

@@ -7,11 +7,14 @@
 #include <cstdint>
 #include <sys/stat.h>
 #include <string>
-#include <variant>
 #include <vector>
+
+#include "base/result.h"
 
 namespace goldfinch {
 
+// Why a file was not read, of a kind that callers tell apart: each words it in its own
+// terms.
 struct FileReadProblem {
   enum class Kind {
     kCannotRead,      // it cannot be opened or read; `detail` is the system's reason
@@ -23,7 +26,7 @@ struct FileReadProblem {
   std::int64_t size = -1;
 };
 
-using BoundedFileResult = std::variant<std::vector<std::uint8_t>, FileReadProblem>;
+using BoundedFileResult = Result<std::vector<std::uint8_t>, FileReadProblem>;
 
 // The whole of the regular file at `path` (a symbolic link is followed), if it holds at
 // most `limit_bytes`. The file is opened without blocking and without becoming the

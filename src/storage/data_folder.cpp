@@ -8,6 +8,7 @@
 #include <QStandardPaths>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <sys/stat.h>
 #include <system_error>
@@ -23,15 +24,14 @@ namespace {
 std::string Encoded(const QString& path) { return QFile::encodeName(path).toStdString(); }
 
 // Why there is no data folder: GOLDFINCH_DATA_DIR is not set and HOME is not usable.
-QString NoDataFolder() {
+Failure NoDataFolder() {
   const QByteArray home = qgetenv("HOME");
   if (!home.isEmpty() && !QDir::isAbsolutePath(QFile::decodeName(home))) {
-    return QStringLiteral(
-               "there is no folder for the program's data: GOLDFINCH_DATA_DIR is not set, and HOME (%1) is not an "
-               "absolute path")
-        .arg(QString::fromStdString(QuotedName(home.toStdString())));
+    return Failure{
+        "there is no folder for the program's data: GOLDFINCH_DATA_DIR is not set, and HOME (" +
+        QuotedName(home.toStdString()) + ") is not an absolute path"};
   }
-  return QStringLiteral("there is no folder for the program's data: neither GOLDFINCH_DATA_DIR nor HOME is set");
+  return Failure{"there is no folder for the program's data: neither GOLDFINCH_DATA_DIR nor HOME is set"};
 }
 
 // The first part of `directory`, itself included, that is there but is no folder, and
@@ -74,20 +74,23 @@ QString DataDirectory() {
   return QDir::isAbsolutePath(location) ? QDir::cleanPath(location) : QString();
 }
 
-std::optional<QString> ProblemMakingDataFolder(const QString& directory) {
+Result<void> MakeDataFolder(const QString& directory) {
   if (directory.isEmpty()) return NoDataFolder();
-  if (QFileInfo(directory).isDir()) return std::nullopt;
+  if (QFileInfo(directory).isDir()) return {};
   if (const auto in_the_way = NonFolderOnTheWay(directory)) {
-    return QStringLiteral("the folder %1 cannot be made: %2 is %3, not a folder")
-        .arg(ShownPath(directory), ShownPath(in_the_way->first), QString::fromStdString(in_the_way->second));
+    return Failure{QStringLiteral("the folder %1 cannot be made: %2 is %3, not a folder")
+                       .arg(ShownPath(directory), ShownPath(in_the_way->first),
+                            QString::fromStdString(in_the_way->second))
+                       .toStdString()};
   }
   std::error_code error;
   std::filesystem::create_directories(Encoded(directory), error);
   if (error) {
-    return QStringLiteral("the folder %1 could not be created (%2)")
-        .arg(ShownPath(directory), QString::fromLocal8Bit(error.message()));
+    return Failure{QStringLiteral("the folder %1 could not be created (%2)")
+                       .arg(ShownPath(directory), QString::fromLocal8Bit(error.message()))
+                       .toStdString()};
   }
-  return std::nullopt;
+  return {};
 }
 
 QString InstanceLockPath() { return InstanceLockPathIn(DataDirectory()); }
@@ -112,15 +115,16 @@ QString ShownPath(const QString& path) {
   return QString::fromStdString(EscapedText(Encoded(QDir::toNativeSeparators(path))));
 }
 
-std::optional<QString> ForeignLinkProblem(const QString& path) {
+Result<void> CheckNotForeignLink(const QString& path) {
   struct stat link{}, target{};
   const std::string name = Encoded(path);
-  if (::lstat(name.c_str(), &link) != 0 || !S_ISLNK(link.st_mode)) return std::nullopt;
-  if (::stat(name.c_str(), &target) != 0 || target.st_uid == ::geteuid()) return std::nullopt;
+  if (::lstat(name.c_str(), &link) != 0 || !S_ISLNK(link.st_mode)) return {};
+  if (::stat(name.c_str(), &target) != 0 || target.st_uid == ::geteuid()) return {};
   const QString end = QFileInfo(path).canonicalFilePath();
-  return QStringLiteral("it is a symbolic link to %1, a file of another user, and nothing is written or copied "
-                        "through it")
-      .arg(ShownPath(end.isEmpty() ? QFileInfo(path).symLinkTarget() : end));
+  return Failure{QStringLiteral("it is a symbolic link to %1, a file of another user, and nothing is written or "
+                                "copied through it")
+                     .arg(ShownPath(end.isEmpty() ? QFileInfo(path).symLinkTarget() : end))
+                     .toStdString()};
 }
 
 }  // namespace goldfinch

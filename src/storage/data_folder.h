@@ -5,7 +5,7 @@
 
 #include <QString>
 
-#include <optional>
+#include "base/result.h"
 
 namespace goldfinch {
 
@@ -15,11 +15,11 @@ namespace goldfinch {
 // below the root folder. Always absolute when not empty.
 QString DataDirectory();
 
-// Makes `directory` (DataDirectory()) if it is not there; nullopt when it is a folder now,
+// Makes `directory` (DataDirectory()) if it is not there; done when it is a folder now,
 // else why not as a sentence fragment: no data folder at all (and why: no HOME, or a HOME
 // that is not an absolute path), what stands in the way ("... cannot be made: X is a
 // file, not a folder") or the system's reason.
-std::optional<QString> ProblemMakingDataFolder(const QString& directory);
+Result<void> MakeDataFolder(const QString& directory);
 
 // DataDirectory() + "/goldfinch.lock": the lock the running program holds; empty when
 // there is no data folder.
@@ -35,11 +35,11 @@ QString SavedHistoryBackupPath();
 // A path as a message shows it: native separators, every control byte escaped.
 QString ShownPath(const QString& path);
 
-// When `path` is a symbolic link whose target belongs to another user than the one
-// running the program (root included), why nothing may be written through it, as a
-// sentence fragment ("it is a symbolic link to X, a file of another user"); else
-// nullopt. The kernel's protected_symlinks rule, held in every folder: a user's link
-// must not make the program overwrite, or hand out, someone else's file.
-std::optional<QString> ForeignLinkProblem(const QString& path);
+// Fails when `path` is a symbolic link whose target belongs to another user than the one
+// running the program (root included), saying why nothing may be written through it, as
+// a sentence fragment ("it is a symbolic link to X, a file of another user"). The
+// kernel's protected_symlinks rule, held in every folder: a user's link must not make the
+// program overwrite, or hand out, someone else's file.
+Result<void> CheckNotForeignLink(const QString& path);
 
 }  // namespace goldfinch

@@ -61,16 +61,17 @@ HistoryFileResult HistoryFromFileBytes(std::span<const std::uint8_t> bytes, cons
 
 HistoryFileResult ReadHistoryFile(const QString& path, const HistoryReadOptions& options) {
   BoundedFileResult read = ReadBoundedFile(QFile::encodeName(path).toStdString(), kMaxHistoryFileBytes);
-  if (const auto* problem = std::get_if<FileReadProblem>(&read)) {
-    switch (problem->kind) {
-      case FileReadProblem::Kind::kCannotRead: return Failure{"it cannot be read (" + problem->detail + ")"};
-      case FileReadProblem::Kind::kNotRegularFile: return Failure{NotRegularFileText(*problem)};
+  if (!read) {
+    const FileReadProblem& problem = read.failure();
+    switch (problem.kind) {
+      case FileReadProblem::Kind::kCannotRead: return Failure{"it cannot be read (" + problem.detail + ")"};
+      case FileReadProblem::Kind::kNotRegularFile: return Failure{NotRegularFileText(problem)};
       case FileReadProblem::Kind::kTooLong:
-        if (problem->size < 0) return Failure{"it is far longer than any history"};
-        return Failure{"it is " + std::to_string(problem->size) + " bytes long, far more than any history takes"};
+        if (problem.size < 0) return Failure{"it is far longer than any history"};
+        return Failure{"it is " + std::to_string(problem.size) + " bytes long, far more than any history takes"};
     }
   }
-  return HistoryFromFileBytes(std::get<std::vector<std::uint8_t>>(read), options);
+  return HistoryFromFileBytes(*read, options);
 }
 
 }  // namespace goldfinch

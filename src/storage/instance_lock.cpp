@@ -17,7 +17,6 @@
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
-#include <variant>
 
 #include "storage/bounded_file.h"
 #include "storage/saved_history.h"
@@ -64,10 +63,8 @@ BoundedFileResult ReadLockFile(const QString& path) {
 // holder, and its holder is gone.
 Holder HolderOf(const QString& path, qint64* pid) {
   const BoundedFileResult read = ReadLockFile(path);
-  if (const auto* problem = std::get_if<FileReadProblem>(&read)) {
-    return problem->kind == FileReadProblem::Kind::kTooLong ? Holder::kGone : Holder::kUnreadable;
-  }
-  const auto& bytes = std::get<std::vector<std::uint8_t>>(read);
+  if (!read) return read.failure().kind == FileReadProblem::Kind::kTooLong ? Holder::kGone : Holder::kUnreadable;
+  const auto& bytes = *read;
   const QByteArray text(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size()));
   const QList<QByteArray> lines = text.split('\n');
   bool number = false;
@@ -80,8 +77,7 @@ Holder HolderOf(const QString& path, qint64* pid) {
 // gets to it. False when it is there and could not be removed.
 bool RemoveOverlongLockFile(const QString& path) {
   const BoundedFileResult read = ReadLockFile(path);
-  const auto* problem = std::get_if<FileReadProblem>(&read);
-  if (problem == nullptr || problem->kind != FileReadProblem::Kind::kTooLong) return true;
+  if (read || read.failure().kind != FileReadProblem::Kind::kTooLong) return true;
   return ::unlink(Encoded(path).c_str()) == 0 || errno == ENOENT;
 }
 
@@ -106,9 +102,8 @@ bool ClearStaleLockFile(const QString& path, Holder holder, QElapsedTimer* unrea
 // Whether process `pid` was started as `goldfinch import ...`.
 bool IsImport(qint64 pid) {
   const BoundedFileResult read = ReadBoundedFile("/proc/" + std::to_string(pid) + "/cmdline", kMaxLockBytes);
-  const auto* bytes = std::get_if<std::vector<std::uint8_t>>(&read);
-  if (bytes == nullptr) return false;
-  const std::string command_line(bytes->begin(), bytes->end());
+  if (!read) return false;
+  const std::string command_line(read->begin(), read->end());
   const std::size_t end_of_program = command_line.find('\0');
   return end_of_program != std::string::npos &&
          command_line.substr(end_of_program + 1, 7) == std::string_view("import\0", 7);
@@ -118,19 +113,21 @@ bool IsImport(qint64 pid) {
 // system too, which the folder's file system tells apart.
 // Why the lock files cannot be handed to QLockFile: a FIFO or a link to a device must not
 // be read through, and one too long to be a lock that could not be removed would be
-// read whole. nullopt when they can.
-std::optional<QString> ProblemWithLockFiles(std::initializer_list<QString> files) {
+// read whole.
+Result<void> CheckLockFiles(std::initializer_list<QString> files) {
   for (const QString& file : files) {
     if (const std::string what = WhatTheLockIs(file); !what.empty()) {
-      return QStringLiteral("the lock %1 could not be made: it is %2, not a regular file")
-          .arg(Shown(file), QString::fromStdString(what));
+      return Failure{QStringLiteral("the lock %1 could not be made: it is %2, not a regular file")
+                         .arg(Shown(file), QString::fromStdString(what))
+                         .toStdString()};
     }
     if (!RemoveOverlongLockFile(file)) {
-      return QStringLiteral("the lock %1 is far too long to be a lock and could not be removed (%2)")
-          .arg(Shown(file), QString::fromLocal8Bit(std::strerror(errno)));
+      return Failure{QStringLiteral("the lock %1 is far too long to be a lock and could not be removed (%2)")
+                         .arg(Shown(file), QString::fromLocal8Bit(std::strerror(errno)))
+                         .toStdString()};
     }
   }
-  return std::nullopt;
+  return {};
 }
 
 QString LockErrorText(QLockFile::LockError error, int system_error, const QString& path) {
@@ -149,8 +146,8 @@ QString LockErrorText(QLockFile::LockError error, int system_error, const QStrin
 InstanceLock::InstanceLock() : InstanceLock(DataDirectory()) {}
 
 InstanceLock::InstanceLock(const QString& data_dir) {
-  if (const std::optional<QString> problem = ProblemMakingDataFolder(data_dir)) {
-    problem_ = *problem;
+  if (const Result<void> folder = MakeDataFolder(data_dir); !folder) {
+    problem_ = QString::fromStdString(folder.error());
     return;
   }
   Take(InstanceLockPathIn(data_dir));
@@ -174,8 +171,8 @@ void InstanceLock::Take(const QString& path) {
   QElapsedTimer waiting;
   waiting.start();
   while (true) {
-    if (std::optional<QString> problem = ProblemWithLockFiles({path, removal_lock})) {
-      problem_ = *problem;
+    if (const Result<void> usable = CheckLockFiles({path, removal_lock}); !usable) {
+      problem_ = QString::fromStdString(usable.error());
       return;
     }
     errno = 0;

@@ -8,7 +8,6 @@
 #include <cstdint>
 #include <optional>
 #include <span>
-#include <variant>
 #include <vector>
 
 #include <sys/stat.h>
@@ -39,11 +38,10 @@ std::optional<std::vector<std::uint8_t>> ReadSmallRegularFile(const QByteArray& 
   struct stat opened {};
   BoundedFileResult read = ReadBoundedFile(path.toStdString(), static_cast<std::int64_t>(BlockSizeFor(kMaxHistoryCount)),
                                            &opened, /*follow_links=*/false);
-  auto* bytes = std::get_if<std::vector<std::uint8_t>>(&read);
-  if (bytes == nullptr || !SameFile(opened, seen) || !IsOwnSingleFile(opened)) return std::nullopt;
+  if (!read || !SameFile(opened, seen) || !IsOwnSingleFile(opened)) return std::nullopt;
   // More or fewer bytes than the size said means the file changed meanwhile: not a finished save.
-  if (bytes->size() != static_cast<std::size_t>(opened.st_size)) return std::nullopt;
-  return std::move(*bytes);
+  if (read->size() != static_cast<std::size_t>(opened.st_size)) return std::nullopt;
+  return std::move(read).value();
 }
 
 // True when the file is certainly a finished save's temporary: ours, whole and valid.

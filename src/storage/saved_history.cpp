@@ -53,54 +53,53 @@ bool PathIsTaken(const QString& path) {
   return info.exists() || info.isSymLink();
 }
 
-// Why the file at path cannot serve as the saved history; nullopt when it can, with its
-// bytes in *bytes.
-std::optional<QString> ProblemWithFile(const QString& path, std::vector<std::uint8_t>* bytes) {
-  if (std::optional<QString> foreign = ForeignLinkProblem(path)) return foreign;
+// The bytes of the file at path when it can serve as the saved history, else why not.
+Result<std::vector<std::uint8_t>> ReadUsableHistory(const QString& path) {
+  if (const Result<void> own = CheckNotForeignLink(path); !own) return own.failure();
   // Whatever is in the data folder under this name (a FIFO, a link to /dev/zero, a huge
   // file) is read without blocking and no further than the largest history.
   BoundedFileResult read = ReadBoundedFile(Encoded(path), static_cast<std::int64_t>(BlockSizeFor(kMaxHistoryCount)));
-  if (const auto* problem = std::get_if<FileReadProblem>(&read)) return SavedFileReadProblem(*problem);
-  *bytes = std::move(std::get<std::vector<std::uint8_t>>(read));
-  if (const Result<void> valid = CheckBlock(*bytes); !valid) return QString::fromStdString(valid.error());
-  return std::nullopt;
+  if (!read) return Failure{SavedFileReadProblem(read.failure()).toStdString()};
+  if (const Result<void> valid = CheckBlock(*read); !valid) return valid.failure();
+  return std::move(read).value();
 }
 
-bool RenameFile(const QString& from, const QString& to, QString* error) {
+Result<void> RenameFile(const QString& from, const QString& to) {
   QFile file(from);
-  if (file.rename(to)) return true;
-  *error = file.errorString();
-  return false;
+  if (file.rename(to)) return {};
+  return Failure{file.errorString().toStdString()};
 }
 
 RenameFileFunction rename_file = RenameFile;
 
-struct MoveAside {
-  bool moved = false;
-  QString new_path;  // when moved
-  QString error;     // when not moved
-};
-
-MoveAside MoveAsideDamaged(const QString& path) {
+// Moves the damaged file at path to its aside name: the new name, else why it could not
+// be moved.
+Result<QString> MoveAsideDamaged(const QString& path) {
   const QDateTime now = QDateTime::currentDateTime();
   for (int attempt = 0; attempt < kMaxAsideSuffix; ++attempt) {
     const QString candidate = AsideNameFor(path, now);
-    QString error;
-    if (rename_file(path, candidate, &error)) return {true, candidate, {}};
+    const Result<void> renamed = rename_file(path, candidate);
+    if (renamed) return candidate;
     // Someone took the name between the look and the rename: look again. Otherwise the
     // rename itself is impossible.
-    if (!PathIsTaken(candidate)) return {false, {}, error};
+    if (!PathIsTaken(candidate)) return renamed.failure();
   }
-  return {false, {}, QStringLiteral("no free name was found beside it")};
+  return Failure{"no free name was found beside it"};
 }
+
+// Why a move aside failed, for a message.
+QString Why(const Result<QString>& aside) { return QString::fromStdString(aside.error()); }
 
 // The saved file as it is now: whether it is there and, if so, its bytes or why it cannot
 // serve as the history.
 struct SavedFileLook {
   QString path;
   bool present = false;
-  std::vector<std::uint8_t> bytes;  // when present and usable
-  std::optional<QString> problem; // when present and not usable
+  // When present: its bytes, or why it cannot serve; a file that is not there is no failure.
+  Result<std::vector<std::uint8_t>> content = std::vector<std::uint8_t>();
+
+  bool usable() const { return present && content; }
+  QString problem() const { return QString::fromStdString(content.error()); }  // only when !content
 };
 
 SavedFileLook LookAtSavedFile() {
@@ -113,11 +112,12 @@ SavedFileLook LookAtSavedFile() {
     // taken for one that is not there.
     if (errno == ENOENT || errno == ENOTDIR) return look;
     look.present = true;
-    look.problem = QStringLiteral("it could not be looked at (%1)").arg(QString::fromLocal8Bit(std::strerror(errno)));
+    const QString reason = QString::fromLocal8Bit(std::strerror(errno));
+    look.content = Failure{QStringLiteral("it could not be looked at (%1)").arg(reason).toStdString()};
     return look;
   }
   look.present = true;
-  look.problem = ProblemWithFile(look.path, &look.bytes);
+  look.content = ReadUsableHistory(look.path);
   return look;
 }
 
@@ -131,7 +131,7 @@ bool SameDraws(std::span<const std::uint8_t> a, std::span<const std::uint8_t> b)
 
 // The saved history when it is there and usable, else the built-in one; no message.
 SavedHistoryLoad BuiltInOr(const SavedFileLook& saved) {
-  if (saved.present && !saved.problem) return {saved.bytes, std::nullopt};
+  if (saved.usable()) return {*saved.content, std::nullopt};
   const std::span<const std::uint8_t> built_in = BuiltInHistory();
   return {{built_in.begin(), built_in.end()}, std::nullopt};
 }
@@ -146,31 +146,38 @@ std::string WhatIsInTheWay(const QString& path) {
 
 // Keeps the saved file an import is about to replace: a copy of its bytes as the backup,
 // or, when it cannot be copied (a FIFO, a folder, a device, a huge file), the thing
-// itself moved aside as a start would. nullopt when kept, else why not, as a sentence.
-std::optional<QString> KeepReplacedFile(const QString& path, ReplaceOutcome* outcome) {
+// itself moved aside as a start would. What was done, else why nothing could be, as a
+// sentence.
+Result<ReplacedHistory> KeepReplacedFile(const QString& path) {
   struct stat copied{};
   BoundedFileResult old = ReadBoundedFile(Encoded(path), kMaxCopiedBytes, &copied);
-  if (const auto* bytes = std::get_if<std::vector<std::uint8_t>>(&old)) {
+  if (old) {
     const QString backup = SavedHistoryBackupPath();
     // The backup is replaced by a new file, which must not take the place of a device.
     if (const std::string what = WhatIsInTheWay(backup); !what.empty()) {
-      return QStringLiteral("the saved history could not be kept: %1 is %2, not a regular file.")
-          .arg(Shown(backup), QString::fromStdString(what));
+      return Failure{QStringLiteral("the saved history could not be kept: %1 is %2, not a regular file.")
+                         .arg(Shown(backup), QString::fromStdString(what))
+                         .toStdString()};
     }
     // The copy is no more readable than the file it copies.
-    if (std::optional<QString> problem = WriteFileAtomically(backup, *bytes, copied.st_mode & 07777)) return problem;
-    outcome->backed_up = true;
-    return std::nullopt;
+    if (Result<void> written = WriteFileAtomically(backup, *old, copied.st_mode & 07777); !written) {
+      return written.failure();
+    }
+    ReplacedHistory copied_to_backup;
+    copied_to_backup.backed_up = true;
+    return copied_to_backup;
   }
-  const QString why = SavedFileReadProblem(std::get<FileReadProblem>(old));
-  const MoveAside aside = MoveAsideDamaged(path);
-  if (!aside.moved) {
-    return QStringLiteral("the saved history %1 cannot be copied (%2) and could not be moved aside (%3).")
-        .arg(Shown(path), why, aside.error);
+  const QString why = SavedFileReadProblem(old.failure());
+  const Result<QString> aside = MoveAsideDamaged(path);
+  if (!aside) {
+    return Failure{QStringLiteral("the saved history %1 cannot be copied (%2) and could not be moved aside (%3).")
+                       .arg(Shown(path), why, Why(aside))
+                       .toStdString()};
   }
-  outcome->moved_aside = aside.new_path;
-  outcome->moved_aside_because = why;
-  return std::nullopt;
+  ReplacedHistory moved;
+  moved.moved_aside = *aside;
+  moved.moved_aside_because = why;
+  return moved;
 }
 
 }  // namespace
@@ -189,99 +196,101 @@ void SetRenameFileFunction(RenameFileFunction rename) { rename_file = rename ? r
 SavedHistoryLoad LoadSavedHistory() {
   const SavedFileLook saved = LookAtSavedFile();
   SavedHistoryLoad result = BuiltInOr(saved);
-  if (!saved.problem) return result;
-  const MoveAside aside = MoveAsideDamaged(saved.path);
-  if (aside.moved) {
+  if (saved.content) return result;
+  const Result<QString> aside = MoveAsideDamaged(saved.path);
+  if (aside) {
     result.message = QStringLiteral(
                          "The saved history %1 could not be used: %2. It has been moved to %3, and the "
                          "built-in history is used instead.")
-                         .arg(Shown(saved.path), *saved.problem, Shown(aside.new_path));
+                         .arg(Shown(saved.path), saved.problem(), Shown(*aside));
   } else {
     result.message = QStringLiteral(
                          "The saved history %1 could not be used: %2. It could not be moved aside either "
                          "(%3), so it stays where it is and will not be overwritten; the built-in history "
                          "is used instead.")
-                         .arg(Shown(saved.path), *saved.problem, aside.error);
+                         .arg(Shown(saved.path), saved.problem(), Why(aside));
   }
   return result;
 }
 
 std::optional<std::vector<std::uint8_t>> ReadValidSavedHistory() {
   const SavedFileLook saved = LookAtSavedFile();
-  if (!saved.present || saved.problem) return std::nullopt;
-  return saved.bytes;
+  if (!saved.usable()) return std::nullopt;
+  return *saved.content;
 }
 
 SavedHistoryLoad ReadHistoryInUse() {
   const SavedFileLook saved = LookAtSavedFile();
   SavedHistoryLoad result = BuiltInOr(saved);
-  if (saved.problem) {
-    result.message = QStringLiteral("the saved history %1 cannot be used: %2").arg(Shown(saved.path), *saved.problem);
+  if (!saved.content) {
+    result.message = QStringLiteral("the saved history %1 cannot be used: %2").arg(Shown(saved.path), saved.problem());
   }
   return result;
 }
 
-std::optional<QString> SaveHistory(const HistoryStore& store) {
-  if (const std::optional<QString> problem = ProblemMakingDataFolder(DataDirectory())) return *problem + '.';
+Result<void> SaveHistory(const HistoryStore& store) {
+  if (const Result<void> folder = MakeDataFolder(DataDirectory()); !folder) return Failure{folder.error() + '.'};
   const QString path = SavedHistoryPath();
 
   // A file that would be refused at the next start must not replace a good one.
   const std::vector<std::uint8_t> block = store.ToBlock();
   if (const Result<void> valid = CheckBlock(block); !valid) {
-    return QStringLiteral("the history in memory is not valid (%1), so %2 was left as it was.")
-        .arg(QString::fromStdString(valid.error()), Shown(path));
+    return Failure{QStringLiteral("the history in memory is not valid (%1), so %2 was left as it was.")
+                       .arg(QString::fromStdString(valid.error()), Shown(path))
+                       .toStdString()};
   }
 
   // A damaged file in the way may be all that is left of someone's draws: move it aside
   // rather than overwrite it.
   if (PathIsTaken(path)) {
-    std::vector<std::uint8_t> old_bytes;
-    if (const std::optional<QString> problem = ProblemWithFile(path, &old_bytes)) {
-      const MoveAside aside = MoveAsideDamaged(path);
-      if (!aside.moved) {
-        return QStringLiteral("the file %1 is not a usable history (%2) and could not be moved aside (%3).")
-            .arg(Shown(path), *problem, aside.error);
+    if (const Result<std::vector<std::uint8_t>> old = ReadUsableHistory(path); !old) {
+      const QString problem = QString::fromStdString(old.error());
+      const Result<QString> aside = MoveAsideDamaged(path);
+      if (!aside) {
+        return Failure{QStringLiteral("the file %1 is not a usable history (%2) and could not be moved aside (%3).")
+                           .arg(Shown(path), problem, Why(aside))
+                           .toStdString()};
       }
       // The save goes on, so this is no failure to report; the moved file keeps its
       // telling name beside the new one.
       qWarning("goldfinch: %s was not a usable history (%s); it has been moved to %s",
-               qPrintable(Shown(path)), qPrintable(*problem), qPrintable(Shown(aside.new_path)));
+               qPrintable(Shown(path)), qPrintable(problem), qPrintable(Shown(*aside)));
     }
   }
 
   return WriteFileAtomically(path, block);
 }
 
-
-ReplaceOutcome ReplaceSavedHistory(std::span<const std::uint8_t> block) {
-  ReplaceOutcome outcome;
+Result<ReplacedHistory> ReplaceSavedHistory(std::span<const std::uint8_t> block) {
   if (const Result<void> valid = CheckBlock(block); !valid) {
-    outcome.problem = QStringLiteral("the history is not valid (%1).").arg(QString::fromStdString(valid.error()));
-    return outcome;
+    return Failure{"the history is not valid (" + valid.error() + ")."};
   }
-  if ((outcome.problem = ProblemMakingDataFolder(DataDirectory()))) {
-    *outcome.problem += '.';
-    return outcome;
+  if (const Result<void> folder = MakeDataFolder(DataDirectory()); !folder) {
+    return Failure{folder.error() + '.'};
   }
   const QString path = SavedHistoryPath();
   // Checked before anything is changed, so that a refusal leaves every file as it was.
   const std::pair<QString, const char*> kept[] = {{path, "the saved history"}, {SavedHistoryBackupPath(), "its backup"}};
   for (const auto& [file, what] : kept) {
-    if (const std::optional<QString> foreign = ForeignLinkProblem(file)) {
-      outcome.problem = QStringLiteral("%1 %2 cannot be replaced: %3.").arg(QLatin1String(what), Shown(file), *foreign);
-      return outcome;
+    if (const Result<void> own = CheckNotForeignLink(file); !own) {
+      return Failure{what + (" " + Shown(file).toStdString()) + " cannot be replaced: " + own.error() + "."};
     }
   }
+  ReplacedHistory replaced;
   // An import that changes nothing must not cost the backup the older history it holds.
-  if (const SavedFileLook saved = LookAtSavedFile(); saved.present && !saved.problem && SameDraws(saved.bytes, block)) {
-    outcome.unchanged = true;
-    return outcome;
+  if (const SavedFileLook saved = LookAtSavedFile(); saved.usable() && SameDraws(*saved.content, block)) {
+    replaced.unchanged = true;
+    return replaced;
   }
   // Whatever is there is kept, damaged or not: it may be all that is left of someone's
   // draws.
-  if (PathIsTaken(path) && (outcome.problem = KeepReplacedFile(path, &outcome))) return outcome;
-  outcome.problem = WriteFileAtomically(path, block);
-  return outcome;
+  if (PathIsTaken(path)) {
+    Result<ReplacedHistory> kept_file = KeepReplacedFile(path);
+    if (!kept_file) return kept_file.failure();
+    replaced = std::move(kept_file).value();
+  }
+  if (const Result<void> written = WriteFileAtomically(path, block); !written) return written.failure();
+  return replaced;
 }
 
 }  // namespace goldfinch

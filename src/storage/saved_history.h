@@ -11,6 +11,7 @@
 #include <span>
 #include <vector>
 
+#include "base/result.h"
 #include "storage/data_folder.h"
 #include "history/history_store.h"
 
@@ -37,16 +38,16 @@ std::optional<std::vector<std::uint8_t>> ReadValidSavedHistory();
 SavedHistoryLoad ReadHistoryInUse();
 
 // Writes the store's block to SavedHistoryPath(), creating the data folder if needed; the
-// old file stays complete until the new one is. nullopt when saved; otherwise why not, as
-// a sentence fragment for the user ("the file ... could not be written (...)."), and the
-// file on disk is unchanged. A damaged file in the way is moved aside (as on loading), not
+// old file stays complete until the new one is. On a failure, why not, as a sentence
+// fragment for the user ("the file ... could not be written (...)."), and the file on
+// disk is unchanged. A damaged file in the way is moved aside (as on loading), not
 // overwritten; that is told on stderr only, since the save itself succeeds.
-std::optional<QString> SaveHistory(const HistoryStore& store);
+Result<void> SaveHistory(const HistoryStore& store);
 
-struct ReplaceOutcome {
-  std::optional<QString> problem;  // why the history was not replaced, as a sentence
-  bool backed_up = false;          // a saved file was there and is now SavedHistoryBackupPath()
-  bool unchanged = false;          // the saved history holds these very draws; no file was touched
+// What an import did with the saved history it replaced.
+struct ReplacedHistory {
+  bool backed_up = false;  // a saved file was there and is now SavedHistoryBackupPath()
+  bool unchanged = false;  // the saved history holds these very draws; no file was touched
   std::optional<QString> moved_aside;  // where what was there went, when it could not be copied
   QString moved_aside_because;         // why it could not be copied, as a sentence fragment
 };
@@ -57,20 +58,19 @@ struct ReplaceOutcome {
 // start would move it. Then the new one replaces it atomically. A saved history that
 // already holds the same draws is left alone, and so is its backup (`unchanged`). A
 // saved history or backup that is a link to another user's file is refused before
-// anything changes. On a problem
-// SavedHistoryPath() is as it was, or moved aside as `moved_aside` says (the copy may
-// already be made). The caller holds the InstanceLock, so that no running program saves
-// over the import.
-ReplaceOutcome ReplaceSavedHistory(std::span<const std::uint8_t> block);
+// anything changes. On a failure (why not, as a sentence) SavedHistoryPath() is as it
+// was, or moved aside when it could not be copied (the copy may already be made). The
+// caller holds the InstanceLock, so that no running program saves over the import.
+Result<ReplacedHistory> ReplaceSavedHistory(std::span<const std::uint8_t> block);
 
 // The name a damaged saved file at saved_path is moved to at time `when`: the first of
 // <saved_path>.unreadable-YYYYMMDD-HHMMSS, then with "-1", "-2", ... that is not taken.
 QString AsideNameFor(const QString& saved_path, const QDateTime& when);
 
-// How a damaged file is moved to its aside name: true when moved, else false with the
-// reason in *error. Tests put in one that fails, as a folder that refuses changes would;
-// permission bits cannot make that happen for root. Null puts the real rename back.
-using RenameFileFunction = bool (*)(const QString& from, const QString& to, QString* error);
+// How a damaged file is moved to its aside name: done, or the system's reason why not.
+// Tests put in one that fails, as a folder that refuses changes would; permission bits
+// cannot make that happen for root. Null puts the real rename back.
+using RenameFileFunction = Result<void> (*)(const QString& from, const QString& to);
 void SetRenameFileFunction(RenameFileFunction rename);
 
 }  // namespace goldfinch

@@ -39,7 +39,7 @@ bool HasLine(const std::string& ops, const std::string& wanted) {
 class AnalysisScreens : public FolderWindowTest {
  protected:
   // The screen opened by a click on the main button, after its first whole paint.
-  LotteryWindow& Open(int command) {
+  LotteryWindow& Open(Command command) {
     Click(*main_, command);
     LotteryWindow* screen = LotteryWindow::TopWindow();
     EXPECT_NE(screen, main_.get());
@@ -49,16 +49,16 @@ class AnalysisScreens : public FolderWindowTest {
 };
 
 TEST_F(AnalysisScreens, PeriodButtonsChooseThePeriodAndTheRepaintShowsItsTitle) {
-  LotteryWindow& screen = Open(1000);
+  LotteryWindow& screen = Open(kOpenFrequency);
   const QImage two_years = screen.BackingImage();
   const struct {
-    int button;
+    Command button;
     int period;
     const char* title;
   } cases[] = {
-      {721, 5, "Past 6 Weeks (12 Draws)"},  {719, 3, "Past 6 Months (52 Draws)"},
-      {718, 2, "Past Year (104 Draws)"},    {720, 4, "Past 3 Months (26 Draws)"},
-      {717, 1, "Past 2 Years (208 Draws)"},
+      {kSixWeeks, 5, "Past 6 Weeks (12 Draws)"}, {kSixMonths, 3, "Past 6 Months (52 Draws)"},
+      {kOneYear, 2, "Past Year (104 Draws)"},    {kThreeMonths, 4, "Past 3 Months (26 Draws)"},
+      {kTwoYears, 1, "Past 2 Years (208 Draws)"},
   };
   for (const auto& test : cases) {
     Click(screen, test.button);
@@ -75,7 +75,7 @@ TEST_F(AnalysisScreens, PeriodButtonsChooseThePeriodAndTheRepaintShowsItsTitle) 
 
 TEST_F(AnalysisScreens, RegressionShowsTheTestedNumberItOpensWithAndEachNewChoice) {
   Program().tested_number = 5;  // as chosen last on another screen
-  LotteryWindow& screen = Open(1001);
+  LotteryWindow& screen = Open(kOpenRegression);
   EXPECT_EQ(Program().tested_number, 5);
   EXPECT_TRUE(HasLine(PaintOps(screen), "text 610 3 Yellow \" 5\""));
 
@@ -88,20 +88,20 @@ TEST_F(AnalysisScreens, RegressionShowsTheTestedNumberItOpensWithAndEachNewChoic
   ExpectShowsThePresentState(screen, "Number to Test 17");
 
   Program().tested_number = 40;
-  Click(screen, 1016);
+  Click(screen, kNumberUp);
   EXPECT_EQ(Program().tested_number, 1);
   EXPECT_TRUE(HasLine(PaintOps(screen), "text 610 3 Yellow \" 1\""));
   ExpectShowsThePresentState(screen, "Number UP from 40");
 
-  Click(screen, 1015);
+  Click(screen, kNumberDown);
   EXPECT_EQ(Program().tested_number, 40);
   EXPECT_TRUE(HasLine(PaintOps(screen), "text 610 3 Yellow \"40\""));
   ExpectShowsThePresentState(screen, "Number DOWN from 1");
 }
 
 TEST_F(AnalysisScreens, AStoredDrawShowsAtTheNextPaint) {
-  LotteryWindow& frequency = Open(1000);
-  Click(frequency, 721);
+  LotteryWindow& frequency = Open(kOpenFrequency);
+  Click(frequency, kSixWeeks);
   // In the latest twelve draws 10, 30, 37 and 38 were not drawn: stubs at the base.
   for (int n : {10, 30, 37, 38}) {
     const std::string x = std::to_string(14 * n + 49);
@@ -117,7 +117,7 @@ TEST_F(AnalysisScreens, AStoredDrawShowsAtTheNextPaint) {
 
   // The draw stored above holds 26: its mark stands in the newest column, and moves one
   // column to the left when a newer draw without 26 is stored.
-  LotteryWindow& regression = Open(1001);
+  LotteryWindow& regression = Open(kOpenRegression);
   Program().tested_number = 26;
   EXPECT_TRUE(HasLine(PaintOps(regression), "line 630 365 630 95 solid 2 Purple"));
   ASSERT_EQ(Program().history.StoreRow(209, Draw{2, 3, 4, 5, 6, 7}), HistoryStore::StoreResult::Stored);
@@ -127,7 +127,7 @@ TEST_F(AnalysisScreens, AStoredDrawShowsAtTheNextPaint) {
 }
 
 TEST_F(AnalysisScreens, OverdueChartHasOnlyExitAndExitReturnsToTheMainWindow) {
-  LotteryWindow& screen = Open(1003);
+  LotteryWindow& screen = Open(kOpenOverdue);
   EXPECT_EQ(screen::NumberOf(Program().screen_state), 4);
   const QList<QPushButton*> buttons = screen.findChildren<QPushButton*>();
   ASSERT_EQ(buttons.size(), 1);
@@ -145,7 +145,7 @@ TEST_F(AnalysisScreens, OverdueChartHasOnlyExitAndExitReturnsToTheMainWindow) {
   Click(screen, kExit);
   EXPECT_EQ(screen::NumberOf(Program().screen_state), 0);
   EXPECT_EQ(LotteryWindow::TopWindow(), main_.get());
-  EXPECT_TRUE(main_->IsCommandEnabled(112));
+  EXPECT_TRUE(main_->IsCommandEnabled(Command{112}));
 }
 
 }  // namespace

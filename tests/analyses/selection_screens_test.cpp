@@ -32,7 +32,7 @@ namespace {
 class SelectionScreens : public ScreenOpsFixture<FolderWindowTest> {
  protected:
   // The screen opened by the main button, after its first whole paint.
-  LotteryWindow& OpenPainted(int command) {
+  LotteryWindow& OpenPainted(Command command) {
     LotteryWindow& screen = Open(command);
     screen.ClientArea()->repaint();
     return screen;
@@ -154,7 +154,7 @@ TEST_F(SelectionScreens, ConjunctionClickSelectsTheColumnsNumberAtTheNextPaint) 
   const struct {
     int x;
     int y;
-    int number;  // TestedNumber afterwards
+    int number;  // tested_number afterwards
     int click_x;
   } cases[] = {
       {279, 200, 17, 279}, {55, 31, 1, 55},    {68, 392, 1, 68},      {614, 100, 40, 614}, {601, 100, 40, 601},
@@ -185,14 +185,14 @@ TEST_F(SelectionScreens, ConjunctionKeepsTheClickedNumberForLaterPaintsAndScreen
 
   // The click stays until the next press: a paint after a period button selects 17 again.
   Program().tested_number = 3;
-  Click(screen, 719);
+  Click(screen, kSixMonths);
   screen.ClientArea()->repaint();
   EXPECT_EQ(Program().time_period, 3);
   EXPECT_EQ(Program().tested_number, 17);
 
   // A press outside forgets the click; the selection stays as it is.
   Press(screen, 20, 200);
-  Click(screen, 721);
+  Click(screen, kSixWeeks);
   screen.ClientArea()->repaint();
   EXPECT_EQ(Program().time_period, 5);
   EXPECT_EQ(Program().tested_number, 17);
@@ -211,7 +211,7 @@ TEST_F(SelectionScreens, PatternsClickSelectsAtOnceThroughItsRefresh) {
   const struct {
     int x;
     int y;
-    int number;  // TestedNumber afterwards
+    int number;  // tested_number afterwards
   } cases[] = {
       {300, 34, 1}, {300, 41, 1}, {3, 42, 2},    {639, 353, 40}, {630, 346, 40},
       {300, 33, 40}, {300, 354, 40}, {100, 200, 21}, {300, 400, 21},
@@ -242,24 +242,24 @@ TEST_F(SelectionScreens, SkippingRedrawsAtOnceOnEveryChangeWithoutLeftovers) {
   LotteryWindow& screen = OpenPainted(kOpenSkipping);
   const struct {
     const char* what;
-    int command;  // a button id, or a menu command sent as the menu sends it
+    Command command;  // a button id, or a menu command sent as the menu sends it
     bool button;
     int number;
     int period;
   } steps[] = {
-      {"Number DN from 10", 1015, true, 9, 1},
-      {"Number UP to 10", 1016, true, 10, 1},
-      {"Past Year", 102, false, 10, 2},
-      {"Past 2 Years after the longer title", 101, false, 10, 1},
-      {"Since September 14, 1985", 106, false, 10, 6},
-      {"Past 6 Weeks after the count", 105, false, 10, 5},
-      {"Number to Test 40", 640, false, 40, 5},
-      {"Number UP wraps to 1", 1016, true, 1, 5},
-      {"Number DN wraps to 40", 1015, true, 40, 5},
-      {"Number to Test 7", 607, false, 7, 5},
-      {"Past 6 Months", 103, false, 7, 3},
-      {"Since September 14, 1985 again", 106, false, 7, 6},
-      {"Past 3 Months", 104, false, 7, 4},
+      {"Number DN from 10", kNumberDown, true, 9, 1},
+      {"Number UP to 10", kNumberUp, true, 10, 1},
+      {"Past Year", PeriodItem(2), false, 10, 2},
+      {"Past 2 Years after the longer title", PeriodItem(1), false, 10, 1},
+      {"Since September 14, 1985", PeriodItem(6), false, 10, 6},
+      {"Past 6 Weeks after the count", PeriodItem(5), false, 10, 5},
+      {"Number to Test 40", NumberItem(40), false, 40, 5},
+      {"Number UP wraps to 1", kNumberUp, true, 1, 5},
+      {"Number DN wraps to 40", kNumberDown, true, 40, 5},
+      {"Number to Test 7", NumberItem(7), false, 7, 5},
+      {"Past 6 Months", PeriodItem(3), false, 7, 3},
+      {"Since September 14, 1985 again", PeriodItem(6), false, 7, 6},
+      {"Past 3 Months", PeriodItem(4), false, 7, 4},
   };
   for (const auto& step : steps) {
     if (step.button) {

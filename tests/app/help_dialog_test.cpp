@@ -24,6 +24,7 @@
 
 #include "ops_expectations.h"
 #include "goldfinch_process.h"
+#include "test_ids.h"
 #include "window_fixture.h"
 #include "canvas/screen_font.h"
 #include "shell/command_ids.h"
@@ -41,39 +42,39 @@ namespace {
 struct HelpItem {
   const char* menu;
   int state;  // the screen state of the window that carries the menu
-  int command;
+  Command command;
   const char* item_text;
   const char* dialog;
   const char* caption;
 };
 
 constexpr HelpItem kHelpItems[] = {
-    {"menum", 0, 12, "About Northmark 'Goldfinch' Analyzer", "About", "About "},
-    {"menum", 0, 109, "Frequency Analyzer Help", "DIALOG_1", "Frequency Analyses Help"},
-    {"menum", 0, 110, "Regression Analyzer Help", "DIALOG_2", "Regression Analyses Help"},
-    {"menum", 0, 111, "Conjunction Analyzer Help", "DIALOG_3", "Conjunction Analyses Help"},
-    {"menum", 0, 112, "'OVERDUE' Chart Help", "DIALOG_4", "'OVERDUE' Chart Analyses Help"},
-    {"menum", 0, 113, "Frequency Chart Help", "DIALOG_5", "Frequency Chart Help"},
-    {"menum", 0, 114, "'Patterns' Help", "DIALOG_6", "'PATTERNS' Analyses Help"},
-    {"menum", 0, 117, "Skipping Habit Table Help", "DIALOG_9", "Skipping Habit Table Help"},
-    {"menum", 0, 116, "Archives and Trend Graph Help", "DIALOG_8", "Archives and Trend Graph Help"},
-    {"menum", 0, 115, "Enter New or Change Old Data Help", "DIALOG_7", "Enter New or Change Old Data Help"},
-    {"menum", 0, 118, "Random Generator Help", "DIALOG_0", "Random Number Generator Help"},
-    {"menu1", 1, 109, "Frequency Analyzer Help", "DIALOG_1", "Frequency Analyses Help"},
-    {"menu2", 2, 110, "Regression Analyzer Help", "DIALOG_2", "Regression Analyses Help"},
-    {"menu3", 3, 111, "Conjunction Analyzer Help", "DIALOG_3", "Conjunction Analyses Help"},
-    {"menu4", 4, 112, "'OVERDUE' Chart Help", "DIALOG_4", "'OVERDUE' Chart Analyses Help"},
-    {"menu5", 5, 1131, "Frequency Chart - Select Date Help", "DIALOG_5a", "Frequency Chart - Select Date Help"},
-    {"menu6", 6, 114, "Patterns Help", "DIALOG_6", "'PATTERNS' Analyses Help"},
-    {"menu7", 7, 1151, "Entering New or Changing Old Data Help", "DIALOG_7a",
+    {"menum", 0, Command{12}, "About Northmark 'Goldfinch' Analyzer", "About", "About "},
+    {"menum", 0, Command{109}, "Frequency Analyzer Help", "DIALOG_1", "Frequency Analyses Help"},
+    {"menum", 0, Command{110}, "Regression Analyzer Help", "DIALOG_2", "Regression Analyses Help"},
+    {"menum", 0, Command{111}, "Conjunction Analyzer Help", "DIALOG_3", "Conjunction Analyses Help"},
+    {"menum", 0, Command{112}, "'OVERDUE' Chart Help", "DIALOG_4", "'OVERDUE' Chart Analyses Help"},
+    {"menum", 0, Command{113}, "Frequency Chart Help", "DIALOG_5", "Frequency Chart Help"},
+    {"menum", 0, Command{114}, "'Patterns' Help", "DIALOG_6", "'PATTERNS' Analyses Help"},
+    {"menum", 0, Command{117}, "Skipping Habit Table Help", "DIALOG_9", "Skipping Habit Table Help"},
+    {"menum", 0, Command{116}, "Archives and Trend Graph Help", "DIALOG_8", "Archives and Trend Graph Help"},
+    {"menum", 0, Command{115}, "Enter New or Change Old Data Help", "DIALOG_7", "Enter New or Change Old Data Help"},
+    {"menum", 0, Command{118}, "Random Generator Help", "DIALOG_0", "Random Number Generator Help"},
+    {"menu1", 1, Command{109}, "Frequency Analyzer Help", "DIALOG_1", "Frequency Analyses Help"},
+    {"menu2", 2, Command{110}, "Regression Analyzer Help", "DIALOG_2", "Regression Analyses Help"},
+    {"menu3", 3, Command{111}, "Conjunction Analyzer Help", "DIALOG_3", "Conjunction Analyses Help"},
+    {"menu4", 4, Command{112}, "'OVERDUE' Chart Help", "DIALOG_4", "'OVERDUE' Chart Analyses Help"},
+    {"menu5", 5, Command{1131}, "Frequency Chart - Select Date Help", "DIALOG_5a", "Frequency Chart - Select Date Help"},
+    {"menu6", 6, Command{114}, "Patterns Help", "DIALOG_6", "'PATTERNS' Analyses Help"},
+    {"menu7", 7, Command{1151}, "Entering New or Changing Old Data Help", "DIALOG_7a",
      "Enter New or Change Old Data - Select Date Help"},
-    {"menu8", 8, 1161, "Archives and Trend Graph - Select Date Help", "DIALOG_8a",
+    {"menu8", 8, Command{1161}, "Archives and Trend Graph - Select Date Help", "DIALOG_8a",
      "Archives and Trend Graph - Select Date Help"},
-    {"menu9", 9, 117, "Skipping Habit Table Help", "DIALOG_9", "Skipping Habit Table Help"},
-    {"menu0", 10, 118, "Random Number Generator Help", "DIALOG_0", "Random Number Generator Help"},
-    {"menu_1", 11, 1132, "Frequency Chart Help", "DIALOG_5b", "Frequency Chart Help"},
-    {"menu_2", 12, 1162, "Trend Graph Help", "DIALOG_8b", "Trend Graph Help"},
-    {"menu_3", 13, 1152, "Enter New or Change Old Data Help", "DIALOG_7b", "Enter New or Change Old Data Help"},
+    {"menu9", 9, Command{117}, "Skipping Habit Table Help", "DIALOG_9", "Skipping Habit Table Help"},
+    {"menu0", 10, Command{118}, "Random Number Generator Help", "DIALOG_0", "Random Number Generator Help"},
+    {"menu_1", 11, Command{1132}, "Frequency Chart Help", "DIALOG_5b", "Frequency Chart Help"},
+    {"menu_2", 12, Command{1162}, "Trend Graph Help", "DIALOG_8b", "Trend Graph Help"},
+    {"menu_3", 13, Command{1152}, "Enter New or Change Old Data Help", "DIALOG_7b", "Enter New or Change Old Data Help"},
 };
 
 constexpr const char* kDialogNames[] = {
@@ -82,19 +83,19 @@ constexpr const char* kDialogNames[] = {
     "DIALOG_8a", "DIALOG_8b", "DIALOG_9", "DIALOG_0",  "About",
 };
 
-bool IsHelpOrAbout(int command) {
+bool IsHelpOrAbout(Command command) {
   if (command == command::kAbout) return true;
   if (command >= command::kMainHelpFirst && command <= command::kMainHelpLast) return true;
   // The Help items of the date screens and of their sub-screens.
   for (int sub_screen_help : {1131, 1132, 1151, 1152, 1161, 1162}) {
-    if (command == sub_screen_help) return true;
+    if (command == Command{sub_screen_help}) return true;
   }
   return false;
 }
 
 TEST(HelpCommands, EveryHelpItemOfEveryMenuOpensItsDialog) {
   for (const HelpItem& item : kHelpItems) {
-    const std::string what = std::string(item.menu) + " " + std::to_string(item.command);
+    const std::string what = std::string(item.menu) + " " + std::to_string(command::NumberOf(item.command));
     const DialogTemplate* dialog = DialogOfCommand(item.command);
     ASSERT_NE(dialog, nullptr) << what;
     EXPECT_EQ(dialog->name, item.dialog) << what;
@@ -132,7 +133,7 @@ TEST(HelpCommands, NoMenuHasAnotherHelpItem) {
 
 TEST(HelpCommands, OtherCommandsOpenNoDialog) {
   for (int command : {0, 1, 11, 13, 108, 119, 1130, 1133, 1150, 1153, 1160, 1163, 1013, 1019}) {
-    EXPECT_EQ(DialogOfCommand(command), nullptr) << command;
+    EXPECT_EQ(DialogOfCommand(Command{command}), nullptr) << command;
   }
 }
 
@@ -189,7 +190,7 @@ class HelpDialogs : public WindowTest {
     if (item.state == 0) return main_.get();
     const ScreenInfo* screen = ScreenByState(screen::State{item.state});
     if (item.state <= 10 && screen != nullptr && screen->create != nullptr) {
-      Click(*main_, command::kOpenFrequencyAnalyzer + item.state - 1);
+      Click(*main_, command::OpenScreen(screen::State{item.state}));
       return LotteryWindow::TopWindow();
     }
     bare_ = new LotteryWindow(main_.get(), QStringLiteral("frame"), item.menu, screen::State{item.state});
@@ -258,7 +259,7 @@ TEST_F(HelpDialogs, EscAndCloseCloseItToo) {
   };
   for (const auto& close : closers) {
     bool closed = false;
-    EXPECT_TRUE(WithDialog([&] { Dispatch(*main_, 110); }, [&](HelpDialog& dialog) {
+    EXPECT_TRUE(WithDialog([&] { Dispatch(*main_, Command{110}); }, [&](HelpDialog& dialog) {
       close(dialog);
       closed = !dialog.isVisible();
     }));
@@ -272,7 +273,7 @@ TEST_F(HelpDialogs, WindowsUnderTheDialogTakeNoInput) {
   EXPECT_TRUE(WithDialog([&] { Dispatch(*main_, command::kAbout); }, [&](HelpDialog&) {
     QWindow* window = main_->windowHandle();
     ASSERT_NE(window, nullptr);
-    for (int id : {1000, 1009, command::kExitProgram}) {
+    for (Command id : {kOpenFrequency, kOpenRandom, command::kExitProgram}) {
       QPushButton* button = main_->Button(id);
       const QPoint centre = button->mapTo(main_.get(), button->rect().center());
       QTest::mouseClick(window, Qt::LeftButton, {}, centre);
@@ -283,7 +284,7 @@ TEST_F(HelpDialogs, WindowsUnderTheDialogTakeNoInput) {
     EXPECT_TRUE(main_->isVisible());
   }));
   // Once it is closed, the same click opens the screen.
-  QPushButton* button = main_->Button(1000);
+  QPushButton* button = main_->Button(kOpenFrequency);
   QTest::mouseClick(main_->windowHandle(), Qt::LeftButton, {}, button->mapTo(main_.get(), button->rect().center()));
   Settle();
   EXPECT_EQ(screen::NumberOf(Program().screen_state), 1);
@@ -298,7 +299,7 @@ TEST_F(HelpDialogs, MainMenuHelpIsGrayedWhileTheGeneratorIsOpen) {
       EXPECT_FALSE(main_->IsCommandEnabled(item.command)) << item.command;
     }
   }
-  EXPECT_TRUE(screen->IsCommandEnabled(118));
+  EXPECT_TRUE(screen->IsCommandEnabled(Command{118}));
   Click(*screen, command::kExit);
   for (const HelpItem& item : kHelpItems) {
     if (item.state == 0) {

@@ -33,7 +33,7 @@ int DateScreenOf(int sub_screen_state) {
 void OpenAsAUserWould(MainWindow& main, int state) {
   if (state == 0) return;
   const int opened_from_main = state <= 10 ? state : DateScreenOf(state);
-  Dispatch(main, command::kOpenFrequencyAnalyzer + opened_from_main - 1);
+  Dispatch(main, command::OpenScreen(screen::State{opened_from_main}));
   if (state > 10) Dispatch(*LotteryWindow::TopWindow(), command::kOpenSubScreen);
 }
 

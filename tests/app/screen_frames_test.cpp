@@ -16,7 +16,7 @@ namespace goldfinch {
 namespace {
 
 struct ScreenOpening {
-  int open;           // the main window's button
+  Command open;       // the main window's button
   int sub_screen;     // 0, or the state of the sub-screen its date screen's View button opens
   int state;
   const char* title;

@@ -14,6 +14,7 @@
 #include "ops_expectations.h"
 #include "screen_ops_fixture.h"
 #include "window_fixture.h"
+#include "shipped_history.h"
 #include "test_ids.h"
 #include "shell/command_table.h"
 #include "shell/lottery_window.h"

@@ -28,6 +28,7 @@
 #include "shell/lottery_window.h"
 #include "app/main_window.h"
 #include "program_instance.h"
+#include "test_ids.h"
 
 namespace goldfinch {
 namespace {
@@ -105,28 +106,28 @@ class TextLayout : public WindowTest {
   void ExpectEveryScreenLaidOut(const std::string& history) {
     ExpectNoTextsOverlap(PaintOps(*main_), history + ", main window");
 
-    LotteryWindow& frequency = Open(1000);
+    LotteryWindow& frequency = Open(kOpenFrequency);
     for (int period = 1; period <= 5; ++period) {
       Program().time_period = period;
       ExpectNoTextsOverlap(PaintOps(frequency), history + ", frequency period " + std::to_string(period));
     }
-    Dispatch(frequency, 1013);
+    Dispatch(frequency, kExit);
     Settle();
 
-    LotteryWindow& regression = Open(1001);
+    LotteryWindow& regression = Open(kOpenRegression);
     for (int number = 1; number <= 40; ++number) {
       Program().tested_number = number;
       ExpectNoTextsOverlap(PaintOps(regression), history + ", regression number " + std::to_string(number));
     }
-    Dispatch(regression, 1013);
+    Dispatch(regression, kExit);
     Settle();
 
-    LotteryWindow& overdue = Open(1003);
+    LotteryWindow& overdue = Open(kOpenOverdue);
     ExpectNoTextsOverlap(PaintOps(overdue), history + ", overdue");
-    Dispatch(overdue, 1013);
+    Dispatch(overdue, kExit);
     Settle();
 
-    LotteryWindow& conjunction = Open(1002);
+    LotteryWindow& conjunction = Open(kOpenConjunction);
     for (int period = 1; period <= 5; ++period) {
       for (int number = 1; number <= 40; ++number) {
         Program().time_period = period;
@@ -135,18 +136,18 @@ class TextLayout : public WindowTest {
                                                         ", number " + std::to_string(number));
       }
     }
-    Dispatch(conjunction, 1013);
+    Dispatch(conjunction, kExit);
     Settle();
 
-    LotteryWindow& patterns = Open(1005);
+    LotteryWindow& patterns = Open(kOpenPatterns);
     for (int number : {1, 7, 17, 40}) {
       Program().tested_number = number;
       ExpectNoTextsOverlap(PaintOps(patterns), history + ", patterns number " + std::to_string(number));
     }
-    Dispatch(patterns, 1013);
+    Dispatch(patterns, kExit);
     Settle();
 
-    LotteryWindow& skipping = Open(1008);
+    LotteryWindow& skipping = Open(kOpenSkipping);
     for (int period = 1; period <= 6; ++period) {
       for (int number = 1; number <= 40; ++number) {
         Program().time_period = period;
@@ -155,7 +156,7 @@ class TextLayout : public WindowTest {
                                                      ", number " + std::to_string(number));
       }
     }
-    Dispatch(skipping, 1013);
+    Dispatch(skipping, kExit);
     Settle();
   }
 };

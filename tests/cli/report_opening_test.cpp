@@ -15,7 +15,7 @@
 
 #include "fake_browser.h"
 #include "goldfinch_process.h"
-#include "test_ids.h"
+#include "shipped_history.h"
 
 namespace goldfinch {
 namespace {

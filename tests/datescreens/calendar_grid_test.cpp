@@ -74,7 +74,7 @@ std::optional<QPoint> FirstDifference(const QImage& shown, const QImage& expecte
 
 class CalendarGrid : public FolderWindowTest {
  protected:
-  DateScreenWindow& OpenDateScreen(int command) {
+  DateScreenWindow& OpenDateScreen(Command command) {
     Click(*main_, command);
     auto* screen = dynamic_cast<DateScreenWindow*>(LotteryWindow::TopWindow());
     EXPECT_NE(screen, nullptr) << "command " << command << " opened no date screen";
@@ -119,34 +119,34 @@ TEST_F(CalendarGrid, EveryMonthOfTheCalendarRangeKeepsItsLinesAndFrames) {
 }
 
 struct Navigation {
-  int open;           // the main button of the date screen
-  int start;          // SelectedDraw, or on the Entry screen EntryRow
-  int command;        // a button id, or a Go Back or Go Forward item
+  Command open;       // the main button of the date screen
+  int start;          // selected_draw, or on the Entry screen entry_row
+  Command command;    // a button id, or a Go Back or Go Forward item
   int presses;
 };
 
 // Steps that cross month boundaries both ways, from days with two digits to blank cells
 // and back, and run into both ends of the range.
 constexpr Navigation kNavigations[] = {
-    {kOpenGraphDate, 0, 1024, 122},    // 8 Draws Ahead through the whole history
-    {kOpenChartDate, 954, 1023, 122},  // 8 Draws Back through the whole history
-    {kOpenChartDate, 954, 1021, 30},   // 1 Draw Back
-    {kOpenGraphDate, 0, 1022, 30},     // 1 Draw Ahead
-    {kOpenGraphDate, 500, 1025, 1},    // First Entered Draw
-    {kOpenGraphDate, 3, 1026, 1},      // Last Entered Draw
-    {kOpenChartDate, 954, 301, 10},    // Go Back 100 Draws
-    {kOpenChartDate, 954, 302, 5},     // 200
-    {kOpenGraphDate, 954, 303, 2},     // 500
-    {kOpenGraphDate, 954, 304, 1},     // 1000
-    {kOpenGraphDate, 0, 401, 10},      // Go Forward 100 Draws
-    {kOpenChartDate, 0, 402, 5},       // 200
-    {kOpenChartDate, 17, 403, 2},      // 500
-    {kOpenGraphDate, 17, 404, 1},      // 1000
-    {kOpenEntryDate, 208, 1022, 2},    // onto the row for a new draw
-    {kOpenEntryDate, 209, 1023, 27},
-    {kOpenEntryDate, 1, 1024, 27},
-    {kOpenEntryDate, 209, 1021, 12},
-    {kOpenEntryDate, 1, 1026, 1},
+    {kOpenGraphDate, 0, kEightAhead, 122},        // through the whole history
+    {kOpenChartDate, 954, kEightBack, 122},       // through the whole history
+    {kOpenChartDate, 954, kOneBack, 30},
+    {kOpenGraphDate, 0, kOneAhead, 30},
+    {kOpenGraphDate, 500, kFirst, 1},
+    {kOpenGraphDate, 3, kLast, 1},
+    {kOpenChartDate, 954, GoBackItem(1), 10},     // Go Back 100 Draws
+    {kOpenChartDate, 954, GoBackItem(2), 5},      // 200
+    {kOpenGraphDate, 954, GoBackItem(3), 2},      // 500
+    {kOpenGraphDate, 954, GoBackItem(4), 1},      // 1000
+    {kOpenGraphDate, 0, GoForwardItem(1), 10},    // Go Forward 100 Draws
+    {kOpenChartDate, 0, GoForwardItem(2), 5},     // 200
+    {kOpenChartDate, 17, GoForwardItem(3), 2},    // 500
+    {kOpenGraphDate, 17, GoForwardItem(4), 1},    // 1000
+    {kOpenEntryDate, 208, kOneAhead, 2},          // onto the row for a new draw
+    {kOpenEntryDate, 209, kEightBack, 27},
+    {kOpenEntryDate, 1, kEightAhead, 27},
+    {kOpenEntryDate, 209, kOneBack, 12},
+    {kOpenEntryDate, 1, kLast, 1},
 };
 
 TEST_F(CalendarGrid, EveryNavigationRedrawsTheCalendarWholeAndWithoutLeftovers) {
@@ -169,10 +169,10 @@ TEST_F(CalendarGrid, EveryNavigationRedrawsTheCalendarWholeAndWithoutLeftovers) 
       }
       ExpectShowsOnlyThePresentSelection(screen, "screen " + std::to_string(screen::NumberOf(Program().screen_state)) + ", from " +
                                                      std::to_string(step.start) + ", " + std::to_string(press) +
-                                                     " x command " + std::to_string(step.command));
+                                                     " x command " + std::to_string(command::NumberOf(step.command)));
       if (HasFailure()) return;
     }
-    Click(screen, 1013);
+    Click(screen, kExit);
   }
 }
 

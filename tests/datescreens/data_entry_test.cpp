@@ -20,7 +20,7 @@
 #include "ops_expectations.h"
 #include "folder_screens.h"
 #include "calendar/draw_calendar.h"
-#include "datescreens/data_entry_stats.h"
+#include "datescreens/entry_numbers.h"
 #include "datescreens/data_entry_window.h"
 #include "datescreens/date_screen_window.h"
 #include "history/history_block.h"
@@ -230,11 +230,11 @@ TEST_F(DataEntry, TheDateScreenIsInertUnderItsSubScreenAndExitReturnsToIt) {
   Click(date_screen, kOneBack);
   ASSERT_EQ(Program().entry_row, 207);
   DataEntryWindow& entry = EnterData(date_screen);
-  EXPECT_FALSE(date_screen.IsCommandEnabled(1151));
-  EXPECT_FALSE(main_->IsCommandEnabled(12));
+  EXPECT_FALSE(date_screen.IsCommandEnabled(Command{1151}));
+  EXPECT_FALSE(main_->IsCommandEnabled(kAbout));
 
   // The date screen's buttons do nothing while the data entry is open.
-  for (int command : {kOneBack, kOneAhead, 1023, 1024, 1026, kExit, kViewSubScreen}) {
+  for (Command command : {kOneBack, kOneAhead, kEightBack, kEightAhead, kLast, kExit, kViewSubScreen}) {
     Click(date_screen, command);
     EXPECT_EQ(screen::NumberOf(Program().screen_state), 13) << command;
     EXPECT_EQ(LotteryWindow::TopWindow(), &entry) << command;
@@ -247,8 +247,8 @@ TEST_F(DataEntry, TheDateScreenIsInertUnderItsSubScreenAndExitReturnsToIt) {
   Click(entry, kExitSubScreen);
   EXPECT_EQ(screen::NumberOf(Program().screen_state), 7);
   EXPECT_EQ(LotteryWindow::TopWindow(), &date_screen);
-  EXPECT_TRUE(date_screen.IsCommandEnabled(1151));
-  EXPECT_FALSE(main_->IsCommandEnabled(12)) << "the main menu stays as it was";
+  EXPECT_TRUE(date_screen.IsCommandEnabled(Command{1151}));
+  EXPECT_FALSE(main_->IsCommandEnabled(kAbout)) << "the main menu stays as it was";
   EXPECT_EQ(Program().entry_row, 207);
   EXPECT_EQ(Program().selected_draw, 953);
   EXPECT_EQ(Program().history.RecentRow(207), (Draw{1, 17, 19, 20, 26, 32}));
@@ -257,7 +257,7 @@ TEST_F(DataEntry, TheDateScreenIsInertUnderItsSubScreenAndExitReturnsToIt) {
 
   Click(date_screen, kExit);
   EXPECT_EQ(screen::NumberOf(Program().screen_state), 0);
-  EXPECT_TRUE(main_->IsCommandEnabled(12));
+  EXPECT_TRUE(main_->IsCommandEnabled(kAbout));
 }
 
 TEST_F(DataEntry, AnIncompleteEntryCannotBeSaved) {
@@ -323,7 +323,7 @@ TEST_F(DataEntry, ANewDrawIsAppendedShownEverywhereAndKeptForTheNextRun) {
 
 TEST_F(DataEntry, ACorrectionReplacesExactlyThatDrawAndIsKept) {
   DateScreenWindow& date_screen = OpenEntryDate();
-  for (int i = 0; i < 26; ++i) Click(date_screen, 1023);
+  for (int i = 0; i < 26; ++i) Click(date_screen, kEightBack);
   ASSERT_EQ(Program().entry_row, 1);
   const std::vector<Draw> before = Program().history.AllDraws();
   DataEntryWindow& entry = EnterData(date_screen);
@@ -392,7 +392,7 @@ TEST_F(DataEntry, AtCapacityNoNewDrawCanBeEnteredOrSaved) {
   DateScreenWindow& full_screen = OpenEntryDate();
   EXPECT_EQ(Program().entry_history_count, kMaxHistoryCount);
   Click(full_screen, kOneAhead);
-  Click(full_screen, 1024);
+  Click(full_screen, kEightAhead);
   EXPECT_EQ(Program().entry_row, 208);
   EXPECT_EQ(Program().selected_draw, kMaxDrawIndex);
   EXPECT_NE(PaintOps(full_screen).find("Saturday January 13, 2080"), std::string::npos);

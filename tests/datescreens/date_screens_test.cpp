@@ -17,7 +17,7 @@
 #include "ops_expectations.h"
 #include "folder_screens.h"
 #include "calendar/draw_calendar.h"
-#include "datescreens/date_screen_stats.h"
+#include "datescreens/date_selection.h"
 #include "datescreens/date_screen_window.h"
 #include "history/history_block.h"
 #include "history/history_csv.h"
@@ -65,17 +65,18 @@ TEST(DateSelectionRules, EachKindStartsWhereItsScreenOpens) {
 TEST(DateSelectionRules, ChartAndGraphStepAndClampAtBothEnds) {
   const struct {
     int from;
-    int command;
+    Command command;
     int to;
   } cases[] = {
       {954, kOneAhead, 954},  {953, kOneAhead, 954}, {0, kOneBack, 0},     {1, kOneBack, 0},
       {7, kEightBack, 0},     {8, kEightBack, 0},    {9, kEightBack, 1},   {946, kEightAhead, 954},
       {947, kEightAhead, 954}, {945, kEightAhead, 953}, {954, kEightAhead, 954},
       {500, kFirst, 0},       {5, kLast, 954},
-      {954, 301, 854},        {99, 301, 0},          {100, 301, 0},        {199, 302, 0},
-      {600, 303, 100},        {899, 304, 0},   {954, 401, 954},      {854, 401, 954},
-      {853, 401, 953},        {754, 402, 954},       {0, 403, 500},        {455, 403, 954},
-      {0, 404, 954},          {954, 404, 954},
+      {954, GoBackItem(1), 854},    {99, GoBackItem(1), 0},       {100, GoBackItem(1), 0},
+      {199, GoBackItem(2), 0},      {600, GoBackItem(3), 100},    {899, GoBackItem(4), 0},
+      {954, GoForwardItem(1), 954}, {854, GoForwardItem(1), 954}, {853, GoForwardItem(1), 953},
+      {754, GoForwardItem(2), 954}, {0, GoForwardItem(3), 500},   {455, GoForwardItem(3), 954},
+      {0, GoForwardItem(4), 954},   {954, GoForwardItem(4), 954},
   };
   for (Kind kind : {Kind::Chart, Kind::Graph}) {
     for (const auto& test : cases) {
@@ -84,15 +85,15 @@ TEST(DateSelectionRules, ChartAndGraphStepAndClampAtBothEnds) {
     }
   }
   // Go Forward 1000 in a longer history moves the whole step.
-  EXPECT_EQ(MoveDateSelection(Kind::Graph, ChartAt(0, 2000), 404).selected_draw, 1000);
-  EXPECT_EQ(MoveDateSelection(Kind::Graph, ChartAt(999, 2000), 404).selected_draw, 1999);
-  EXPECT_EQ(MoveDateSelection(Kind::Graph, ChartAt(1000, 2000), 404).selected_draw, 1999);
+  EXPECT_EQ(MoveDateSelection(Kind::Graph, ChartAt(0, 2000), GoForwardItem(4)).selected_draw, 1000);
+  EXPECT_EQ(MoveDateSelection(Kind::Graph, ChartAt(999, 2000), GoForwardItem(4)).selected_draw, 1999);
+  EXPECT_EQ(MoveDateSelection(Kind::Graph, ChartAt(1000, 2000), GoForwardItem(4)).selected_draw, 1999);
 }
 
 TEST(DateSelectionRules, EntryMovesRowAndDrawTogether) {
   const struct {
     int from_row;
-    int command;
+    Command command;
     int to_row;
   } cases[] = {
       {208, kOneAhead, 209}, {209, kOneAhead, 209}, {209, kLast, 208}, {5, kLast, 208},
@@ -100,7 +101,7 @@ TEST(DateSelectionRules, EntryMovesRowAndDrawTogether) {
       {10, kEightBack, 2},   {202, kEightAhead, 209}, {201, kEightAhead, 209},
       {200, kEightAhead, 208}, {209, kEightAhead, 209},
       // The Entry screen offers neither First Entered Draw nor the Go menus.
-      {100, kFirst, 100},    {100, 301, 100},       {100, 404, 100},
+      {100, kFirst, 100},    {100, GoBackItem(1), 100}, {100, GoForwardItem(4), 100},
   };
   for (const auto& test : cases) {
     const DateSelection moved = MoveDateSelection(Kind::Entry, EntryAt(test.from_row), test.command);
@@ -117,7 +118,7 @@ TEST(DateSelectionRules, AtCapacityTheEntryScreenHasNoRowForANewDraw) {
   EXPECT_EQ(HighestEntryRow(kMaxHistoryCount), 208);
   const struct {
     int from_row;
-    int command;
+    Command command;
     int to_row;
   } cases[] = {
       {208, kOneAhead, 208}, {207, kOneAhead, 208}, {201, kEightAhead, 208},
@@ -208,7 +209,7 @@ TEST(DateScreenView, TheLongestDateStillFillsFiftyCharacters) {
 class DateScreens : public FolderWindowTest {
  protected:
   // The screen opened by a click on the main button, after its first whole paint.
-  DateScreenWindow& OpenDateScreen(int command) {
+  DateScreenWindow& OpenDateScreen(Command command) {
     Click(*main_, command);
     auto* screen = dynamic_cast<DateScreenWindow*>(LotteryWindow::TopWindow());
     EXPECT_NE(screen, nullptr) << "command " << command << " opened no date screen";
@@ -309,11 +310,11 @@ TEST_F(DateScreens, ButtonsRedrawTheCalendarAtOnceAcrossMonthBoundaries) {
   DateScreenWindow& chart = OpenDateScreen(kOpenChartDate);
   // February 26, 1997, back eight draws into January, a day at a time into February,
   // to both ends and back.
-  const int commands[] = {kEightBack, kOneAhead, kOneAhead, kOneAhead, kEightAhead, kOneBack,
-                          kFirst,     kOneAhead, kLast,     kEightBack, kEightBack};
-  for (int command : commands) {
+  const Command commands[] = {kEightBack, kOneAhead, kOneAhead, kOneAhead, kEightAhead, kOneBack,
+                              kFirst,     kOneAhead, kLast,     kEightBack, kEightBack};
+  for (Command command : commands) {
     Click(chart, command);
-    ExpectShowsThePresentSelection(chart, "after " + std::to_string(command) + " to draw " +
+    ExpectShowsThePresentSelection(chart, "after " + std::to_string(command::NumberOf(command)) + " to draw " +
                                               std::to_string(Program().selected_draw));
   }
   EXPECT_EQ(Program().selected_draw, 938);
@@ -335,7 +336,7 @@ TEST_F(DateScreens, ASixWeekMonthAndTheMonthAfterItRedrawWithoutLeftovers) {
 }
 
 TEST_F(DateScreens, GoMenusStepTheChartAndGraphSelection) {
-  for (int open : {kOpenChartDate, kOpenGraphDate}) {
+  for (Command open : {kOpenChartDate, kOpenGraphDate}) {
     DateScreenWindow& screen = OpenDateScreen(open);
     Program().selected_draw = 954;
     QAction* back100 = MenuItem(screen, "Go Back", "  100 Draws");
@@ -356,10 +357,10 @@ TEST_F(DateScreens, GoMenusStepTheChartAndGraphSelection) {
 
 TEST_F(DateScreens, ViewButtonsOpenTheSubScreenAndGrayTheDateScreensOwnCommands) {
   const struct {
-    int open;
+    Command open;
     int sub_state;
-    int help_item;
-  } cases[] = {{kOpenChartDate, 11, 1131}, {kOpenGraphDate, 12, 1161}};
+    Command help_item;
+  } cases[] = {{kOpenChartDate, 11, Command{1131}}, {kOpenGraphDate, 12, Command{1161}}};
   for (const auto& test : cases) {
     DateScreenWindow& screen = OpenDateScreen(test.open);
     const int date_state = screen::NumberOf(Program().screen_state);
@@ -368,13 +369,19 @@ TEST_F(DateScreens, ViewButtonsOpenTheSubScreenAndGrayTheDateScreensOwnCommands)
     EXPECT_EQ(screen::NumberOf(Program().screen_state), test.sub_state);
     LotteryWindow* sub = LotteryWindow::TopWindow();
     EXPECT_FALSE(screen.IsCommandEnabled(test.help_item));
-    for (int item : {301, 302, 303, 304, 401, 402, 403, 404}) EXPECT_FALSE(screen.IsCommandEnabled(item));
+    for (int item = 1; item <= 4; ++item) {
+      EXPECT_FALSE(screen.IsCommandEnabled(GoBackItem(item)));
+      EXPECT_FALSE(screen.IsCommandEnabled(GoForwardItem(item)));
+    }
     Click(screen, kOneAhead);  // inert under its sub-screen
     EXPECT_EQ(Program().selected_draw, 500);
     Click(*sub, kExitSubScreen);
     EXPECT_EQ(screen::NumberOf(Program().screen_state), date_state);
     EXPECT_TRUE(screen.IsCommandEnabled(test.help_item));
-    for (int item : {301, 302, 303, 304, 401, 402, 403, 404}) EXPECT_TRUE(screen.IsCommandEnabled(item));
+    for (int item = 1; item <= 4; ++item) {
+      EXPECT_TRUE(screen.IsCommandEnabled(GoBackItem(item)));
+      EXPECT_TRUE(screen.IsCommandEnabled(GoForwardItem(item)));
+    }
     EXPECT_EQ(Program().selected_draw, 500);
     Click(screen, kExit);
     EXPECT_EQ(screen::NumberOf(Program().screen_state), 0);
@@ -386,7 +393,7 @@ TEST_F(DateScreens, ViewButtonsOpenTheSubScreenAndGrayTheDateScreensOwnCommands)
 class RenderDateScreens : public DateScreens {
  protected:
   // The same screen opened in this process with the same selection.
-  std::string InProcessOps(int open, int draw, int row) {
+  std::string InProcessOps(Command open, int draw, int row) {
     main_.reset();
     Settle();
     main_ = MakeMain();
@@ -406,7 +413,7 @@ TEST_F(RenderDateScreens, RenderDrawsAsTheScreensDo) {
   QTemporaryDir data;
   const struct {
     QStringList arguments;
-    int open;
+    Command open;
     int draw;
     int row;
   } cases[] = {
@@ -433,7 +440,7 @@ TEST_F(RenderDateScreens, RenderDrawsTheSubScreensAsTheirDateScreensOpenThem) {
   QTemporaryDir data;
   const struct {
     QStringList arguments;
-    int open;
+    Command open;
     int draw;
     int number;
   } cases[] = {
@@ -453,7 +460,7 @@ TEST_F(RenderDateScreens, RenderDrawsTheSubScreensAsTheirDateScreensOpenThem) {
     main_ = MakeMain();
     DateScreenWindow& screen = OpenDateScreen(test.open);
     if (test.draw >= 0) Program().selected_draw = test.draw;
-    Click(screen, 1020);
+    Click(screen, kViewSubScreen);
     LotteryWindow* sub = LotteryWindow::TopWindow();
     ASSERT_NE(sub, &screen) << what;
     Program().tested_number = test.number;

@@ -207,13 +207,14 @@ TEST_F(DateSubScreens, GraphNumberButtonsAndMenuChangeTheNumberAndRepaint) {
   EXPECT_TRUE(HasLine(PaintOps(graph), "text 610 5 Blue \"17\""));
 
   const struct {
-    int button;  // 0: the menu item
+    Command button;  // Command{}: the menu item
     const char* item;
     int number;
-  } steps[] = {{1016, "", 18}, {1015, "", 17}, {0, "40", 40}, {1016, "", 1}, {1015, "", 40}, {0, "  9", 9}};
+  } steps[] = {{kNumberUp, "", 18}, {kNumberDown, "", 17}, {Command{}, "40", 40},
+               {kNumberUp, "", 1},  {kNumberDown, "", 40}, {Command{}, "  9", 9}};
   for (const auto& step : steps) {
     const QImage before = graph.BackingImage();
-    if (step.button != 0) {
+    if (step.button != Command{}) {
       Click(graph, step.button);
     } else {
       QAction* item = NumberToTestItem(graph, step.item);
@@ -232,7 +233,7 @@ TEST_F(DateSubScreens, GraphNumberButtonsAndMenuChangeTheNumberAndRepaint) {
 
 TEST_F(DateSubScreens, GraphExitReturnsToTheGraphDateScreenWithItsSelection) {
   LotteryWindow& graph = OpenSubScreen(kGraphDateState, 355);
-  Click(graph, 1016);
+  Click(graph, kNumberUp);
   Click(graph, kExitSubScreen);
   EXPECT_EQ(screen::NumberOf(Program().screen_state), kGraphDateState);
   EXPECT_EQ(Program().selected_draw, 355);

@@ -15,7 +15,7 @@
 #include "goldfinch_process.h"
 #include "folder_screens.h"
 #include "canvas/colour.h"
-#include "generator/random_generator_stats.h"
+#include "generator/random_set_layout.h"
 #include "random/random_source.h"
 #include "history/draw.h"
 #include "shell/command_ids.h"
@@ -149,10 +149,10 @@ TEST_F(RandomGeneratorScreen, SetLastsAcrossClosingAndReopening) {
   PaintOps(first);
   Click(first, command::kExit);
   EXPECT_EQ(screen::NumberOf(Program().screen_state), 0);
-  for (int command : {12, 109, 118}) EXPECT_TRUE(main_->IsCommandEnabled(command)) << command;
+  for (int command : {12, 109, 118}) EXPECT_TRUE(main_->IsCommandEnabled(Command{command})) << command;
 
   LotteryWindow& again = OpenGenerator();
-  for (int command : {12, 109, 118}) EXPECT_FALSE(main_->IsCommandEnabled(command)) << command;
+  for (int command : {12, 109, 118}) EXPECT_FALSE(main_->IsCommandEnabled(Command{command})) << command;
   ExpectSameOps(again.DescribeFrame() + PaintOps(again), ReadTextFile(GOLDFINCH_TEST_DATA_DIR "/random.ops"),
                 "reopened, against random.ops");
   Click(again, command::kExit);

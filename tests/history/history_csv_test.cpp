@@ -6,7 +6,7 @@
 #include "history/history_block.h"
 #include "history/history_store.h"
 #include "history_csv_fixtures.h"
-#include "test_ids.h"
+#include "shipped_history.h"
 
 #include <gtest/gtest.h>
 

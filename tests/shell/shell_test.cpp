@@ -14,6 +14,7 @@
 #include "shell/command_table.h"
 #include "shell/lottery_window.h"
 #include "program_instance.h"
+#include "test_ids.h"
 
 namespace goldfinch {
 namespace {
@@ -22,7 +23,7 @@ class Shell : public FakeFrameTest {
  protected:
   bool MainMenuEnabled(bool enabled) {
     for (int command : {12, 109, 110, 111, 112, 113, 114, 115, 116, 117, 118}) {
-      if (main_->IsCommandEnabled(command) != enabled) return false;
+      if (main_->IsCommandEnabled(Command{command}) != enabled) return false;
     }
     return true;
   }
@@ -40,7 +41,7 @@ TEST_F(Shell, ClientAreaIs640By440BelowTheMenuBar) {
 }
 
 TEST_F(Shell, OpeningAScreenGraysTheMainMenuAndExitRestoresIt) {
-  Click(*main_, 1000);
+  Click(*main_, kOpenFrequency);
   LotteryWindow* screen = LotteryWindow::TopWindow();
   ASSERT_NE(screen, main_.get());
   EXPECT_EQ(screen::NumberOf(Program().screen_state), 1);
@@ -55,11 +56,11 @@ TEST_F(Shell, OpeningAScreenGraysTheMainMenuAndExitRestoresIt) {
 }
 
 TEST_F(Shell, MainButtonsActOnlyInStateZero) {
-  Click(*main_, 1000);
+  Click(*main_, kOpenFrequency);
   LotteryWindow* first = LotteryWindow::TopWindow();
   // The screen moved aside: the main window's buttons show again but do nothing.
-  Click(*main_, 1000);
-  Click(*main_, 1001);
+  Click(*main_, kOpenFrequency);
+  Click(*main_, kOpenRegression);
   EXPECT_EQ(LotteryWindow::TopWindow(), first);
   EXPECT_EQ(screen::NumberOf(Program().screen_state), 1);
   Click(*main_, command::kExitProgram);
@@ -73,7 +74,7 @@ TEST_F(Shell, ExitProgramInStateZeroClosesTheMainWindow) {
 }
 
 TEST_F(Shell, AScreenRefusesToBeClosedByTheWindowManager) {
-  Click(*main_, 1000);
+  Click(*main_, kOpenFrequency);
   LotteryWindow* screen = LotteryWindow::TopWindow();
   EXPECT_FALSE(screen->close());
   EXPECT_EQ(screen::NumberOf(Program().screen_state), 1);
@@ -81,12 +82,12 @@ TEST_F(Shell, AScreenRefusesToBeClosedByTheWindowManager) {
 }
 
 TEST_F(Shell, NumberDownAndUpWrapThroughTheCommandTable) {
-  Click(*main_, 1001);
+  Click(*main_, kOpenRegression);
   LotteryWindow* screen = LotteryWindow::TopWindow();
   ASSERT_EQ(screen::NumberOf(Program().screen_state), 2);
   const struct {
     int start;
-    int command;
+    Command command;
     int expected;
   } cases[] = {
       {1, command::kNumberDown, 40}, {40, command::kNumberUp, 1},
@@ -97,28 +98,28 @@ TEST_F(Shell, NumberDownAndUpWrapThroughTheCommandTable) {
     Click(*screen, test.command);
     EXPECT_EQ(Program().tested_number, test.expected) << test.start;
   }
-  Dispatch(*screen, 617);
+  Dispatch(*screen, NumberItem(17));
   EXPECT_EQ(Program().tested_number, 17);
 }
 
 TEST_F(Shell, TestedNumberCarriesOverAndTimePeriodStartsAtOne) {
-  Click(*main_, 1001);
-  Dispatch(*LotteryWindow::TopWindow(), 617);
+  Click(*main_, kOpenRegression);
+  Dispatch(*LotteryWindow::TopWindow(), NumberItem(17));
   Click(*LotteryWindow::TopWindow(), command::kExit);
-  Click(*main_, 1000);
-  Click(*LotteryWindow::TopWindow(), 721);
+  Click(*main_, kOpenFrequency);
+  Click(*LotteryWindow::TopWindow(), kSixWeeks);
   EXPECT_EQ(Program().time_period, 5);
   EXPECT_EQ(Program().tested_number, 17);
   Click(*LotteryWindow::TopWindow(), command::kExit);
-  Click(*main_, 1000);
+  Click(*main_, kOpenFrequency);
   EXPECT_EQ(Program().time_period, 1);
   EXPECT_EQ(Program().tested_number, 17);
 }
 
 // A refresh of the windows below, as a screen's own command, and the number of the date
 // screens' refresh, which no window here may receive.
-constexpr int kOwnRefresh = 11116;
-constexpr int kDateScreenRefresh = 11115;
+constexpr Command kOwnRefresh{11116};
+constexpr Command kDateScreenRefresh{11115};
 
 // A window that counts its paints and draws a box over its whole client area.
 class CountingWindow : public LotteryWindow {
@@ -129,10 +130,12 @@ class CountingWindow : public LotteryWindow {
     canvas.DrawBox(0, 0, 640, 440, 1, colour);
     canvas.DrawLine(0, 200, 640, 200, PenStyle::Solid, 1, colour);
   }
-  bool HandleOwnCommand(int command) override {
-    if (command != kOwnRefresh) return false;
+  std::span<const Command> OwnCommands() const override {
+    static constexpr Command kOwn[] = {kOwnRefresh};
+    return kOwn;
+  }
+  void RunOwnCommand(Command) override {
     DrawNow([](Canvas& canvas) { canvas.DrawBox(600, 400, 610, 410, 1, Colour::Blue); });
-    return true;
   }
   int paints = 0;
   Colour colour = Colour::Red;
@@ -157,7 +160,7 @@ TEST_F(Shell, SeveralRepaintRequestsGiveOnePaintInsideTheChartArea) {
   window->repaint();
   Settle();
   EXPECT_EQ(window->paints, 2);
-  // The paint took effect only inside ChartArea, (3, 3) to (636, 393).
+  // The paint took effect only inside kChartArea, (3, 3) to (636, 393).
   EXPECT_EQ(PixelAt(*window, 0, 0), QColor(255, 0, 0));
   EXPECT_EQ(PixelAt(*window, 2, 200), QColor(255, 0, 0));
   EXPECT_EQ(PixelAt(*window, 3, 200), QColor(0, 127, 0));
@@ -192,11 +195,11 @@ TEST_F(Shell, MenuCommandsGoToTheTopWindowThenUpToItsParents) {
 class RefreshNotingWindow : public LotteryWindow {
  public:
   explicit RefreshNotingWindow(LotteryWindow* parent) : LotteryWindow(parent, "noting", "fake-screen", screen::State{6}) {}
-  bool HandleOwnCommand(int command) override {
-    if (command != kDateScreenRefresh) return false;
-    ++refreshes;
-    return true;
+  std::span<const Command> OwnCommands() const override {
+    static constexpr Command kOwn[] = {kDateScreenRefresh};
+    return kOwn;
   }
+  void RunOwnCommand(Command) override { ++refreshes; }
   int refreshes = 0;
 };
 
@@ -210,8 +213,8 @@ TEST_F(Shell, DrawNavigationOnAWindowWithoutASelectedDrawDoesNothing) {
   Program().selected_draw = 500;
   Program().selection_limit = 954;
   Program().entry_row = 100;
-  for (int command : {command::kMoveDrawFirst, command::kMoveDrawLast, command::kGoBackFirst,
-                      command::kGoBackLast, command::kGoForwardFirst, command::kGoForwardLast}) {
+  for (Command command : {command::kMoveDrawFirst, command::kMoveDrawLast, command::kGoBackFirst,
+                          command::kGoBackLast, command::kGoForwardFirst, command::kGoForwardLast}) {
     Dispatch(*window, command);
     EXPECT_EQ(Program().selected_draw, 500) << "command " << command;
     EXPECT_EQ(Program().selection_limit, 954) << "command " << command;

@@ -43,8 +43,8 @@ TEST(BoundedFile, ReadsUpToTheLimitWhateverTheSizeSays) {
     SCOPED_TRACE(c.name);
     const BoundedFileResult result = ReadBoundedFile(c.path, kLimit);
     if (c.read) {
-      ASSERT_TRUE(std::holds_alternative<std::vector<std::uint8_t>>(result));
-      const auto& bytes = std::get<std::vector<std::uint8_t>>(result);
+      ASSERT_TRUE(result.has_value());
+      const std::vector<std::uint8_t>& bytes = *result;
       if (c.path.starts_with("/proc")) {
         EXPECT_FALSE(bytes.empty());
       } else {
@@ -52,8 +52,8 @@ TEST(BoundedFile, ReadsUpToTheLimitWhateverTheSizeSays) {
       }
       continue;
     }
-    ASSERT_TRUE(std::holds_alternative<FileReadProblem>(result));
-    const FileReadProblem& problem = std::get<FileReadProblem>(result);
+    ASSERT_FALSE(result.has_value());
+    const FileReadProblem& problem = result.failure();
     EXPECT_EQ(problem.kind, c.kind);
     EXPECT_EQ(problem.detail, c.detail);
     EXPECT_EQ(problem.size, c.size);

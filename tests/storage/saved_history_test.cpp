@@ -193,7 +193,7 @@ TEST_F(SavedHistoryTest, SaveThenLoadRoundTrips) {
   store.LoadHistory(BuiltInHistory());
   store.StoreRow(kNewDrawRow, Draw{2, 9, 17, 23, 31, 38});
   store.StoreRow(1, Draw{40, 1, 39, 2, 38, 3});
-  EXPECT_EQ(SaveHistory(store), std::nullopt);
+  EXPECT_TRUE(SaveHistory(store).has_value());
   EXPECT_EQ(ReadFile(Path()), AsQBytes(store.ToBlock()));
 
   const SavedHistoryLoad load = LoadSavedHistory();
@@ -202,7 +202,7 @@ TEST_F(SavedHistoryTest, SaveThenLoadRoundTrips) {
 
   // A second save replaces the first.
   store.StoreRow(kNewDrawRow, Draw{1, 2, 3, 4, 5, 6});
-  EXPECT_EQ(SaveHistory(store), std::nullopt);
+  EXPECT_TRUE(SaveHistory(store).has_value());
   EXPECT_EQ(LoadSavedHistory().block, store.ToBlock());
   EXPECT_EQ(QDir(temp_.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"history.dat"});
 }
@@ -212,7 +212,7 @@ TEST_F(SavedHistoryTest, SaveCreatesTheDataFolder) {
   SetDataDir(nested);
   HistoryStore store;
   store.LoadHistory(BuiltInHistory());
-  EXPECT_EQ(SaveHistory(store), std::nullopt);
+  EXPECT_TRUE(SaveHistory(store).has_value());
   EXPECT_EQ(ReadFile(nested + "/history.dat"), AsQBytes(ShippedBytes()));
 }
 
@@ -222,9 +222,9 @@ TEST_F(SavedHistoryTest, SaveFailsWhenTheFolderCannotBeCreated) {
   SetDataDir(temp_.path() + "/plain/data");
   HistoryStore store;
   store.LoadHistory(BuiltInHistory());
-  const std::optional<QString> message = SaveHistory(store);
-  ASSERT_TRUE(message.has_value());
-  EXPECT_TRUE(message->contains(temp_.path() + "/plain/data")) << message->toStdString();
+  const Result<void> saved = SaveHistory(store);
+  ASSERT_FALSE(saved.has_value());
+  EXPECT_TRUE(QString::fromStdString(saved.error()).contains(temp_.path() + "/plain/data")) << saved.error();
   EXPECT_EQ(ReadFile(temp_.path() + "/plain"), "not a folder");
 }
 
@@ -233,14 +233,14 @@ TEST_F(SavedHistoryTest, FailedSaveLeavesTheOldFileUntouched) {
   WriteFile(Path(), AsQBytes(old_block));
   HistoryStore store;
   store.LoadHistory(BuiltInHistory());
-  std::optional<QString> message;
+  Result<void> saved;
   {
     const DiskFull disk_full;
     ASSERT_TRUE(disk_full.active());
-    message = SaveHistory(store);
+    saved = SaveHistory(store);
   }
-  ASSERT_TRUE(message.has_value());
-  EXPECT_TRUE(message->contains(Path())) << message->toStdString();
+  ASSERT_FALSE(saved.has_value());
+  EXPECT_TRUE(QString::fromStdString(saved.error()).contains(Path())) << saved.error();
   EXPECT_EQ(ReadFile(Path()), AsQBytes(old_block));
   // The half-written new file is gone too.
   EXPECT_EQ(QDir(temp_.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"history.dat"});
@@ -252,13 +252,13 @@ TEST_F(SavedHistoryTest, DamagedFileThatCannotBeMovedIsReportedAndKept) {
   const SavedHistoryLoad load = LoadSavedHistory();
   HistoryStore store;
   store.LoadHistory(load.block);
-  const std::optional<QString> save_message = SaveHistory(store);
+  const Result<void> saved = SaveHistory(store);
   EXPECT_EQ(load.block, ShippedBytes());
   ASSERT_TRUE(load.message.has_value());
   EXPECT_TRUE(load.message->contains("could not be moved aside")) << load.message->toStdString();
   EXPECT_TRUE(load.message->contains("Permission denied")) << load.message->toStdString();
-  ASSERT_TRUE(save_message.has_value());
-  EXPECT_TRUE(save_message->contains("could not be moved aside")) << save_message->toStdString();
+  ASSERT_FALSE(saved.has_value());
+  EXPECT_TRUE(QString::fromStdString(saved.error()).contains("could not be moved aside")) << saved.error();
   EXPECT_EQ(ReadFile(Path()), "damaged");
   EXPECT_TRUE(AsideFiles().isEmpty());
 }
@@ -268,7 +268,7 @@ TEST_F(SavedHistoryTest, SaveMovesADamagedFileAsideBeforeReplacingIt) {
   WriteFile(Path(), "damaged");
   HistoryStore store;
   store.LoadHistory(BuiltInHistory());
-  EXPECT_EQ(SaveHistory(store), std::nullopt);
+  EXPECT_TRUE(SaveHistory(store).has_value());
   EXPECT_EQ(ReadFile(Path()), AsQBytes(ShippedBytes()));
   ASSERT_EQ(AsideFiles().size(), 1);
   EXPECT_EQ(ReadFile(temp_.path() + "/" + AsideFiles()[0]), "damaged");
@@ -293,8 +293,7 @@ TEST_F(SavedHistoryTest, InvalidStoreIsNotSaved) {
   HistoryStore store;
   store.LoadHistory(BuiltInHistory());
   store.StoreRow(208, Draw{1, 1, 2, 3, 4, 5});
-  const std::optional<QString> message = SaveHistory(store);
-  ASSERT_TRUE(message.has_value());
+  EXPECT_FALSE(SaveHistory(store).has_value());
   EXPECT_EQ(ReadFile(Path()), AsQBytes(old_block));
 }
 

@@ -43,8 +43,8 @@ LotteryWindow* CreateFakeScreen(LotteryWindow* parent, const QString& title) {
 inline const ScreenResources& FakeMainResources() {
   static const ScreenResources resources = [] {
     PopupData help{"Help", {}, {}, true};
-    for (int item = command::kMainHelpFirst; item <= command::kMainHelpLast; ++item) {
-      help.items.push_back({item, "Help " + std::to_string(item)});
+    for (Command item = command::kMainHelpFirst; item <= command::kMainHelpLast; item = command::CommandAfter(item, 1)) {
+      help.items.push_back({item, "Help " + std::to_string(command::NumberOf(item))});
     }
     return ScreenResources{
         MenuResource{"fake-main", {PopupData{"About", {{command::kAbout, "About"}}, {}, false}, help}}, {}};
@@ -59,10 +59,20 @@ inline const ScreenResources& FakeScreenResources() {
   return resources;
 }
 
+// The two fake screens that the fake main window opens, with the program's first two
+// states and main-window buttons.
+inline constexpr screen::State kFirstFakeScreen{1};
+inline constexpr screen::State kSecondFakeScreen{2};
+
+inline constexpr ScreenInfo kFakeMainScreen{.state = screen::kMain, .name = "main", .title = "Fake Main",
+                                            .create = nullptr, .resources = FakeMainResources};
+
 inline constexpr ScreenInfo kFakeScreens[] = {
-    {screen::kMain, "main", "Fake Main", nullptr, FakeMainResources},
-    {screen::kFrequencyAnalyzer, "first", "First Screen", CreateFakeScreen<screen::kFrequencyAnalyzer>, FakeScreenResources},
-    {screen::kRegressionAnalyzer, "second", "Second Screen", CreateFakeScreen<screen::kRegressionAnalyzer>, FakeScreenResources},
+    kFakeMainScreen,
+    {.state = kFirstFakeScreen, .name = "first", .title = "First Screen", .create = CreateFakeScreen<kFirstFakeScreen>,
+     .resources = FakeScreenResources, .main_entry = {"First", 10, 260, 229, 35, "Help 109"}},
+    {.state = kSecondFakeScreen, .name = "second", .title = "Second Screen", .create = CreateFakeScreen<kSecondFakeScreen>,
+     .resources = FakeScreenResources, .main_entry = {"Second", 30, 295, 229, 35, "Help 110"}},
 };
 static_assert(IsSoundScreenTable(kFakeScreens));
 
@@ -71,8 +81,8 @@ static_assert(IsSoundScreenTable(kFakeScreens));
 class FakeMainWindow : public LotteryWindow {
  public:
   explicit FakeMainWindow(ProgramState& state) : LotteryWindow(state, QStringLiteral("Fake Main"), "fake-main", screen::kMain) {
-    AddButton(command::OpenScreen(screen::kFrequencyAnalyzer), QStringLiteral("First"), 10, 260, 229, 35);
-    AddButton(command::OpenScreen(screen::kRegressionAnalyzer), QStringLiteral("Second"), 30, 295, 229, 35);
+    AddButton(command::OpenScreen(kFirstFakeScreen), QStringLiteral("First"), 10, 260, 229, 35);
+    AddButton(command::OpenScreen(kSecondFakeScreen), QStringLiteral("Second"), 30, 295, 229, 35);
     AddButton(command::kExitProgram, QStringLiteral("Exit Program"), 259, 260, 120, 70);
   }
 };

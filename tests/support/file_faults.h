@@ -44,10 +44,7 @@ class DiskFull {
 class RenameRefused {
  public:
   RenameRefused() {
-    SetRenameFileFunction([](const QString&, const QString&, QString* error) {
-      *error = QStringLiteral("Permission denied");
-      return false;
-    });
+    SetRenameFileFunction([](const QString&, const QString&) -> Result<void> { return Failure{"Permission denied"}; });
   }
   ~RenameRefused() { SetRenameFileFunction(nullptr); }
   RenameRefused(const RenameRefused&) = delete;

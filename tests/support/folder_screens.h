@@ -34,7 +34,7 @@ class FolderMainWindow : public LotteryWindow {
       : LotteryWindow(state, QStringLiteral("Fake Main"), "fake-main", screen::kMain) {
     int row = 0;
     for (const ScreenInfo& screen : Screens()) {
-      if (screen.create == nullptr || screen.state > screen::kLastMainScreen) continue;
+      if (!screen.OpenedByMainWindow()) continue;
       AddButton(command::OpenScreen(screen.state), QString::fromUtf8(screen.name.data(), static_cast<int>(screen.name.size())),
                 10, 10 + 30 * row++, 200, 30);
     }

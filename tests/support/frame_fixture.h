@@ -22,6 +22,7 @@
 #include "shell/lottery_window.h"
 // The data folder's paths, for the tests that check what a screen saved or left alone.
 #include "storage/data_folder.h"
+#include "test_ids.h"
 
 namespace goldfinch {
 
@@ -60,7 +61,7 @@ class FrameTest : public ::testing::Test {
   }
 
   // A real mouse click on the window's button of that id.
-  void Click(LotteryWindow& window, int id) {
+  void Click(LotteryWindow& window, Command id) {
     QPushButton* button = window.Button(id);
     ASSERT_NE(button, nullptr) << "no button " << id;
     QTest::mouseClick(button, Qt::LeftButton);
@@ -68,7 +69,7 @@ class FrameTest : public ::testing::Test {
   }
 
   // The screen that the main window's command opens, now on top.
-  LotteryWindow& Open(int command) {
+  LotteryWindow& Open(Command command) {
     Dispatch(*main_, command);
     Settle();
     LotteryWindow* screen = LotteryWindow::TopWindow();

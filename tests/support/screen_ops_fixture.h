@@ -27,10 +27,10 @@ namespace goldfinch {
 // One `goldfinch render` run, and the state the same drawing is made from here.
 struct RenderCase {
   QStringList arguments;
-  int open;     // the main window's command that opens the screen
-  int number;   // TestedNumber and TimePeriod, set after the screen's constructor
+  Command open;  // the main window's command that opens the screen
+  int number;    // tested_number and time_period, set after the screen's constructor
   int period;
-  bool sparse;  // over SparseDraws() rather than the shipped history
+  bool sparse;   // over SparseDraws() rather than the shipped history
   std::vector<std::pair<int, int>> clicks{};  // presses, each handled with the paint it causes
   std::string shows{};                        // a line the drawing must hold, if any
 };
@@ -81,7 +81,7 @@ class ScreenOpsFixture : public WindowFixture {
     if (!test.shows.empty()) {
       EXPECT_TRUE(HasLine(ops, test.shows)) << what << ": " << test.shows;
     }
-    Dispatch(screen, 1013);
+    Dispatch(screen, kExit);
     Settle();
   }
 };

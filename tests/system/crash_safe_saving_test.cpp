@@ -118,7 +118,7 @@ TEST(CrashSafeSaving, AKilledSaveLeavesTheHistoryBeforeOrAfterIt) {
   // The history the file holds, as the test follows it line by line of the child's.
   HistoryStore model;
   model.LoadHistory(BuiltInHistory());
-  ASSERT_EQ(SaveHistory(model), std::nullopt);
+  ASSERT_TRUE(SaveHistory(model).has_value());
 
   std::mt19937 random(kSeed);
   std::uniform_int_distribution<int> run_length(0, kLongestRunMicroseconds);

@@ -15,7 +15,7 @@
 #include "goldfinch_process.h"
 #include "history_csv_fixtures.h"
 #include "history/history_csv.h"
-#include "test_ids.h"
+#include "shipped_history.h"
 
 namespace goldfinch {
 namespace {

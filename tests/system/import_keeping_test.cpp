@@ -14,7 +14,7 @@
 
 #include "fixtures.h"
 #include "goldfinch_process.h"
-#include "test_ids.h"
+#include "shipped_history.h"
 #include "history/history_csv.h"
 
 namespace goldfinch {

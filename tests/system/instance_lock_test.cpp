@@ -26,7 +26,7 @@
 
 #include "goldfinch_process.h"
 #include "non_regular_files.h"
-#include "test_ids.h"
+#include "shipped_history.h"
 
 namespace goldfinch {
 namespace {

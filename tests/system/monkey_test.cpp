@@ -35,8 +35,8 @@ namespace {
 
 constexpr int kActionsPerSeed = 5000;
 
-std::vector<int> EveryMenuCommand() {
-  std::vector<int> commands;
+std::vector<Command> EveryMenuCommand() {
+  std::vector<Command> commands;
   for (std::string_view name : MenuResourceNames()) {
     for (const PopupData& popup : MenuNamed(name).popups) {
       for (const MenuItemData& item : popup.items) commands.push_back(item.command);
@@ -48,8 +48,8 @@ std::vector<int> EveryMenuCommand() {
   return commands;
 }
 
-constexpr int kRefreshCommands[] = {command::kRefreshDateScreen, command::kRefreshPatterns,
-                                    command::kRefreshSkippingHabit, command::kRefreshDataEntry};
+constexpr Command kRefreshCommands[] = {command::kRefreshDateScreen, command::kRefreshPatterns,
+                                        command::kRefreshSkippingHabit, command::kRefreshDataEntry};
 
 class MonkeyTest : public WindowTest, public testing::WithParamInterface<unsigned> {
  protected:
@@ -103,9 +103,9 @@ class MonkeyTest : public WindowTest, public testing::WithParamInterface<unsigne
       return "menu item '" + text + "'" + on;
     }
     if (kind < 75) {
-      const int command = Pick(menu_commands_);
+      const Command command = Pick(menu_commands_);
       Dispatch(top, command);
-      return "menu command " + std::to_string(command) + " sent directly" + on;
+      return "menu command " + std::to_string(command::NumberOf(command)) + " sent directly" + on;
     }
     if (kind < 92) {
       const int x = Between(0, kClientWidth - 1);
@@ -113,9 +113,9 @@ class MonkeyTest : public WindowTest, public testing::WithParamInterface<unsigne
       QTest::mouseClick(top.ClientArea(), Qt::LeftButton, {}, QPoint(x, y));
       return "click at " + std::to_string(x) + "," + std::to_string(y) + on;
     }
-    const int refresh = kRefreshCommands[Between(0, 3)];
+    const Command refresh = kRefreshCommands[Between(0, 3)];
     SendRefresh(refresh);
-    return "refresh " + std::to_string(refresh) + on;
+    return "refresh " + std::to_string(command::NumberOf(refresh)) + on;
   }
 
   // After Exit Program: the history the next start loads is the one this run ended with.
@@ -137,25 +137,25 @@ class MonkeyTest : public WindowTest, public testing::WithParamInterface<unsigne
     LotteryWindow* top = LotteryWindow::TopWindow();
     if (top == nullptr) return "no window is open";
     if (program.screen_state != top->ScreenStateOfWindow()) {
-      return "ScreenState is " + std::to_string(screen::NumberOf(program.screen_state)) + " but screen " +
+      return "screen_state is " + std::to_string(screen::NumberOf(program.screen_state)) + " but screen " +
              std::to_string(screen::NumberOf(top->ScreenStateOfWindow())) + " is on top";
     }
     if (program.tested_number < 1 || program.tested_number > 40) {
-      return "TestedNumber is " + std::to_string(program.tested_number);
+      return "tested_number is " + std::to_string(program.tested_number);
     }
-    // TimePeriod has no value until the first screen that reads it has opened.
+    // time_period has no value until the first screen that reads it has opened.
     if (program.time_period != 0) time_period_set_ = true;
     if (time_period_set_ && (program.time_period < 1 || program.time_period > 6)) {
-      return "TimePeriod is " + std::to_string(program.time_period);
+      return "time_period is " + std::to_string(program.time_period);
     }
     if (const Result<void> valid = CheckBlock(program.history.ToBlock()); !valid) {
       return "the history is not valid: " + valid.error();
     }
     const bool main_on_top = program.screen_state == screen::kMain;
     if (main_->IsCommandEnabled(command::kAbout) != main_on_top) return "About is not grayed exactly while a screen is open";
-    for (int help = command::kMainHelpFirst; help <= command::kMainHelpLast; ++help) {
+    for (Command help = command::kMainHelpFirst; help <= command::kMainHelpLast; help = command::CommandAfter(help, 1)) {
       if (main_->IsCommandEnabled(help) != main_on_top) {
-        return "Help item " + std::to_string(help) + " is not grayed exactly while a screen is open";
+        return "Help item " + std::to_string(command::NumberOf(help)) + " is not grayed exactly while a screen is open";
       }
     }
     return {};
@@ -164,7 +164,7 @@ class MonkeyTest : public WindowTest, public testing::WithParamInterface<unsigne
   QTemporaryDir data_dir_;
   QByteArray previous_data_dir_;
   std::mt19937 random_{GetParam()};
-  const std::vector<int> menu_commands_ = EveryMenuCommand();
+  const std::vector<Command> menu_commands_ = EveryMenuCommand();
   QTimer dialog_closer_;
   bool time_period_set_ = false;
 };

@@ -14,7 +14,7 @@
 #include <unistd.h>
 
 #include "goldfinch_process.h"
-#include "test_ids.h"
+#include "shipped_history.h"
 #include "non_regular_files.h"
 #include "second_user.h"
 

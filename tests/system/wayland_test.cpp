@@ -20,6 +20,7 @@
 #include "app/running_instance.h"
 #include "shell/command_ids.h"
 #include "shell/screen_states.h"
+#include "analyses/analysis_screens.h"
 #include "shell/screen_table.h"
 #include "shell/screen_table.h"
 
@@ -103,7 +104,10 @@ class WaylandSession : public ::testing::Test {
     return socket.readLine().trimmed().toStdString();
   }
 
-  std::string Command(int command) { return Ask(("command " + std::to_string(command)).c_str()); }
+  // A command sent to the running program by its public number, as the test hook takes it.
+  std::string Send(goldfinch::Command command) {
+    return Ask(("command " + std::to_string(command::NumberOf(command))).c_str());
+  }
 
   static int ScreenOf(const std::string& answer) {
     const QRegularExpressionMatch match = QRegularExpression("^screen (\\d+) ").match(QString::fromStdString(answer));
@@ -136,20 +140,20 @@ TEST_F(WaylandSession, EveryScreenOpensAndClosesInTheOneWindow) {
     SCOPED_TRACE(std::string(screen.title));
     const ScreenInfo* sub = OpenerOfSubScreen(screen.state);
     const screen::State opened = sub != nullptr ? sub->state : screen.state;
-    std::string answer = Command(command::OpenScreen(opened));
+    std::string answer = Send(command::OpenScreen(opened));
     EXPECT_EQ(ScreenOf(answer), screen::NumberOf(opened)) << answer;
     if (sub != nullptr) {
-      answer = Command(command::kOpenSubScreen);
+      answer = Send(command::kOpenSubScreen);
       EXPECT_EQ(ScreenOf(answer), screen::NumberOf(screen.state)) << answer;
       EXPECT_NE(answer.find(std::string(" title ") + std::string(screen.title)), std::string::npos) << answer;
-      EXPECT_EQ(ScreenOf(Command(command::kExitSubScreen)), screen::NumberOf(opened));
+      EXPECT_EQ(ScreenOf(Send(command::kExitSubScreen)), screen::NumberOf(opened));
     } else {
       EXPECT_NE(answer.find(std::string(" title ") + std::string(screen.title)), std::string::npos) << answer;
     }
     EXPECT_EQ(SizeOf(answer), size) << "the window changed its size";
-    EXPECT_EQ(ScreenOf(Command(command::kExit)), screen::NumberOf(screen::kMain));
+    EXPECT_EQ(ScreenOf(Send(command::kExit)), screen::NumberOf(screen::kMain));
   }
-  Command(command::kExitProgram);
+  Send(command::kExitProgram);
   ExpectProgramEndsWithStatusZero();
 }
 
@@ -158,7 +162,7 @@ TEST_F(WaylandSession, AMaximiseOrFullScreenRequestLeavesTheProgramAliveAtItsSiz
   const std::string size = SizeOf(Ask("state"));
   for (const char* request : {"maximize", "fullscreen"}) {
     SCOPED_TRACE(request);
-    Command(command::OpenScreen(screen::kFrequencyAnalyzer));
+    Send(command::OpenScreen(screen::kFrequencyAnalyzer));
     ASSERT_FALSE(Ask(request).empty());
     // The request is declined: the window comes back to its own size, and it still
     // draws and answers after a new page.
@@ -166,11 +170,11 @@ TEST_F(WaylandSession, AMaximiseOrFullScreenRequestLeavesTheProgramAliveAtItsSiz
       const std::string answer = Ask("state");
       return SizeOf(answer) == size && answer.find(" state 0 ") != std::string::npos;
     })) << "last answer: " << Ask("state");
-    EXPECT_EQ(ScreenOf(Command(command::kExit)), screen::NumberOf(screen::kMain));
+    EXPECT_EQ(ScreenOf(Send(command::kExit)), screen::NumberOf(screen::kMain));
     QThread::msleep(500);
     EXPECT_EQ(program_.state(), QProcess::Running) << "the program ended";
   }
-  Command(command::kExitProgram);
+  Send(command::kExitProgram);
   ExpectProgramEndsWithStatusZero();
 }
 

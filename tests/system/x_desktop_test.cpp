@@ -32,7 +32,7 @@ class XDesktop : public XServerSession {
       if (screen.state == screen::kMain || screen.create == nullptr) continue;
       SCOPED_TRACE(std::string(screen.title));
       const ScreenInfo* sub = OpenerOfSubScreen(screen.state);
-      const int opened = command::OpenScreen(sub != nullptr ? sub->state : screen.state);
+      const Command opened = command::OpenScreen(sub != nullptr ? sub->state : screen.state);
       ClickButton(origin_, *main_, opened);
       Click(*main_, opened);
       reference_screen_ = LotteryWindow::TopWindow();

@@ -32,7 +32,7 @@
 #include <vector>
 
 #include "canvas/colour.h"
-#include "datescreens/data_entry_stats.h"
+#include "datescreens/entry_numbers.h"
 #include "history/history_block.h"
 #include "history/history_store.h"
 #include "resources/resources_init.h"
@@ -253,7 +253,7 @@ class XServerSession : public WindowTest {
   }
 
   // A left click at the centre of the reference window's button, on the real window.
-  void ClickButton(const QPoint& client_origin, LotteryWindow& reference, int id) const {
+  void ClickButton(const QPoint& client_origin, LotteryWindow& reference, Command id) const {
     QPushButton* button = reference.Button(id);
     ASSERT_NE(button, nullptr) << "no button " << id;
     const QPoint at = client_origin + button->geometry().center();
@@ -418,7 +418,7 @@ class XServerSession : public WindowTest {
   }
 
   // A click on a button of the screen in front, in the program and in the reference.
-  void PressOnFrontScreen(int id) {
+  void PressOnFrontScreen(Command id) {
     ASSERT_NE(reference_screen_, nullptr);
     ClickButton(screen_origin_, *reference_screen_, id);
     Click(*reference_screen_, id);

@@ -6,6 +6,7 @@
 
 #include "shell/screen_table.h"
 #include "shell/screen_states.h"
+#include "generator/random_generator_screen.h"
 #include "shell/screen_table.h"
 
 namespace goldfinch {
@@ -127,7 +128,7 @@ class XServerScreens : public XServerSession {
       if (screen.state == screen::kMain || screen.create == nullptr) continue;
       const std::string title(screen.title);
       const ScreenInfo* sub = OpenerOfSubScreen(screen.state);
-      const int opened = command::OpenScreen(sub != nullptr ? sub->state : screen.state);
+      const Command opened = command::OpenScreen(sub != nullptr ? sub->state : screen.state);
       ClickButton(origin_, *main_, opened);
       Click(*main_, opened);
       ExpectScreen(title);

@@ -1,11 +1,10 @@
 // The date screens' selection rules and calendar texts.
-#include "datescreens/date_screen_stats.h"
+#include "datescreens/date_selection.h"
 
 #include <algorithm>
 
 #include "charts/text_format.h"
 #include "calendar/draw_calendar.h"
-#include "shell/command_ids.h"
 
 namespace goldfinch {
 
@@ -19,7 +18,7 @@ int GoStep(int item) {
   return kSteps[item];
 }
 
-DateSelection MoveChartOrGraph(DateSelection s, int command) {
+DateSelection MoveChartOrGraph(DateSelection s, Command command) {
   int& draw = s.selected_draw;
   const int limit = s.selection_limit;
   switch (command) {
@@ -31,17 +30,17 @@ DateSelection MoveChartOrGraph(DateSelection s, int command) {
     case command::kLastEnteredDraw: draw = limit - 1; break;
     default:
       if (command >= command::kGoBackFirst && command <= command::kGoBackLast) {
-        const int step = GoStep(command - command::kGoBackFirst);
+        const int step = GoStep(command::PlacesAfter(command::kGoBackFirst, command));
         draw = draw >= step ? draw - step : 0;
       } else if (command >= command::kGoForwardFirst && command <= command::kGoForwardLast) {
-        const int step = GoStep(command - command::kGoForwardFirst);
+        const int step = GoStep(command::PlacesAfter(command::kGoForwardFirst, command));
         draw = draw < limit - step ? draw + step : limit - 1;
       }
   }
   return s;
 }
 
-DateSelection MoveEntry(DateSelection s, int command) {
+DateSelection MoveEntry(DateSelection s, Command command) {
   const int highest = HighestEntryRow(s.entry_history_count);
   int& row = s.entry_row;
   switch (command) {
@@ -85,7 +84,7 @@ int HighestEntryRow(int entry_history_count) {
   return entry_history_count >= kMaxHistoryCount ? kNewestRow : kNewDrawRow;
 }
 
-DateSelection MoveDateSelection(DateScreenKind kind, const DateSelection& selection, int command) {
+DateSelection MoveDateSelection(DateScreenKind kind, const DateSelection& selection, Command command) {
   return kind == DateScreenKind::Entry ? MoveEntry(selection, command)
                                        : MoveChartOrGraph(selection, command);
 }

@@ -1,5 +1,5 @@
 // The data entry screen's click regions, toggle, order and validity.
-#include "datescreens/data_entry_stats.h"
+#include "datescreens/entry_numbers.h"
 
 #include <algorithm>
 #include <utility>

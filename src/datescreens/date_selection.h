@@ -8,6 +8,7 @@
 #include <string>
 
 #include "history/draw.h"
+#include "shell/command_ids.h"
 
 namespace goldfinch {
 
@@ -33,7 +34,7 @@ int HighestEntryRow(int entry_history_count);
 // command::kLastEnteredDraw, the Go Back and Go Forward items by 100, 200, 500, 1000
 // draws), clamped to the screen's range.
 // A command the kind does not offer leaves the selection as it is.
-DateSelection MoveDateSelection(DateScreenKind kind, const DateSelection& selection, int command);
+DateSelection MoveDateSelection(DateScreenKind kind, const DateSelection& selection, Command command);
 
 // The Entry selection counted again from a history of `history_count` draws: the rows
 // move up by the draws added since, so that the same draw stays selected (a draw just

@@ -1,5 +1,5 @@
 // Places and colours of the Random Generator's boxes and big digits.
-#include "generator/random_generator_stats.h"
+#include "generator/random_set_layout.h"
 
 namespace goldfinch {
 
