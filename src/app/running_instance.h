@@ -5,9 +5,9 @@
 // a command), which on a Wayland compositor have no other way into the window.
 //
 // The socket is a plain Unix stream socket watched by QSocketNotifier, one request a line
-// and one answer a line, as QLocalServer and QLocalSocket speak: Qt's network module would
-// bring ten more shared libraries (Kerberos, GSSAPI, libproxy among them) into every start,
-// a fifth of the program's start-up time, for this one socket.
+// and one answer a line, as QLocalServer and QLocalSocket speak, so that either end may be
+// Qt's: Qt's network module would bring ten more shared libraries (Kerberos, GSSAPI and
+// libproxy among them) into every start, several milliseconds of it, for this one socket.
 #pragma once
 
 #include <QByteArray>
