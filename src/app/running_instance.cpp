@@ -8,10 +8,10 @@
 
 #include <unistd.h>
 
-#include "storage/saved_history.h"
 #include "shell/command_table.h"
 #include "shell/lottery_window.h"
 #include "shell/program_state.h"
+#include "storage/saved_history.h"
 
 namespace goldfinch {
 

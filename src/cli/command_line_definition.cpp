@@ -2,8 +2,8 @@
 // looks like, what it is for, and how its value is checked and kept.
 #include "cli/command_line_definition.h"
 
-#include <charconv>
 #include <cctype>
+#include <charconv>
 
 #include "cli/command_usage.h"
 #include "cli/nearest_names.h"
@@ -16,8 +16,7 @@ namespace goldfinch {
 
 namespace {
 
-constexpr const char* kExitStatuses =
-    "Exit status: 0 done, 1 a file refused or a failure, 2 a usage error.";
+constexpr const char* kExitStatuses = "Exit status: 0 done, 1 a file refused or a failure, 2 a usage error.";
 
 // Why a value is refused, or empty when it is taken.
 using Check = std::function<std::string(const std::string&)>;
@@ -74,8 +73,8 @@ CLI::Option* AddCheckedValue(CLI::App& command, const std::string& name, const s
 
 namespace {
 
-CLI::Option* AddNumber(CLI::App& command, const std::string& name, const std::string& description, int low,
-                       int high, std::optional<int>& target) {
+CLI::Option* AddNumber(CLI::App& command, const std::string& name, const std::string& description, int low, int high,
+                       std::optional<int>& target) {
   return AddCheckedValue(
       command, name, "N", description,
       [low, high](const std::string& text) -> std::string {
@@ -186,7 +185,8 @@ CLI::Option* AddWholeNumber(CLI::App& command, const std::string& name, const st
 }
 
 CLI::Option* AddFlag(CLI::App& command, const std::string& name, const std::string& description, bool& target) {
-  CLI::Option* option = command.add_flag_callback(name, [&target] { target = true; }, description);
+  CLI::Option* option = command.add_flag_callback(
+      name, [&target] { target = true; }, description);
   return option->multi_option_policy(CLI::MultiOptionPolicy::Throw);
 }
 
@@ -212,7 +212,8 @@ CommandLine::CommandLine(std::span<const ScreenInfo> screens)
       *help, "COMMAND", "COMMAND", "the command to show",
       [commands](const std::string& word) -> std::string {
         if (std::find(commands.begin(), commands.end(), word) != commands.end()) return {};
-        return "unknown command '" + word + "'; " + NearestNamesHint(word, commands, "the commands are " + OneOf(commands));
+        return "unknown command '" + word + "'; " +
+               NearestNamesHint(word, commands, "the commands are " + OneOf(commands));
       },
       [this](const std::string& word) { help_topic = word; });
   value_words[topic] = commands;
@@ -254,11 +255,11 @@ CLI::Option* CommandLine::AddDateOrder(CLI::App& command, HistoryReadOptions& ta
 }
 
 void CommandLine::DefineRender() {
-  render = program.add_subcommand(
-      "render",
-      "Draw one window without a display, as the program would show it with that window on top: "
-      "as ops text, one line per drawing operation, or as a PNG of the whole window. Saves "
-      "nothing and takes no lock.");
+  render =
+      program.add_subcommand("render",
+                             "Draw one window without a display, as the program would show it with that window on top: "
+                             "as ops text, one line per drawing operation, or as a PNG of the whole window. Saves "
+                             "nothing and takes no lock.");
   RenderOptions& o = render_options;
   CLI::Option* screen = AddCheckedValue(
       *render, "SCREEN", "SCREEN",
@@ -275,8 +276,8 @@ void CommandLine::DefineRender() {
   AddDateOrder(*render, o.history_options);
   AddNumber(*render, "--number", "the number under test, 1 to 40 (default 1)", 1, 40, o.number);
   AddNumber(*render, "--period", "the time period, 1 to 6 (default 1)", 1, 6, o.period);
-  AddNumber(*render, "--draw", "the draw chosen on the chart-date, graph-date, chart and graph screens, from 0",
-            0, kMaxHistoryCount - 1, o.draw);
+  AddNumber(*render, "--draw", "the draw chosen on the chart-date, graph-date, chart and graph screens, from 0", 0,
+            kMaxHistoryCount - 1, o.draw);
   AddNumber(*render, "--row", "the row chosen on the entry-date and entry screens, 1 to 209 (default 208)", 1,
             kNewDrawRow, o.row);
   AddCheckedValue(
@@ -310,15 +311,17 @@ void CommandLine::DefineReport() {
           "built-in one)",
           o.history_file);
   AddDateOrder(*report, o.history_options);
-  AddChoice(*report, "--format", "text for a terminal (the default), json for scripts, html for one page with charts",
-            {"text", "json", "html"}, [&o](const std::string& word) {
-              o.format = word == "json" ? ReportFormat::kJson : word == "html" ? ReportFormat::kHtml : ReportFormat::kText;
-            });
+  AddChoice(
+      *report, "--format", "text for a terminal (the default), json for scripts, html for one page with charts",
+      {"text", "json", "html"}, [&o](const std::string& word) {
+        o.format = word == "json" ? ReportFormat::kJson : word == "html" ? ReportFormat::kHtml : ReportFormat::kText;
+      });
   AddFile(*report, "--output", "where to write (default: standard output)", o.output);
   AddWholeNumber(*report, "--simulations",
                  "how many fair histories the report's tests are measured against, 100 to 1000000 (default " +
                      std::to_string(kDefaultSimulations) + ")",
-                 kFewestSimulations, kMostSimulations, [&o](std::uint64_t count) { o.simulations = static_cast<int>(count); });
+                 kFewestSimulations, kMostSimulations,
+                 [&o](std::uint64_t count) { o.simulations = static_cast<int>(count); });
   AddWholeNumber(*report, "--seed",
                  "the seed of the simulations, 0 to 2^53 - 1 (default " + std::to_string(kDefaultReportSeed) +
                      "); the same seed gives the same report",
@@ -327,8 +330,8 @@ void CommandLine::DefineReport() {
 }
 
 void CommandLine::DefineHistoryCommands() {
-  export_history = program.add_subcommand(
-      "export", "Write the history in use (the saved one, else the built-in one) as CSV.");
+  export_history =
+      program.add_subcommand("export", "Write the history in use (the saved one, else the built-in one) as CSV.");
   AddFile(*export_history, "--output", "where to write (default: standard output)", export_options.output);
 
   import_history = program.add_subcommand(
