@@ -3,11 +3,10 @@
 #include "cli/command_line_definition.h"
 
 #include <cctype>
-#include <charconv>
 
+#include "cli/command_line_values.h"
 #include "cli/command_usage.h"
 #include "cli/nearest_names.h"
-#include "history/draw.h"
 #include "history/written_dates.h"
 #include "shell/dialog_data.h"
 #include "shell/screen_table.h"
@@ -25,26 +24,6 @@ using Take = std::function<void(const std::string&)>;
 // An option put where a value belongs, as in `--output --format`: the value is missing.
 bool LooksLikeOption(const std::string& value) {
   return value.size() > 1 && value[0] == '-' && std::isdigit(static_cast<unsigned char>(value[1])) == 0;
-}
-
-std::optional<int> ParseInt(std::string_view text) {
-  int value = 0;
-  const char* end = text.data() + text.size();
-  auto [ptr, error] = std::from_chars(text.data(), end, value);
-  if (text.empty() || error != std::errc{} || ptr != end) return std::nullopt;
-  return value;
-}
-
-std::optional<std::vector<int>> ParseIntList(std::string_view text) {
-  std::vector<int> values;
-  while (true) {
-    const std::size_t comma = text.find(',');
-    std::optional<int> value = ParseInt(text.substr(0, comma));
-    if (!value) return std::nullopt;
-    values.push_back(*value);
-    if (comma == std::string_view::npos) return values;
-    text.remove_prefix(comma + 1);
-  }
 }
 
 }  // namespace
@@ -127,28 +106,6 @@ std::string CheckScreen(std::span<const ScreenInfo> screens, const std::string& 
   return "unknown screen '" + word + "'; " + NearestNamesHint(word, ScreenWords(screens), list);
 }
 
-// Six different numbers from 1 to 40, "A,B,C,D,E,F".
-std::optional<RandomSet> RandomSetFrom(const std::string& text) {
-  const std::optional<std::vector<int>> values = ParseIntList(text);
-  RandomSet set{};
-  if (!values || values->size() != set.size()) return std::nullopt;
-  for (std::size_t k = 0; k < set.size(); ++k) {
-    if ((*values)[k] < 1 || (*values)[k] > 40) return std::nullopt;
-    set[k] = static_cast<std::uint8_t>((*values)[k]);
-  }
-  return IsCompleteDraw(set) ? std::optional(set) : std::nullopt;
-}
-
-// A point of the 640 x 440 client area, "X,Y".
-std::optional<std::pair<int, int>> ClientPointFrom(const std::string& text) {
-  const std::optional<std::vector<int>> values = ParseIntList(text);
-  if (!values || values->size() != 2) return std::nullopt;
-  const int x = (*values)[0];
-  const int y = (*values)[1];
-  if (x < 0 || y < 0 || x >= 640 || y >= 440) return std::nullopt;
-  return std::pair(x, y);
-}
-
 // A screen, or a dialog drawn over the main window.
 void TakeScreen(std::span<const ScreenInfo> screens, const std::string& word, RenderOptions& options) {
   constexpr std::string_view kDialogPrefix = "dialog:";
@@ -162,16 +119,6 @@ void TakeScreen(std::span<const ScreenInfo> screens, const std::string& word, Re
 
 // Seeds up to 2^53 - 1, so that the seed in the JSON form reads back exactly everywhere.
 constexpr std::uint64_t kLargestSeed = (std::uint64_t{1} << 53) - 1;
-
-// A whole decimal number from `lowest` to `highest`, and nothing else.
-std::optional<std::uint64_t> WholeNumber(const std::string& text, std::uint64_t lowest, std::uint64_t highest) {
-  std::uint64_t value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc() || end != text.data() + text.size() || value < lowest || value > highest) {
-    return std::nullopt;
-  }
-  return value;
-}
 
 CLI::Option* AddWholeNumber(CLI::App& command, const std::string& name, const std::string& description,
                             std::uint64_t lowest, std::uint64_t highest, std::function<void(std::uint64_t)> take) {
