@@ -22,10 +22,12 @@ cd "$(dirname "$0")"
 # when not run as root. libcli11-dev parses the command line; man-db lets a test read the
 # manual page; devscripts brings hardening-check, which a test runs on the packaged program.
 # libpcg-cpp-dev is the generator of the report's simulated fair histories. weston (its
-# headless backend) and qt6-wayland run the program on a Wayland compositor in the tests.
+# headless backend) and qt6-wayland run the program on a Wayland compositor in the tests;
+# clang-format checks the layout of the C++.
 packages=(python3 build-essential cmake qt6-base-dev libgl-dev libgtest-dev libbenchmark-dev fonts-liberation2 fonts-dejavu-core
           libboost-math-dev libcsv-dev xvfb xdotool imagemagick libxcb1-dev openbox clang libclang-rt-14-dev
-          dpkg-dev file fakeroot desktop-file-utils appstream lintian libcli11-dev man-db devscripts libpcg-cpp-dev weston qt6-wayland)
+          dpkg-dev file fakeroot desktop-file-utils appstream lintian libcli11-dev man-db devscripts libpcg-cpp-dev weston qt6-wayland
+          clang-format)
 
 install_packages() {
   local missing=()

@@ -46,8 +46,9 @@ void SimulatedDraw(benchmark::State& state) {
   const HistoryStore& history = BenchHistory(state.range(0));
   const SimulationSettings settings{kSimulationsPerRun, kDefaultReportSeed, 1, {}};
   for (auto _ : state) benchmark::DoNotOptimize(SimulatedTests(history.AllDraws(), settings));
-  state.counters["per_draw"] = benchmark::Counter(static_cast<double>(kSimulationsPerRun) * history.HistoryCount(),
-                                                  benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+  state.counters["per_draw"] =
+      benchmark::Counter(static_cast<double>(kSimulationsPerRun) * history.HistoryCount(),
+                         benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(SimulatedDraw)->ArgsProduct({kBenchHistorySizes})->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -61,8 +62,9 @@ void GeneratorFloor(benchmark::State& state) {
       for (int i = 0; i < draws; ++i) benchmark::DoNotOptimize(source.Next());
     }
   }
-  state.counters["per_draw"] = benchmark::Counter(static_cast<double>(kSimulationsPerRun) * draws,
-                                                  benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+  state.counters["per_draw"] =
+      benchmark::Counter(static_cast<double>(kSimulationsPerRun) * draws,
+                         benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(GeneratorFloor)->ArgsProduct({kBenchHistorySizes})->Unit(benchmark::kMillisecond);
 

@@ -30,18 +30,23 @@ struct Button {
 };
 
 constexpr Button kButtons[] = {
-    {"Frequency Analyses", 10, 260, 229, 35},           {"Regression Analyses", 30, 295, 229, 35},
-    {"Conjunction Analyses", 50, 330, 229, 35},         {"'OVERDUE' Chart", 70, 365, 229, 35},
-    {"Frequency Chart", 90, 400, 229, 35},              {"Patterns", 399, 260, 229, 35},
-    {"Skipping Habit Table", 379, 295, 229, 35},        {"Archives and Trend Analyses", 359, 330, 229, 35},
-    {"Enter New or Change Old Data", 339, 365, 229, 35}, {"Random Generator", 319, 400, 229, 35},
+    {"Frequency Analyses", 10, 260, 229, 35},
+    {"Regression Analyses", 30, 295, 229, 35},
+    {"Conjunction Analyses", 50, 330, 229, 35},
+    {"'OVERDUE' Chart", 70, 365, 229, 35},
+    {"Frequency Chart", 90, 400, 229, 35},
+    {"Patterns", 399, 260, 229, 35},
+    {"Skipping Habit Table", 379, 295, 229, 35},
+    {"Archives and Trend Analyses", 359, 330, 229, 35},
+    {"Enter New or Change Old Data", 339, 365, 229, 35},
+    {"Random Generator", 319, 400, 229, 35},
     {"Exit Program", 259, 260, 120, 70},
 };
 
 constexpr const char* kHelpItems[] = {
-    "Frequency Analyzer Help",     "Regression Analyzer Help",          "Conjunction Analyzer Help",
-    "'OVERDUE' Chart Help",        "Frequency Chart Help",              "'Patterns' Help",
-    "Skipping Habit Table Help",   "Archives and Trend Graph Help",     "Enter New or Change Old Data Help",
+    "Frequency Analyzer Help",   "Regression Analyzer Help",      "Conjunction Analyzer Help",
+    "'OVERDUE' Chart Help",      "Frequency Chart Help",          "'Patterns' Help",
+    "Skipping Habit Table Help", "Archives and Trend Graph Help", "Enter New or Change Old Data Help",
     "Random Generator Help",
 };
 

@@ -1,7 +1,7 @@
 // How long one Paint of each screen takes, into the raster canvas that the windows show
 // and into the recording canvas of `goldfinch render`, on the shipped history and on one
-// at capacity; beside each raster Paint its floor (paint_floor.h). The benchmarks follow the table of windows: every screen that can be
-// built gets its entries, so a new screen is measured as soon as it is in the table.
+// at capacity; beside each raster Paint its floor (paint_floor.h). The benchmarks follow the table of windows: every
+// screen that can be built gets its entries, so a new screen is measured as soon as it is in the table.
 #include <QImage>
 #include <QRect>
 
@@ -11,16 +11,16 @@
 
 #include "screen_paint_bench.h"
 
+#include "app/main_window.h"
+#include "app/screen_registry.h"
 #include "bench_histories.h"
-#include "paint_floor.h"
 #include "canvas/raster_canvas.h"
 #include "canvas/recording_canvas.h"
+#include "paint_floor.h"
 #include "shell/command_ids.h"
 #include "shell/command_table.h"
 #include "shell/lottery_window.h"
 #include "shell/program_state.h"
-#include "app/main_window.h"
-#include "app/screen_registry.h"
 #include "shell/screen_table.h"
 
 namespace goldfinch {

@@ -12,6 +12,7 @@
 // every start is the ordinary one and not the recovery of a stale lock.
 #include <benchmark/benchmark.h>
 
+#include <signal.h>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -19,7 +20,6 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <signal.h>
 #include <string>
 
 #include <fcntl.h>
@@ -107,8 +107,10 @@ StartUp TimeToFirstPaintWithData(const std::string& data_folder, const char* pro
   const std::string kept = inherited != nullptr ? inherited : "";
   setenv("GOLDFINCH_DATA_DIR", data_folder.c_str(), 1);
   const StartUp run = TimeToFirstPaint(program, argument);
-  if (inherited != nullptr) setenv("GOLDFINCH_DATA_DIR", kept.c_str(), 1);
-  else unsetenv("GOLDFINCH_DATA_DIR");
+  if (inherited != nullptr)
+    setenv("GOLDFINCH_DATA_DIR", kept.c_str(), 1);
+  else
+    unsetenv("GOLDFINCH_DATA_DIR");
   return run;
 }
 

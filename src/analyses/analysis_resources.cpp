@@ -7,6 +7,8 @@
 
 namespace goldfinch {
 
+// clang-format off
+
 namespace {
 
 const std::string kNumberToTest =
@@ -131,5 +133,7 @@ const ScreenResources& SkippingHabitResources() {
            LeftText(kNumberToTest, {6, 77, 180, 18})})}}};
   return resources;
 }
+
+// clang-format on
 
 }  // namespace goldfinch

@@ -27,28 +27,45 @@ inline constexpr State kSkippingHabit{9};
 }  // namespace screen
 
 inline constexpr ScreenInfo kFrequencyAnalyzerScreen{
-    .state = screen::kFrequencyAnalyzer, .name = "frequency", .title = "Frequency Analyzer",
-    .create = CreateFrequencyAnalyzerWindow, .resources = FrequencyAnalyzerResources,
+    .state = screen::kFrequencyAnalyzer,
+    .name = "frequency",
+    .title = "Frequency Analyzer",
+    .create = CreateFrequencyAnalyzerWindow,
+    .resources = FrequencyAnalyzerResources,
     .main_entry = {"Frequency Analyses", 10, 260, 229, 35, "Frequency Analyzer Help"}};
 inline constexpr ScreenInfo kRegressionAnalyzerScreen{
-    .state = screen::kRegressionAnalyzer, .name = "regression", .title = "Regression Analyzer",
-    .create = CreateRegressionAnalyzerWindow, .resources = RegressionAnalyzerResources,
+    .state = screen::kRegressionAnalyzer,
+    .name = "regression",
+    .title = "Regression Analyzer",
+    .create = CreateRegressionAnalyzerWindow,
+    .resources = RegressionAnalyzerResources,
     .main_entry = {"Regression Analyses", 30, 295, 229, 35, "Regression Analyzer Help"}};
 inline constexpr ScreenInfo kConjunctionAnalyzerScreen{
-    .state = screen::kConjunctionAnalyzer, .name = "conjunction", .title = "Conjunction Analyzer",
-    .create = CreateConjunctionAnalyzerWindow, .resources = ConjunctionAnalyzerResources,
+    .state = screen::kConjunctionAnalyzer,
+    .name = "conjunction",
+    .title = "Conjunction Analyzer",
+    .create = CreateConjunctionAnalyzerWindow,
+    .resources = ConjunctionAnalyzerResources,
     .main_entry = {"Conjunction Analyses", 50, 330, 229, 35, "Conjunction Analyzer Help"}};
 inline constexpr ScreenInfo kOverdueChartScreen{
-    .state = screen::kOverdueChart, .name = "overdue", .title = "'OVERDUE' Chart",
-    .create = CreateOverdueChartWindow, .resources = OverdueChartResources,
+    .state = screen::kOverdueChart,
+    .name = "overdue",
+    .title = "'OVERDUE' Chart",
+    .create = CreateOverdueChartWindow,
+    .resources = OverdueChartResources,
     .main_entry = {"'OVERDUE' Chart", 70, 365, 229, 35, "'OVERDUE' Chart Help"}};
-inline constexpr ScreenInfo kPatternsScreen{
-    .state = screen::kPatterns, .name = "patterns", .title = "Patterns",
-    .create = CreatePatternsWindow, .resources = PatternsResources,
-    .main_entry = {"Patterns", 399, 260, 229, 35, "'Patterns' Help"}};
+inline constexpr ScreenInfo kPatternsScreen{.state = screen::kPatterns,
+                                            .name = "patterns",
+                                            .title = "Patterns",
+                                            .create = CreatePatternsWindow,
+                                            .resources = PatternsResources,
+                                            .main_entry = {"Patterns", 399, 260, 229, 35, "'Patterns' Help"}};
 inline constexpr ScreenInfo kSkippingHabitScreen{
-    .state = screen::kSkippingHabit, .name = "skipping", .title = "Skipping Habit Table",
-    .create = CreateSkippingHabitWindow, .resources = SkippingHabitResources,
+    .state = screen::kSkippingHabit,
+    .name = "skipping",
+    .title = "Skipping Habit Table",
+    .create = CreateSkippingHabitWindow,
+    .resources = SkippingHabitResources,
     .main_entry = {"Skipping Habit Table", 379, 295, 229, 35, "Skipping Habit Table Help"}};
 
 }  // namespace goldfinch

@@ -3,12 +3,12 @@
 // the lowest of them.
 #include "analyses/conjunction_analyzer_window.h"
 
+#include "analyses/analysis_screens.h"
+#include "canvas/canvas.h"
 #include "charts/number_bar_chart.h"
 #include "charts/period_buttons.h"
 #include "charts/text_format.h"
-#include "canvas/canvas.h"
 #include "shell/program_state.h"
-#include "analyses/analysis_screens.h"
 
 namespace goldfinch {
 

@@ -8,14 +8,13 @@ namespace goldfinch {
 
 namespace {
 
-constexpr std::array<std::string_view, 7> kConjunctionTitles{
-    "",
-    "Past 2 Years - 208 Draws",
-    "Past Year - 104 Draws",
-    "Past 6 Months - 52 Draws",
-    "Past 3 Months - 26 Draws",
-    "Past 6 Weeks - 12 Draws",
-    ""};
+constexpr std::array<std::string_view, 7> kConjunctionTitles{"",
+                                                             "Past 2 Years - 208 Draws",
+                                                             "Past Year - 104 Draws",
+                                                             "Past 6 Months - 52 Draws",
+                                                             "Past 3 Months - 26 Draws",
+                                                             "Past 6 Weeks - 12 Draws",
+                                                             ""};
 
 bool IsTimePeriod(int time_period) { return time_period >= 1 && time_period <= kAllDrawsPeriod; }
 
@@ -57,8 +56,8 @@ ConjunctionStats ComputeConjunctionStats(const RecentDrawRows& recent, int time_
   // one tick above the base.
   stats.scale = WholePixelScale(kConjunctionChartHeight, stats.max - stats.min);
   stats.label_every = LabelEvery(kAxisLabelSpacing, stats.scale);
-  for (const CountTick& tick : CountTicks(stats.min, stats.scale, stats.label_every,
-                                          kConjunctionTickLoopLimit, kConjunctionTickDrawLimit)) {
+  for (const CountTick& tick :
+       CountTicks(stats.min, stats.scale, stats.label_every, kConjunctionTickLoopLimit, kConjunctionTickDrawLimit)) {
     if (tick.labelled) stats.ticks.push_back(tick);
   }
 

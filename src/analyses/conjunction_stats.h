@@ -30,17 +30,17 @@ inline constexpr int kConjunctionClickLimit = 650;
 struct ConjunctionStats {
   int time_period = 1;
   int tested_number = 1;
-  std::string_view title;   // "Past 2 Years - 208 Draws" ... for periods 1..5, else empty
-  int drawn = 0;            // rows of the period that hold tested_number
-  ByNumber<int> counts{};   // rows holding both n and tested_number; 0 for tested_number
-  int max = 1;              // the highest count of the other 39 numbers, at least 1
-  int min = 0;              // the lowest count of the other 39; the axis starts here
-  int scale = 1;            // whole pixels per count, at least 1
-  int label_every = 1;      // only counts divisible by it get a tick and a label
-  std::vector<CountTick> ticks;        // the labelled ticks to draw, in rising order
-  ByNumber<bool> has_bar{};            // every number but tested_number
-  ByNumber<int> bar_tops{};            // BarTopY of (count - min) * scale
-  ByNumber<bool> has_guide{};          // the count differs from min: a dotted guide
+  std::string_view title;        // "Past 2 Years - 208 Draws" ... for periods 1..5, else empty
+  int drawn = 0;                 // rows of the period that hold tested_number
+  ByNumber<int> counts{};        // rows holding both n and tested_number; 0 for tested_number
+  int max = 1;                   // the highest count of the other 39 numbers, at least 1
+  int min = 0;                   // the lowest count of the other 39; the axis starts here
+  int scale = 1;                 // whole pixels per count, at least 1
+  int label_every = 1;           // only counts divisible by it get a tick and a label
+  std::vector<CountTick> ticks;  // the labelled ticks to draw, in rising order
+  ByNumber<bool> has_bar{};      // every number but tested_number
+  ByNumber<int> bar_tops{};      // BarTopY of (count - min) * scale
+  ByNumber<bool> has_guide{};    // the count differs from min: a dotted guide
 };
 
 // Counting, scaling and ticks for rows PeriodFirstRow(time_period)..208. time_period 1..6

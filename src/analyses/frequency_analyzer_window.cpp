@@ -2,13 +2,13 @@
 // the count axis starting at the lowest count.
 #include "analyses/frequency_analyzer_window.h"
 
+#include "analyses/analysis_screens.h"
 #include "analyses/frequency_stats.h"
+#include "canvas/canvas.h"
 #include "charts/number_bar_chart.h"
 #include "charts/period_buttons.h"
 #include "charts/text_format.h"
-#include "canvas/canvas.h"
 #include "shell/program_state.h"
-#include "analyses/analysis_screens.h"
 
 namespace goldfinch {
 

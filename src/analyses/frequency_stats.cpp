@@ -30,8 +30,7 @@ FrequencyStats FrequencyStatsFromCounts(int time_period, const ByNumber<int>& co
   // so every bar stands at height 0 and the axis shows one tick above the base.
   stats.scale = WholePixelScale(kCountSpanHeight, stats.max - stats.min);
   stats.label_every = LabelEvery(kAxisLabelSpacing, stats.scale);
-  stats.ticks = CountTicks(stats.min, stats.scale, stats.label_every, kFrequencyTickLoopLimit,
-                           kFrequencyTickDrawLimit);
+  stats.ticks = CountTicks(stats.min, stats.scale, stats.label_every, kFrequencyTickLoopLimit, kFrequencyTickDrawLimit);
 
   for (int n = 1; n <= kHighestNumber; ++n) {
     const int height = CountHeight(counts[n], stats.min, stats.scale);

@@ -13,21 +13,21 @@
 
 namespace goldfinch {
 
-inline constexpr int kFrequencyTickLoopLimit = 350; // ticks are computed below this height
-inline constexpr int kFrequencyTickDrawLimit = 335; // and drawn below this one
+inline constexpr int kFrequencyTickLoopLimit = 350;  // ticks are computed below this height
+inline constexpr int kFrequencyTickDrawLimit = 335;  // and drawn below this one
 
 struct FrequencyStats {
   int time_period = 1;
-  std::string_view title;  // "Past 2 Years (208 Draws)" ... for periods 1..5
-  ByNumber<int> counts{};  // in how many counted rows each number stands
-  int min = 0;             // the lowest count; the axis starts here (the base label)
-  int max = 1;             // the highest count, at least 1
-  int scale = 1;           // whole pixels per count, at least 1
-  int label_every = 1;     // only tick values divisible by it are labelled
-  std::vector<CountTick> ticks;      // the ticks to draw, in rising order; height k * scale
-  ByNumber<int> bar_heights{};       // (count - min) * scale, 0..kCountSpanHeight
-  ByNumber<int> bar_tops{};          // BarTopY of the bar's height
-  ByNumber<bool> has_guide{};        // the count differs from min: a dotted guide to the axis
+  std::string_view title;        // "Past 2 Years (208 Draws)" ... for periods 1..5
+  ByNumber<int> counts{};        // in how many counted rows each number stands
+  int min = 0;                   // the lowest count; the axis starts here (the base label)
+  int max = 1;                   // the highest count, at least 1
+  int scale = 1;                 // whole pixels per count, at least 1
+  int label_every = 1;           // only tick values divisible by it are labelled
+  std::vector<CountTick> ticks;  // the ticks to draw, in rising order; height k * scale
+  ByNumber<int> bar_heights{};   // (count - min) * scale, 0..kCountSpanHeight
+  ByNumber<int> bar_tops{};      // BarTopY of the bar's height
+  ByNumber<bool> has_guide{};    // the count differs from min: a dotted guide to the axis
 };
 
 // Counts of rows PeriodFirstRow(time_period)..208; entries outside 1..40 count nowhere.

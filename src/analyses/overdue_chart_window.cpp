@@ -2,13 +2,13 @@
 // a 0 to 10 axis of 33 pixels a unit.
 #include "analyses/overdue_chart_window.h"
 
-#include "charts/number_bar_chart.h"
+#include "analyses/analysis_screens.h"
 #include "analyses/overdue_stats.h"
-#include "charts/text_format.h"
 #include "canvas/canvas.h"
+#include "charts/number_bar_chart.h"
+#include "charts/text_format.h"
 #include "shell/command_ids.h"
 #include "shell/program_state.h"
-#include "analyses/analysis_screens.h"
 
 namespace goldfinch {
 

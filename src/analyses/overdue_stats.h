@@ -23,13 +23,13 @@ inline constexpr int kOverduePixelsPerRating = 33;
 // (real spans are at least 1/312) and are scaled as a span of one.
 
 struct OverdueStats {
-  ByNumber<double> scores{};   // each number's score after the shift: the lowest is 0 if any was negative
-  double max = 0;              // the highest score after the shift
-  double min = 0;              // 0 after the shift; the lowest score or 0, whichever is lower
-  int scale = 1;               // whole pixels per score unit, at least 1
-  ByNumber<int> bar_heights{}; // multiples of kOverdueBarStep, at most kCountSpanHeight
-  ByNumber<int> bar_tops{};    // BarTopY of the bar's height
-  ByNumber<bool> has_guide{};  // the bar stands above 0: a dotted guide at bar_top - 1
+  ByNumber<double> scores{};    // each number's score after the shift: the lowest is 0 if any was negative
+  double max = 0;               // the highest score after the shift
+  double min = 0;               // 0 after the shift; the lowest score or 0, whichever is lower
+  int scale = 1;                // whole pixels per score unit, at least 1
+  ByNumber<int> bar_heights{};  // multiples of kOverdueBarStep, at most kCountSpanHeight
+  ByNumber<int> bar_tops{};     // BarTopY of the bar's height
+  ByNumber<bool> has_guide{};   // the bar stands above 0: a dotted guide at bar_top - 1
 };
 
 // The scores before the shift: for each window k, minus k times (count / divisor - 0.15).

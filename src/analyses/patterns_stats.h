@@ -24,9 +24,9 @@ constexpr int PatternsMarkTop(int number) { return 8 * number + 28; }
 inline constexpr int kPatternsMarkHeight = 6;
 
 struct PatternMark {
-  int x = 0;                // the column of the draw
-  int top = 0;              // the top of the number's band
-  bool indicated = false;   // the mark of the indicated number: drawn yellow
+  int x = 0;               // the column of the draw
+  int top = 0;             // the top of the number's band
+  bool indicated = false;  // the mark of the indicated number: drawn yellow
 };
 
 // True for a press inside the strip's click rows.

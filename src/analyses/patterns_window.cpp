@@ -3,11 +3,11 @@
 // indicated number turn purple without clearing anything.
 #include "analyses/patterns_window.h"
 
+#include "analyses/analysis_screens.h"
 #include "canvas/canvas.h"
 #include "shell/command_ids.h"
 #include "shell/command_table.h"
 #include "shell/program_state.h"
-#include "analyses/analysis_screens.h"
 
 namespace goldfinch {
 

@@ -4,20 +4,19 @@
 
 #include <string_view>
 
+#include "analyses/analysis_screens.h"
 #include "analyses/regression_stats.h"
-#include "charts/text_format.h"
 #include "canvas/canvas.h"
+#include "charts/text_format.h"
 #include "shell/command_ids.h"
 #include "shell/program_state.h"
-#include "analyses/analysis_screens.h"
 
 namespace goldfinch {
 
 namespace {
 
 // The colour of each period's texts and line; element p-1 is period p.
-constexpr Colour kPeriodColours[] = {Colour::Blue, Colour::Green, Colour::Gray, Colour::Red,
-                                     Colour::Magenta};
+constexpr Colour kPeriodColours[] = {Colour::Blue, Colour::Green, Colour::Gray, Colour::Red, Colour::Magenta};
 
 }  // namespace
 
@@ -67,8 +66,8 @@ void RegressionAnalyzerWindow::Paint(Canvas& canvas) {
     canvas.TextAt(470, y, "Freq=", 5);
     canvas.TextAt(510, y, period.frequency_text, 6);
     canvas.TextAt(570, y, "{15.00%}", 8);
-    canvas.DrawLine(period.line_left_x, period.line_left_y, period.line_right_x, period.line_right_y,
-                    PenStyle::Solid, 3, colour);
+    canvas.DrawLine(period.line_left_x, period.line_left_y, period.line_right_x, period.line_right_y, PenStyle::Solid,
+                    3, colour);
   }
 }
 

@@ -7,14 +7,13 @@ namespace {
 
 constexpr std::array<int, 6> kSkipPeriodLengths{0, 208, 104, 52, 26, 12};
 
-constexpr std::array<std::string_view, 7> kSkipPeriodTitles{
-    "",
-    "  Past 2 Years - 208 draws             ",
-    "     Past Year - 104 draws               ",
-    "  Past 6 Months - 52 draws             ",
-    "  Past 3 Months - 26 draws             ",
-    "  Past 6 Weeks - 12 draws             ",
-    "  Draws since September 14, 1985"};
+constexpr std::array<std::string_view, 7> kSkipPeriodTitles{"",
+                                                            "  Past 2 Years - 208 draws             ",
+                                                            "     Past Year - 104 draws               ",
+                                                            "  Past 6 Months - 52 draws             ",
+                                                            "  Past 3 Months - 26 draws             ",
+                                                            "  Past 6 Weeks - 12 draws             ",
+                                                            "  Draws since September 14, 1985"};
 
 bool IsTimePeriod(int time_period) { return time_period >= 1 && time_period <= kAllDrawsPeriod; }
 

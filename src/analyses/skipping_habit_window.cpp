@@ -6,13 +6,13 @@
 #include <string>
 #include <string_view>
 
+#include "analyses/analysis_screens.h"
 #include "analyses/skipping_habit_stats.h"
-#include "charts/text_format.h"
 #include "canvas/canvas.h"
+#include "charts/text_format.h"
 #include "shell/command_ids.h"
 #include "shell/command_table.h"
 #include "shell/program_state.h"
-#include "analyses/analysis_screens.h"
 
 namespace goldfinch {
 

@@ -8,19 +8,19 @@
 #include <memory>
 
 #include "app/application.h"
+#include "app/end_on_signal.h"
+#include "app/first_paint_report.h"
+#include "app/main_window.h"
+#include "app/running_instance.h"
 #include "app/screen_registry.h"
+#include "canvas/screen_font.h"
+#include "resources/resources_init.h"
+#include "shell/history_saving.h"
+#include "shell/program_state.h"
 #include "storage/data_folder.h"
 #include "storage/instance_lock.h"
 #include "storage/save_leftovers.h"
 #include "storage/saved_history.h"
-#include "canvas/screen_font.h"
-#include "resources/resources_init.h"
-#include "app/end_on_signal.h"
-#include "app/first_paint_report.h"
-#include "app/running_instance.h"
-#include "shell/history_saving.h"
-#include "app/main_window.h"
-#include "shell/program_state.h"
 
 namespace goldfinch {
 

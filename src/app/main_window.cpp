@@ -9,10 +9,10 @@
 #include <utility>
 #include <vector>
 
+#include "app/screen_registry.h"
 #include "random/random_source.h"
 #include "shell/command_ids.h"
 #include "shell/program_state.h"
-#include "app/screen_registry.h"
 #include "shell/screen_states.h"
 
 namespace goldfinch {

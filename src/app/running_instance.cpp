@@ -8,20 +8,20 @@
 #include <QSocketNotifier>
 #include <QStandardPaths>
 
-#include <cerrno>
-#include <cstring>
-#include <optional>
 #include <poll.h>
-#include <string>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
+#include <cerrno>
+#include <cstring>
+#include <optional>
+#include <string>
 
-#include "storage/saved_history.h"
 #include "shell/command_table.h"
 #include "shell/lottery_window.h"
 #include "shell/program_state.h"
+#include "storage/saved_history.h"
 
 namespace goldfinch {
 

@@ -12,20 +12,10 @@ namespace goldfinch {
 namespace {
 
 constexpr ScreenInfo kScreens[] = {
-    kMainWindowScreen,
-    kFrequencyAnalyzerScreen,
-    kRegressionAnalyzerScreen,
-    kConjunctionAnalyzerScreen,
-    kOverdueChartScreen,
-    kFrequencyChartDateScreen,
-    kPatternsScreen,
-    kDataEntryDateScreen,
-    kTrendGraphDateScreen,
-    kSkippingHabitScreen,
-    kRandomGeneratorScreen,
-    kFrequencyChartScreen,
-    kTrendGraphScreen,
-    kDataEntryScreen,
+    kMainWindowScreen,     kFrequencyAnalyzerScreen,  kRegressionAnalyzerScreen, kConjunctionAnalyzerScreen,
+    kOverdueChartScreen,   kFrequencyChartDateScreen, kPatternsScreen,           kDataEntryDateScreen,
+    kTrendGraphDateScreen, kSkippingHabitScreen,      kRandomGeneratorScreen,    kFrequencyChartScreen,
+    kTrendGraphScreen,     kDataEntryScreen,
 };
 static_assert(IsSoundScreenTable(kScreens));
 

@@ -20,7 +20,7 @@ struct Failure {
 template <class T, class E = Failure>
 class [[nodiscard]] Result {
  public:
-  Result(T value) : state_(std::in_place_index<0>, std::move(value)) {}  // NOLINT: a value is a result
+  Result(T value) : state_(std::in_place_index<0>, std::move(value)) {}      // NOLINT: a value is a result
   Result(E failure) : state_(std::in_place_index<1>, std::move(failure)) {}  // NOLINT: so is a failure
 
   bool has_value() const { return state_.index() == 0; }
@@ -36,11 +36,7 @@ class [[nodiscard]] Result {
   const T* operator->() const { return &value(); }
 
   // The message; only when !has_value().
-  const std::string& error() const
-    requires std::same_as<E, Failure>
-  {
-    return failure().message;
-  }
+  const std::string& error() const requires std::same_as<E, Failure> { return failure().message; }
   // The failure, to tell its kind or to hand on as the result of a caller of another type.
   const E& failure() const { return std::get<1>(state_); }
 
@@ -59,11 +55,7 @@ class [[nodiscard]] Result<void, E> {
   explicit operator bool() const { return has_value(); }
 
   // The message; only when !has_value().
-  const std::string& error() const
-    requires std::same_as<E, Failure>
-  {
-    return failure_->message;
-  }
+  const std::string& error() const requires std::same_as<E, Failure> { return failure_->message; }
   const E& failure() const { return *failure_; }
 
  private:

@@ -16,9 +16,7 @@ constexpr int kDaysInFourYears = 1461;
 // Days of each month with a 28-day February; element 0 is unused.
 constexpr std::array<int, 13> kMonthDays{0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
 
-int MonthLength(int month, int february_days) {
-  return month == 2 ? february_days : kMonthDays[month];
-}
+int MonthLength(int month, int february_days) { return month == 2 ? february_days : kMonthDays[month]; }
 
 std::string DayText(int day) { return (day < 10 ? " " : "") + std::to_string(day); }
 
@@ -144,8 +142,8 @@ int FirstWeekdayOfMonth(int year, int month) {
   // The real products are cut toward zero; 2.59 (not 2.6) gives the right days for
   // every month, and 0.01 is stored a trifle above a hundredth, so neither cut falls
   // a whole number short.
-  const int w = static_cast<int>(1.25 * y) + static_cast<int>(2.59 * (m - 2)) -
-                after_2000 * static_cast<int>(0.01 * (y - 2000));
+  const int w =
+      static_cast<int>(1.25 * y) + static_cast<int>(2.59 * (m - 2)) - after_2000 * static_cast<int>(0.01 * (y - 2000));
   return w % 7 + 1;
 }
 

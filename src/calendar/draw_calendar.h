@@ -23,12 +23,12 @@ struct DrawDate {
   int year = 1985;
 };
 
-inline constexpr std::array<std::string_view, 7> kWeekdayNames{
-    "Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
+inline constexpr std::array<std::string_view, 7> kWeekdayNames{"Sunday",   "Monday", "Tuesday", "Wednesday",
+                                                               "Thursday", "Friday", "Saturday"};
 // Element 0 is unused.
-inline constexpr std::array<std::string_view, 13> kMonthNames{
-    "",     "January", "February",  "March",   "April",    "May",     "June",
-    "July", "August",  "September", "October", "November", "December"};
+inline constexpr std::array<std::string_view, 13> kMonthNames{"",        "January",  "February", "March",  "April",
+                                                              "May",     "June",     "July",     "August", "September",
+                                                              "October", "November", "December"};
 
 // The date of draw `draw_index`, or none for an index outside 0..kMaxDrawIndex.
 std::optional<DrawDate> DrawDateOf(int draw_index);

@@ -44,8 +44,7 @@ static_assert(TableFollowsEnumOrder());
 // the end of the table.
 const ColourEntry& EntryOf(Colour colour) {
   const auto index = static_cast<std::size_t>(colour);
-  return index < kColourTable.size() ? kColourTable[index]
-                                     : kColourTable[static_cast<std::size_t>(Colour::Black)];
+  return index < kColourTable.size() ? kColourTable[index] : kColourTable[static_cast<std::size_t>(Colour::Black)];
 }
 
 }  // namespace

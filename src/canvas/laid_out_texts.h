@@ -35,8 +35,8 @@ struct TextPixels {
 };
 
 struct LaidOutText {
-  QStaticText glyphs;  // drawn with the painter's pen at any place
-  qreal advance = 0;   // how far the text reaches in its font, in client pixels
+  QStaticText glyphs;              // drawn with the painter's pen at any place
+  qreal advance = 0;               // how far the text reaches in its font, in client pixels
   std::vector<TextPixels> pixels;  // made as the text is first drawn at each kind of place
 };
 

@@ -43,8 +43,7 @@ QColor QColorOf(Colour colour) {
   return QColor(rgb.red, rgb.green, rgb.blue);
 }
 
-RasterCanvas::RasterCanvas(QImage& image, const QRect& clip)
-    : painter_(&image), image_(&image) {
+RasterCanvas::RasterCanvas(QImage& image, const QRect& clip) : painter_(&image), image_(&image) {
   painter_.setRenderHint(QPainter::Antialiasing, false);
   painter_.setRenderHint(QPainter::TextAntialiasing, false);
   painter_.setRenderHint(QPainter::SmoothPixmapTransform, false);
@@ -106,8 +105,7 @@ void RasterCanvas::TextAt(int x, int y, std::string_view text, int count) {
   painter_.drawStaticText(QPointF(cells.glyphs_x, y), glyphs->glyphs);
 }
 
-void RasterCanvas::DrawLine(int x1, int y1, int x2, int y2, PenStyle style, int width,
-                            Colour colour) {
+void RasterCanvas::DrawLine(int x1, int y1, int x2, int y2, PenStyle style, int width, Colour colour) {
   const Pen previous = SelectPen(Pen{style, width, colour});
   MoveTo(x1, y1);
   LineTo(x2, y2);
@@ -169,10 +167,10 @@ QImage PaintablePicture(std::string_view name) {
   thread_local std::map<std::string, QImage, std::less<>> converted;
   if (const auto found = converted.find(name); found != converted.end()) return found->second;
   const QImage picture = PictureNamed(name);
-  const QImage paintable = picture.isNull() ? picture
-                                            : picture.convertToFormat(picture.hasAlphaChannel()
-                                                                          ? QImage::Format_ARGB32_Premultiplied
-                                                                          : QImage::Format_RGB32);
+  const QImage paintable = picture.isNull()
+                               ? picture
+                               : picture.convertToFormat(picture.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
+                                                                                   : QImage::Format_RGB32);
   converted.emplace(std::string(name), paintable);
   return paintable;
 }
@@ -214,8 +212,10 @@ void RasterCanvas::StrokeSegment(int x1, int y1, int x2, int y2, const Pen& pen)
     if (!wide) {
       if (x1 == x2 && y1 == y2) return;
       // Leave out the end point: stop one pixel short of it.
-      if (x1 == x2) y2 += y2 > y1 ? -1 : 1;
-      else x2 += x2 > x1 ? -1 : 1;
+      if (x1 == x2)
+        y2 += y2 > y1 ? -1 : 1;
+      else
+        x2 += x2 > x1 ? -1 : 1;
     }
     FillBand(x1, y1, x2, y2, width, rgb);
     return;
@@ -264,8 +264,8 @@ void RasterCanvas::StrokeSegment(int x1, int y1, int x2, int y2, const Pen& pen)
 void RasterCanvas::FillBand(int x1, int y1, int x2, int y2, int width, QRgb rgb) {
   const int first_x = std::min(x1, x2);
   const int first_y = std::min(y1, y2);
-  FillPixels(BandStart(first_x, width), BandStart(first_y, width),
-             std::max(x1, x2) - first_x + width, std::max(y1, y2) - first_y + width, rgb);
+  FillPixels(BandStart(first_x, width), BandStart(first_y, width), std::max(x1, x2) - first_x + width,
+             std::max(y1, y2) - first_y + width, rgb);
 }
 
 }  // namespace goldfinch

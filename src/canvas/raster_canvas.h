@@ -69,8 +69,8 @@ class RasterCanvas : public Canvas {
   int clip_end_y_ = 0;  // one past the last row
   int direct_scale_ = 0;
   const QImage* image_;
-  std::optional<FontWidths> widths_;  // of the screen font on the image, found once rather than for every text
-  LaidOutTexts* texts_ = nullptr;  // the texts laid out in the painter's font, kept between paints
+  std::optional<FontWidths> widths_;   // of the screen font on the image, found once rather than for every text
+  LaidOutTexts* texts_ = nullptr;      // the texts laid out in the painter's font, kept between paints
   Colour pen_colour_ = Colour::Black;  // the colour of the painter's pen, which draws the texts
   Colour text_colour_ = Colour::Black;
   Colour text_background_ = Colour::LightGray;

@@ -51,8 +51,7 @@ void RecordingCanvas::TextAt(int x, int y, std::string_view text, int count) {
   ops_ += '\n';
 }
 
-void RecordingCanvas::DrawLine(int x1, int y1, int x2, int y2, PenStyle style, int width,
-                               Colour colour) {
+void RecordingCanvas::DrawLine(int x1, int y1, int x2, int y2, PenStyle style, int width, Colour colour) {
   AppendLine(x1, y1, x2, y2, Pen{style, width, colour});
   MoveTo(x2, y2);
 }
@@ -64,8 +63,7 @@ void RecordingCanvas::DrawBox(int left, int top, int right, int bottom, int widt
   ops_ += '\n';
 }
 
-void RecordingCanvas::DrawFrame(int left, int top, int right, int bottom, int width,
-                                Colour colour) {
+void RecordingCanvas::DrawFrame(int left, int top, int right, int bottom, int width, Colour colour) {
   ops_ += "frame";
   for (const int value : {left, top, right, bottom, width}) AppendField(ops_, value);
   AppendField(ops_, NameOf(colour));

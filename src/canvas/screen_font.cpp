@@ -101,8 +101,9 @@ std::optional<QString> LoadScreenFontFiles(const QString& folder) {
   // Asking the font system costs a walk through every installed family: only when a file
   // is missing, to learn whether Liberation Sans is installed elsewhere.
   if (all_loaded || (ResolvesToScreenFamily(true) && ResolvesToScreenFamily(false))) return std::nullopt;
-  return QStringLiteral("the screens are laid out for the font %1, which is not installed; "
-                        "their texts may not fit (the package %2 provides it)")
+  return QStringLiteral(
+             "the screens are laid out for the font %1, which is not installed; "
+             "their texts may not fit (the package %2 provides it)")
       .arg(QLatin1String(kScreenFamily), QLatin1String(kScreenFontPackage));
 }
 

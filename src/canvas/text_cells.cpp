@@ -79,16 +79,14 @@ TextCells LayOutCells(const FontWidths& font, int x, int y, const BlankSplit& sp
 }
 
 FontWidths FontWidthsOf(const QFontMetricsF& metrics) {
-  return {metrics.horizontalAdvance(QLatin1Char('0')), metrics.horizontalAdvance(QLatin1Char(' ')),
-          metrics.height()};
+  return {metrics.horizontalAdvance(QLatin1Char('0')), metrics.horizontalAdvance(QLatin1Char(' ')), metrics.height()};
 }
 
-QRect TextCellRect(const QFont& font, const QPaintDevice* device, int x, int y, std::string_view text,
-                   int count) {
+QRect TextCellRect(const QFont& font, const QPaintDevice* device, int x, int y, std::string_view text, int count) {
   const QFontMetricsF metrics(font, device);
   const BlankSplit split = SplitAtBlanks(text, count);
-  const qreal middle_advance = metrics.horizontalAdvance(
-      QString::fromUtf8(split.middle.data(), static_cast<qsizetype>(split.middle.size())));
+  const qreal middle_advance =
+      metrics.horizontalAdvance(QString::fromUtf8(split.middle.data(), static_cast<qsizetype>(split.middle.size())));
   return LayOutCells(FontWidthsOf(metrics), x, y, split, middle_advance).rect;
 }
 

@@ -46,7 +46,6 @@ TextCells LayOutCells(const FontWidths& font, int x, int y, const BlankSplit& sp
 // The client pixels that TextAt fills behind the first `count` characters of `text` at
 // (x, y), in `font` as laid out on `device`; empty when no character is drawn. Lets a
 // layout be checked for texts that cover one another without drawing them.
-QRect TextCellRect(const QFont& font, const QPaintDevice* device, int x, int y, std::string_view text,
-                   int count);
+QRect TextCellRect(const QFont& font, const QPaintDevice* device, int x, int y, std::string_view text, int count);
 
 }  // namespace goldfinch

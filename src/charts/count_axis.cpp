@@ -24,8 +24,7 @@ int LabelEvery(double label_spacing, double scale) { return static_cast<int>(lab
 
 int CountHeight(int count, int min, double scale) { return static_cast<int>((count - min) * scale); }
 
-std::vector<CountTick> CountTicks(int min, double scale, int label_every, double walk_limit,
-                                  int draw_limit) {
+std::vector<CountTick> CountTicks(int min, double scale, int label_every, double walk_limit, int draw_limit) {
   std::vector<CountTick> ticks;
   double sum = 0.0;
   int height = 0;

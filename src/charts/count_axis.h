@@ -35,7 +35,6 @@ struct CountTick {
 // `scale` (which may differ by a pixel from CountHeight for a real scale). The walk goes
 // on while the last height plus the scale is below `walk_limit`; only ticks below
 // `draw_limit` are kept.
-std::vector<CountTick> CountTicks(int min, double scale, int label_every, double walk_limit,
-                                  int draw_limit);
+std::vector<CountTick> CountTicks(int min, double scale, int label_every, double walk_limit, int draw_limit);
 
 }  // namespace goldfinch

@@ -47,8 +47,7 @@ void DrawCountAxis(Canvas& canvas) {
   canvas.DrawLine(kCountAxisX, 5, kCountAxisX, kBarStubTopY, PenStyle::Solid, 3, Colour::Green);
 }
 
-void DrawCountTicks(Canvas& canvas, std::span<const CountTick> ticks, int label_x, int digits,
-                    Colour tick_colour) {
+void DrawCountTicks(Canvas& canvas, std::span<const CountTick> ticks, int label_x, int digits, Colour tick_colour) {
   for (const CountTick& tick : ticks) {
     const int y = AxisTickY(tick.height);
     if (tick.labelled) {
@@ -60,8 +59,8 @@ void DrawCountTicks(Canvas& canvas, std::span<const CountTick> ticks, int label_
   }
 }
 
-void DrawNumberBars(Canvas& canvas, const ByNumber<int>& bar_tops, const ByNumber<bool>& has_guide,
-                    Colour bar_colour, int guide_left, int guide_rise) {
+void DrawNumberBars(Canvas& canvas, const ByNumber<int>& bar_tops, const ByNumber<bool>& has_guide, Colour bar_colour,
+                    int guide_left, int guide_rise) {
   ByNumber<bool> every_number;
   every_number.fill(true);
   DrawNumberBars(canvas, every_number, bar_tops, has_guide, bar_colour, guide_left, guide_rise);

@@ -5,10 +5,10 @@
 
 #include <span>
 
+#include "canvas/canvas.h"
 #include "charts/bar_geometry.h"
 #include "charts/count_axis.h"
 #include "charts/periods.h"
-#include "canvas/canvas.h"
 
 namespace goldfinch {
 
@@ -27,14 +27,13 @@ void DrawCountAxis(Canvas& canvas);
 // The ticks of a count axis, in `tick_colour`: a labelled tick gets a long mark and its
 // count right-aligned in `digits` characters at x = `label_x`, in the text colour set;
 // the others a short mark.
-void DrawCountTicks(Canvas& canvas, std::span<const CountTick> ticks, int label_x, int digits,
-                    Colour tick_colour);
+void DrawCountTicks(Canvas& canvas, std::span<const CountTick> ticks, int label_x, int digits, Colour tick_colour);
 
 // Each bar from number 40 down to 1: a bar from the base line to its top, then, where it
 // has one, its dotted guide from x = `guide_left` at `guide_rise` pixels above the top.
 // Lower numbers are drawn later and cover the guides of higher ones where they cross.
-void DrawNumberBars(Canvas& canvas, const ByNumber<int>& bar_tops, const ByNumber<bool>& has_guide,
-                    Colour bar_colour, int guide_left, int guide_rise);
+void DrawNumberBars(Canvas& canvas, const ByNumber<int>& bar_tops, const ByNumber<bool>& has_guide, Colour bar_colour,
+                    int guide_left, int guide_rise);
 // The same for the numbers of `has_bar` only; the others keep an empty column.
 void DrawNumberBars(Canvas& canvas, const ByNumber<bool>& has_bar, const ByNumber<int>& bar_tops,
                     const ByNumber<bool>& has_guide, Colour bar_colour, int guide_left, int guide_rise);

@@ -16,12 +16,9 @@ struct ButtonPlace {
 };
 
 constexpr ButtonPlace kButtons[] = {
-    {command::PeriodButton(1), "2 Years", 7, 104},
-    {command::PeriodButton(2), "1 Year", 111, 104},
-    {command::PeriodButton(3), "6 Months", 215, 104},
-    {command::PeriodButton(4), "3 Months", 319, 104},
-    {command::PeriodButton(5), "6 Weeks", 423, 104},
-    {command::kExit, "Exit", 527, 105},
+    {command::PeriodButton(1), "2 Years", 7, 104},    {command::PeriodButton(2), "1 Year", 111, 104},
+    {command::PeriodButton(3), "6 Months", 215, 104}, {command::PeriodButton(4), "3 Months", 319, 104},
+    {command::PeriodButton(5), "6 Weeks", 423, 104},  {command::kExit, "Exit", 527, 105},
 };
 
 }  // namespace

@@ -37,14 +37,13 @@ inline constexpr std::array<std::string_view, 7> kPeriodNames{
     "", "Past 2 Years", "Past Year", "Past 6 Months", "Past 3 Months", "Past 6 Weeks", ""};
 
 // The titles of periods 1..5 with their draw counts, as the Frequency Analyzer shows them.
-inline constexpr std::array<std::string_view, 7> kPeriodTitles{
-    "",
-    "Past 2 Years (208 Draws)",
-    "Past Year (104 Draws)",
-    "Past 6 Months (52 Draws)",
-    "Past 3 Months (26 Draws)",
-    "Past 6 Weeks (12 Draws)",
-    ""};
+inline constexpr std::array<std::string_view, 7> kPeriodTitles{"",
+                                                               "Past 2 Years (208 Draws)",
+                                                               "Past Year (104 Draws)",
+                                                               "Past 6 Months (52 Draws)",
+                                                               "Past 3 Months (26 Draws)",
+                                                               "Past 6 Weeks (12 Draws)",
+                                                               ""};
 
 constexpr std::string_view PeriodName(int time_period) { return kPeriodNames[time_period]; }
 constexpr std::string_view PeriodTitle(int time_period) { return kPeriodTitles[time_period]; }

@@ -63,31 +63,35 @@ std::string ManualPage(const CommandLine& line) {
   page += ".SH SYNOPSIS\n.nf\ngoldfinch [Qt's options]\n";
   for (const CLI::App* command : line.program.get_subcommands({})) page += SynopsisLine(*command);
   page += "goldfinch \\-\\-help | \\-\\-version\n.fi\n";
-  page += ".SH DESCRIPTION\n"
-          "Without a command, goldfinch opens the analyser's window: frequency, regression and "
-          "\\(aqOVERDUE\\(aq charts and more over the history of every draw since 1985. Every draw "
-          "entered is saved at once to history.dat in the data folder. The commands work without a "
-          "window or a display.\n";
+  page +=
+      ".SH DESCRIPTION\n"
+      "Without a command, goldfinch opens the analyser's window: frequency, regression and "
+      "\\(aqOVERDUE\\(aq charts and more over the history of every draw since 1985. Every draw "
+      "entered is saved at once to history.dat in the data folder. The commands work without a "
+      "window or a display.\n";
   page += ".SH OPTIONS\n" + OptionEntries(line.program, "Options");
   for (const CLI::App* command : line.program.get_subcommands({})) {
     page += ".SH COMMAND " + Roff(command->get_name()) + "\n" + SynopsisLine(*command) + ".PP\n" +
             Roff(command->get_description()) + "\n" + OptionEntries(*command, "Options");
   }
-  page += ".SH QT OPTIONS\nQt's own options start the window as they do for any Qt program, with one dash or "
-          "two; they do not go with a command.\n" +
-          OptionEntries(line.program, kQtOptionsGroup);
+  page +=
+      ".SH QT OPTIONS\nQt's own options start the window as they do for any Qt program, with one dash or "
+      "two; they do not go with a command.\n" +
+      OptionEntries(line.program, kQtOptionsGroup);
   page += ".SH EXIT STATUS\n0 done, 1 a file refused or a failure, 2 a usage error.\n";
-  page += ".SH ENVIRONMENT\n.TP\n.B GOLDFINCH_DATA_DIR\nThe data folder, instead of "
-          "\\(ti/.local/share/goldfinch.\n";
-  page += ".SH FILES\n.TP\n.I \\(ti/.local/share/goldfinch/history.dat\nThe saved history; an import keeps "
-          "the one it replaces as history.dat.bak.\n";
+  page +=
+      ".SH ENVIRONMENT\n.TP\n.B GOLDFINCH_DATA_DIR\nThe data folder, instead of "
+      "\\(ti/.local/share/goldfinch.\n";
+  page +=
+      ".SH FILES\n.TP\n.I \\(ti/.local/share/goldfinch/history.dat\nThe saved history; an import keeps "
+      "the one it replaces as history.dat.bak.\n";
   return page;
 }
 
 std::string BashCompletion(const CommandLine& line) {
-  std::string values;       // case patterns "COMMAND OPTION") ... for the value after an option
-  std::string options;      // case patterns COMMAND) ... for a word that begins with a dash
-  std::string positionals;  // case patterns COMMAND) ... for the first other word
+  std::string values;         // case patterns "COMMAND OPTION") ... for the value after an option
+  std::string options;        // case patterns COMMAND) ... for a word that begins with a dash
+  std::string positionals;    // case patterns COMMAND) ... for the first other word
   std::string value_options;  // every option that takes a value, to skip its value
   auto complete_value = [&](const CLI::Option& option) -> std::string {
     if (line.file_values.contains(&option)) return "_goldfinch_files";
@@ -113,7 +117,8 @@ std::string BashCompletion(const CommandLine& line) {
         const std::string name = (qt ? "-" : "--") + long_name;
         names += (names.empty() ? "" : " ") + name;
         if (!TakesValue(*option)) continue;
-        const std::string patterns = qt ? "'" + key + " " + name + "'|'" + key + " -" + name + "'" : "'" + key + " " + name + "'";
+        const std::string patterns =
+            qt ? "'" + key + " " + name + "'|'" + key + " -" + name + "'" : "'" + key + " " + name + "'";
         values += "    " + patterns + ") " + complete_value(*option) + "; return ;;\n";
         value_options += (qt ? " " + name + " -" + name : " " + name);
       }
@@ -140,17 +145,25 @@ std::string BashCompletion(const CommandLine& line) {
          "  for word in \"${words[@]:1}\"; do\n"
          "    prev=$word\n"
          "    if ((skip)); then skip=0; continue; fi\n"
-         "    case \" " + value_options + " \" in *\" $word \"*) skip=1; continue ;; esac\n"
+         "    case \" " +
+         value_options +
+         " \" in *\" $word \"*) skip=1; continue ;; esac\n"
          "    [[ $word == -* ]] && continue\n"
          "    if [[ -z $command ]]; then command=$word; else given=$((given + 1)); fi\n"
          "  done\n"
          "  ((skip)) || prev=''\n"
          "  COMPREPLY=()\n"
-         "  case \"$command $prev\" in\n" + values + "  esac\n"
+         "  case \"$command $prev\" in\n" +
+         values +
+         "  esac\n"
          "  if [[ $cur == -* ]]; then\n"
-         "    case $command in\n" + options + "  esac\n"
+         "    case $command in\n" +
+         options +
+         "  esac\n"
          "  elif ((given == 0)); then\n"
-         "    case $command in\n" + positionals + "  esac\n"
+         "    case $command in\n" +
+         positionals +
+         "  esac\n"
          "  fi\n"
          "  # Bash replaces only what follows the last colon of the word.\n"
          "  if [[ $cur == *:* && $COMP_WORDBREAKS == *:* ]]; then\n"

@@ -2,12 +2,11 @@
 // looks like, what it is for, and how its value is checked and kept.
 #include "cli/command_line_definition.h"
 
-#include <charconv>
 #include <cctype>
 
+#include "cli/command_line_values.h"
 #include "cli/command_usage.h"
 #include "cli/nearest_names.h"
-#include "history/draw.h"
 #include "history/written_dates.h"
 #include "shell/dialog_data.h"
 #include "shell/screen_table.h"
@@ -16,8 +15,7 @@ namespace goldfinch {
 
 namespace {
 
-constexpr const char* kExitStatuses =
-    "Exit status: 0 done, 1 a file refused or a failure, 2 a usage error.";
+constexpr const char* kExitStatuses = "Exit status: 0 done, 1 a file refused or a failure, 2 a usage error.";
 
 // Why a value is refused, or empty when it is taken.
 using Check = std::function<std::string(const std::string&)>;
@@ -26,26 +24,6 @@ using Take = std::function<void(const std::string&)>;
 // An option put where a value belongs, as in `--output --format`: the value is missing.
 bool LooksLikeOption(const std::string& value) {
   return value.size() > 1 && value[0] == '-' && std::isdigit(static_cast<unsigned char>(value[1])) == 0;
-}
-
-std::optional<int> ParseInt(std::string_view text) {
-  int value = 0;
-  const char* end = text.data() + text.size();
-  auto [ptr, error] = std::from_chars(text.data(), end, value);
-  if (text.empty() || error != std::errc{} || ptr != end) return std::nullopt;
-  return value;
-}
-
-std::optional<std::vector<int>> ParseIntList(std::string_view text) {
-  std::vector<int> values;
-  while (true) {
-    const std::size_t comma = text.find(',');
-    std::optional<int> value = ParseInt(text.substr(0, comma));
-    if (!value) return std::nullopt;
-    values.push_back(*value);
-    if (comma == std::string_view::npos) return values;
-    text.remove_prefix(comma + 1);
-  }
 }
 
 }  // namespace
@@ -74,8 +52,8 @@ CLI::Option* AddCheckedValue(CLI::App& command, const std::string& name, const s
 
 namespace {
 
-CLI::Option* AddNumber(CLI::App& command, const std::string& name, const std::string& description, int low,
-                       int high, std::optional<int>& target) {
+CLI::Option* AddNumber(CLI::App& command, const std::string& name, const std::string& description, int low, int high,
+                       std::optional<int>& target) {
   return AddCheckedValue(
       command, name, "N", description,
       [low, high](const std::string& text) -> std::string {
@@ -128,28 +106,6 @@ std::string CheckScreen(std::span<const ScreenInfo> screens, const std::string& 
   return "unknown screen '" + word + "'; " + NearestNamesHint(word, ScreenWords(screens), list);
 }
 
-// Six different numbers from 1 to 40, "A,B,C,D,E,F".
-std::optional<RandomSet> RandomSetFrom(const std::string& text) {
-  const std::optional<std::vector<int>> values = ParseIntList(text);
-  RandomSet set{};
-  if (!values || values->size() != set.size()) return std::nullopt;
-  for (std::size_t k = 0; k < set.size(); ++k) {
-    if ((*values)[k] < 1 || (*values)[k] > 40) return std::nullopt;
-    set[k] = static_cast<std::uint8_t>((*values)[k]);
-  }
-  return IsCompleteDraw(set) ? std::optional(set) : std::nullopt;
-}
-
-// A point of the 640 x 440 client area, "X,Y".
-std::optional<std::pair<int, int>> ClientPointFrom(const std::string& text) {
-  const std::optional<std::vector<int>> values = ParseIntList(text);
-  if (!values || values->size() != 2) return std::nullopt;
-  const int x = (*values)[0];
-  const int y = (*values)[1];
-  if (x < 0 || y < 0 || x >= 640 || y >= 440) return std::nullopt;
-  return std::pair(x, y);
-}
-
 // A screen, or a dialog drawn over the main window.
 void TakeScreen(std::span<const ScreenInfo> screens, const std::string& word, RenderOptions& options) {
   constexpr std::string_view kDialogPrefix = "dialog:";
@@ -164,16 +120,6 @@ void TakeScreen(std::span<const ScreenInfo> screens, const std::string& word, Re
 // Seeds up to 2^53 - 1, so that the seed in the JSON form reads back exactly everywhere.
 constexpr std::uint64_t kLargestSeed = (std::uint64_t{1} << 53) - 1;
 
-// A whole decimal number from `lowest` to `highest`, and nothing else.
-std::optional<std::uint64_t> WholeNumber(const std::string& text, std::uint64_t lowest, std::uint64_t highest) {
-  std::uint64_t value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc() || end != text.data() + text.size() || value < lowest || value > highest) {
-    return std::nullopt;
-  }
-  return value;
-}
-
 CLI::Option* AddWholeNumber(CLI::App& command, const std::string& name, const std::string& description,
                             std::uint64_t lowest, std::uint64_t highest, std::function<void(std::uint64_t)> take) {
   return AddCheckedValue(
@@ -186,7 +132,8 @@ CLI::Option* AddWholeNumber(CLI::App& command, const std::string& name, const st
 }
 
 CLI::Option* AddFlag(CLI::App& command, const std::string& name, const std::string& description, bool& target) {
-  CLI::Option* option = command.add_flag_callback(name, [&target] { target = true; }, description);
+  CLI::Option* option = command.add_flag_callback(
+      name, [&target] { target = true; }, description);
   return option->multi_option_policy(CLI::MultiOptionPolicy::Throw);
 }
 
@@ -212,7 +159,8 @@ CommandLine::CommandLine(std::span<const ScreenInfo> screens)
       *help, "COMMAND", "COMMAND", "the command to show",
       [commands](const std::string& word) -> std::string {
         if (std::find(commands.begin(), commands.end(), word) != commands.end()) return {};
-        return "unknown command '" + word + "'; " + NearestNamesHint(word, commands, "the commands are " + OneOf(commands));
+        return "unknown command '" + word + "'; " +
+               NearestNamesHint(word, commands, "the commands are " + OneOf(commands));
       },
       [this](const std::string& word) { help_topic = word; });
   value_words[topic] = commands;
@@ -254,11 +202,11 @@ CLI::Option* CommandLine::AddDateOrder(CLI::App& command, HistoryReadOptions& ta
 }
 
 void CommandLine::DefineRender() {
-  render = program.add_subcommand(
-      "render",
-      "Draw one window without a display, as the program would show it with that window on top: "
-      "as ops text, one line per drawing operation, or as a PNG of the whole window. Saves "
-      "nothing and takes no lock.");
+  render =
+      program.add_subcommand("render",
+                             "Draw one window without a display, as the program would show it with that window on top: "
+                             "as ops text, one line per drawing operation, or as a PNG of the whole window. Saves "
+                             "nothing and takes no lock.");
   RenderOptions& o = render_options;
   CLI::Option* screen = AddCheckedValue(
       *render, "SCREEN", "SCREEN",
@@ -275,8 +223,8 @@ void CommandLine::DefineRender() {
   AddDateOrder(*render, o.history_options);
   AddNumber(*render, "--number", "the number under test, 1 to 40 (default 1)", 1, 40, o.number);
   AddNumber(*render, "--period", "the time period, 1 to 6 (default 1)", 1, 6, o.period);
-  AddNumber(*render, "--draw", "the draw chosen on the chart-date, graph-date, chart and graph screens, from 0",
-            0, kMaxHistoryCount - 1, o.draw);
+  AddNumber(*render, "--draw", "the draw chosen on the chart-date, graph-date, chart and graph screens, from 0", 0,
+            kMaxHistoryCount - 1, o.draw);
   AddNumber(*render, "--row", "the row chosen on the entry-date and entry screens, 1 to 209 (default 208)", 1,
             kNewDrawRow, o.row);
   AddCheckedValue(
@@ -310,15 +258,17 @@ void CommandLine::DefineReport() {
           "built-in one)",
           o.history_file);
   AddDateOrder(*report, o.history_options);
-  AddChoice(*report, "--format", "text for a terminal (the default), json for scripts, html for one page with charts",
-            {"text", "json", "html"}, [&o](const std::string& word) {
-              o.format = word == "json" ? ReportFormat::kJson : word == "html" ? ReportFormat::kHtml : ReportFormat::kText;
-            });
+  AddChoice(
+      *report, "--format", "text for a terminal (the default), json for scripts, html for one page with charts",
+      {"text", "json", "html"}, [&o](const std::string& word) {
+        o.format = word == "json" ? ReportFormat::kJson : word == "html" ? ReportFormat::kHtml : ReportFormat::kText;
+      });
   AddFile(*report, "--output", "where to write (default: standard output)", o.output);
   AddWholeNumber(*report, "--simulations",
                  "how many fair histories the report's tests are measured against, 100 to 1000000 (default " +
                      std::to_string(kDefaultSimulations) + ")",
-                 kFewestSimulations, kMostSimulations, [&o](std::uint64_t count) { o.simulations = static_cast<int>(count); });
+                 kFewestSimulations, kMostSimulations,
+                 [&o](std::uint64_t count) { o.simulations = static_cast<int>(count); });
   AddWholeNumber(*report, "--seed",
                  "the seed of the simulations, 0 to 2^53 - 1 (default " + std::to_string(kDefaultReportSeed) +
                      "); the same seed gives the same report",
@@ -327,8 +277,8 @@ void CommandLine::DefineReport() {
 }
 
 void CommandLine::DefineHistoryCommands() {
-  export_history = program.add_subcommand(
-      "export", "Write the history in use (the saved one, else the built-in one) as CSV.");
+  export_history =
+      program.add_subcommand("export", "Write the history in use (the saved one, else the built-in one) as CSV.");
   AddFile(*export_history, "--output", "where to write (default: standard output)", export_options.output);
 
   import_history = program.add_subcommand(

@@ -15,9 +15,9 @@
 #include <utility>
 #include <vector>
 
-#include "report/report_battery.h"
 #include "history/history_csv.h"
 #include "random/random_source.h"
+#include "report/report_battery.h"
 
 namespace goldfinch {
 

@@ -6,17 +6,17 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include "base/result.h"
-#include "storage/bounded_file.h"
 #include "history/quoted_text.h"
+#include "storage/bounded_file.h"
 #include "storage/saved_history.h"
 
 namespace goldfinch {
@@ -37,7 +37,8 @@ QString LandingName(const QString& path) {
 }
 
 bool SameFile(const QString& a, const QString& b) {
-  struct stat first{}, second{};
+  struct stat first {
+  }, second{};
   return ::stat(QFile::encodeName(a).constData(), &first) == 0 &&
          ::stat(QFile::encodeName(b).constData(), &second) == 0 && first.st_dev == second.st_dev &&
          first.st_ino == second.st_ino;
@@ -119,7 +120,7 @@ int WriteCommandOutput(std::string_view command, const std::optional<std::string
                  static_cast<int>(option.size()), option.data(), QuotedName(*output).c_str(), not_own.error().c_str());
     return 2;
   }
-  struct stat info{};
+  struct stat info {};
   if (::stat(output->c_str(), &info) == 0 && !S_ISREG(info.st_mode)) {
     if (S_ISDIR(info.st_mode)) {
       TellNotWritten(name, option, *output, "it is a folder");

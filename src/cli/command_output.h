@@ -18,7 +18,7 @@ namespace goldfinch {
 // not be written, 2 when the output names one of the data folder's own files (nothing is
 // written then). Each failure is one line on standard error, "goldfinch COMMAND: OPTION:
 // ...", where `option` is what named the output.
-int WriteCommandOutput(std::string_view command, const std::optional<std::string>& output,
-                       const QByteArray& bytes, std::string_view option = "--output");
+int WriteCommandOutput(std::string_view command, const std::optional<std::string>& output, const QByteArray& bytes,
+                       std::string_view option = "--output");
 
 }  // namespace goldfinch

@@ -5,8 +5,8 @@
 
 #include <cstdio>
 
-#include "storage/history_file.h"
 #include "history/quoted_text.h"
+#include "storage/history_file.h"
 #include "storage/saved_history.h"
 
 namespace goldfinch {

@@ -26,7 +26,8 @@ struct CommandHistory {
 
 // The history in `file` (a CSV or a block layout file), or why the file is refused, as
 // "'FILE': why"; without a file, the saved history, else the built-in one.
-Result<CommandHistory> LoadCommandHistory(const std::optional<std::string>& file, const HistoryReadOptions& options = {});
+Result<CommandHistory> LoadCommandHistory(const std::optional<std::string>& file,
+                                          const HistoryReadOptions& options = {});
 
 // When the built-in history stands in for a saved one that cannot be used, says so on
 // standard error as "goldfinch COMMAND: why. The WHAT is of the built-in history.", so

@@ -95,8 +95,8 @@ std::string UsageFormatter::make_description(const CLI::App* app) const {
 
 std::string UsageFormatter::make_subcommand(const CLI::App* command) const {
   std::string description = command->get_description();
-  description = description.substr(0, description.find(". ") == std::string::npos ? description.size()
-                                                                                    : description.find(". ") + 1);
+  description = description.substr(
+      0, description.find(". ") == std::string::npos ? description.size() : description.find(". ") + 1);
   std::string name = "  " + command->get_name();
   name.resize(12, ' ');
   return name + Wrapped(description, kWidth, 12) + "\n";

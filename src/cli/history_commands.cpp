@@ -5,15 +5,15 @@
 #include <string>
 #include <vector>
 
-#include "history/history_csv.h"
-#include "history/history_read_summary.h"
-#include "history/history_store.h"
-#include "storage/instance_lock.h"
-#include "history/quoted_text.h"
-#include "storage/saved_history.h"
 #include "cli/command_line.h"
 #include "cli/command_output.h"
 #include "cli/command_start.h"
+#include "history/history_csv.h"
+#include "history/history_read_summary.h"
+#include "history/history_store.h"
+#include "history/quoted_text.h"
+#include "storage/instance_lock.h"
+#include "storage/saved_history.h"
 
 namespace goldfinch {
 

@@ -53,7 +53,8 @@ void CommandLine::DefineQtOptions() {
     const std::string qt_name = std::string("-") + qt.name;
     CLI::Option* option = nullptr;
     if (qt.value == nullptr) {
-      option = program.add_flag_callback(name, [this, qt_name] { qt_arguments.push_back(qt_name); }, qt.description);
+      option = program.add_flag_callback(
+          name, [this, qt_name] { qt_arguments.push_back(qt_name); }, qt.description);
       option->multi_option_policy(CLI::MultiOptionPolicy::Throw);
     } else {
       option = AddCheckedValue(

@@ -9,14 +9,14 @@
 #include <string>
 #include <vector>
 
+#include "canvas/png_bytes.h"
 #include "canvas/recording_canvas.h"
+#include "cli/command_line.h"
+#include "cli/command_output.h"
+#include "cli/command_start.h"
 #include "history/draw.h"
 #include "history/history_store.h"
 #include "shell/command_ids.h"
-#include "cli/command_line.h"
-#include "canvas/png_bytes.h"
-#include "cli/command_output.h"
-#include "cli/command_start.h"
 #include "shell/command_table.h"
 #include "shell/dialog_data.h"
 #include "shell/help_dialog.h"

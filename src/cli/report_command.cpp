@@ -12,13 +12,13 @@
 #include <string>
 #include <vector>
 
-#include "report/report_stats.h"
-#include "history/history_store.h"
 #include "cli/command_line.h"
 #include "cli/command_output.h"
 #include "cli/command_start.h"
-#include "report/report_formats.h"
 #include "cli/report_opening.h"
+#include "history/history_store.h"
+#include "report/report_formats.h"
+#include "report/report_stats.h"
 
 namespace goldfinch {
 
@@ -64,8 +64,9 @@ int RunReport(const ReportOptions& options) {
   // platform the HTML charts are drawn on.
   const QProcessEnvironment desktop_environment = QProcessEnvironment::systemEnvironment();
   if (options.open && (options.output || options.format.value_or(ReportFormat::kHtml) != ReportFormat::kHtml)) {
-    std::fprintf(stderr, "goldfinch report: --open: the report opened is the HTML page in the cache folder; "
-                         "leave out --output and --format\n");
+    std::fprintf(stderr,
+                 "goldfinch report: --open: the report opened is the HTML page in the cache folder; "
+                 "leave out --output and --format\n");
     return kExitUsageError;
   }
   const ReportFormat format = options.open ? ReportFormat::kHtml : options.format.value_or(ReportFormat::kText);

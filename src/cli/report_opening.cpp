@@ -34,9 +34,7 @@ namespace {
 // in its own place until they are closed), so that the command does not wait for that.
 constexpr auto kBrowserStartLimit = std::chrono::seconds(10);
 
-void Tell(const QString& message) {
-  std::fprintf(stderr, "goldfinch report: %s\n", message.toLocal8Bit().constData());
-}
+void Tell(const QString& message) { std::fprintf(stderr, "goldfinch report: %s\n", message.toLocal8Bit().constData()); }
 
 QString CacheHome(const QProcessEnvironment& environment) {
   const QString xdg_cache_home = environment.value(QStringLiteral("XDG_CACHE_HOME"));
@@ -130,8 +128,9 @@ QString OpenedReportPath(const QProcessEnvironment& environment) {
 bool OpenReportInBrowser(const QByteArray& html, const QProcessEnvironment& environment) {
   const QString page = OpenedReportPath(environment);
   if (page.isEmpty()) {
-    Tell(QStringLiteral("--open: there is no cache folder to write the report to: neither XDG_CACHE_HOME nor "
-                        "HOME is an absolute path"));
+    Tell(
+        QStringLiteral("--open: there is no cache folder to write the report to: neither XDG_CACHE_HOME nor "
+                       "HOME is an absolute path"));
     return false;
   }
   // std::filesystem rather than QDir::mkpath, for the reason: a cache folder that exists but
@@ -156,9 +155,9 @@ bool OpenReportInBrowser(const QByteArray& html, const QProcessEnvironment& envi
     const QString failure = QString::fromStdString(shown.error());
     Tell(QStringLiteral("--open: the report is in '%1' but was not shown: %2").arg(page, failure));
     if (isatty(STDERR_FILENO) != 1 && HasDisplay(environment)) {
-      ShowInDialog(QStringLiteral("The report could not be shown in a browser: %1.\n\nThe report is in\n%2")
-                       .arg(failure, page),
-                   environment);
+      ShowInDialog(
+          QStringLiteral("The report could not be shown in a browser: %1.\n\nThe report is in\n%2").arg(failure, page),
+          environment);
     }
     return false;
   }

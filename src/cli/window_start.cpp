@@ -6,8 +6,8 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "storage/bounded_file.h"
 #include "history/quoted_text.h"
+#include "storage/bounded_file.h"
 
 namespace goldfinch {
 
@@ -36,9 +36,12 @@ bool AllNeedDisplay(std::string_view platforms) {
 
 std::string StyleSheetProblem(const FileReadProblem& problem) {
   switch (problem.kind) {
-    case FileReadProblem::Kind::kCannotRead: return "it cannot be read (" + problem.detail + ")";
-    case FileReadProblem::Kind::kNotRegularFile: return NotRegularFileText(problem);
-    case FileReadProblem::Kind::kTooLong: break;
+    case FileReadProblem::Kind::kCannotRead:
+      return "it cannot be read (" + problem.detail + ")";
+    case FileReadProblem::Kind::kNotRegularFile:
+      return NotRegularFileText(problem);
+    case FileReadProblem::Kind::kTooLong:
+      break;
   }
   // One format rather than joined pieces: the compiler stores short joined literals as
   // immediates cut every eight bytes, and the package's spelling check reads the cut words.

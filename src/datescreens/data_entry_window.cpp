@@ -2,16 +2,16 @@
 // and the grid of Paint, the refresh that each click on the grid runs, and the save.
 #include "datescreens/data_entry_window.h"
 
-#include "charts/text_format.h"
 #include "calendar/draw_calendar.h"
 #include "canvas/canvas.h"
-#include "datescreens/entry_numbers.h"
+#include "charts/text_format.h"
 #include "datescreens/date_screen_window.h"
+#include "datescreens/date_screens.h"
+#include "datescreens/entry_numbers.h"
 #include "shell/command_ids.h"
 #include "shell/command_table.h"
 #include "shell/history_saving.h"
 #include "shell/program_state.h"
-#include "datescreens/date_screens.h"
 
 namespace goldfinch {
 
@@ -34,8 +34,7 @@ int TextLength(std::string_view text) { return static_cast<int>(text.size()); }
 
 void DrawSelectionFrame(Canvas& canvas, int n, Colour colour) {
   const EntryCell cell = EntryCellOf(n);
-  canvas.DrawFrame(41 * cell.column + 67, 39 * cell.row + 146, 41 * cell.column + 93, 39 * cell.row + 172, 4,
-                   colour);
+  canvas.DrawFrame(41 * cell.column + 67, 39 * cell.row + 146, 41 * cell.column + 93, 39 * cell.row + 172, 4, colour);
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 
 namespace goldfinch {
 
+// clang-format off
+
 namespace {
 
 const std::string kFromFirstDraw =
@@ -156,5 +158,7 @@ const ScreenResources& DataEntryResources() {
                 {6, 74, 265, 27})})}}};
   return resources;
 }
+
+// clang-format on
 
 }  // namespace goldfinch

@@ -4,10 +4,10 @@
 
 #include "calendar/draw_calendar.h"
 #include "canvas/canvas.h"
+#include "datescreens/date_screens.h"
 #include "shell/command_ids.h"
 #include "shell/command_table.h"
 #include "shell/program_state.h"
-#include "datescreens/date_screens.h"
 
 namespace goldfinch {
 
@@ -21,15 +21,21 @@ struct KindPlace {
   int prompt_x;
 };
 
-constexpr KindPlace kChart{screen::kFrequencyChartDate, "menu5", "View Chart", "Select End-Date for the Chart using Calendar", 330};
-constexpr KindPlace kEntry{screen::kDataEntryDate, "menu7", "Enter/Change Data", "Please use Calendar to Select the Date", 350};
-constexpr KindPlace kGraph{screen::kTrendGraphDate, "menu8", "View Graph", "Select Start-Date for the Graph using Calendar", 324};
+constexpr KindPlace kChart{screen::kFrequencyChartDate, "menu5", "View Chart",
+                           "Select End-Date for the Chart using Calendar", 330};
+constexpr KindPlace kEntry{screen::kDataEntryDate, "menu7", "Enter/Change Data",
+                           "Please use Calendar to Select the Date", 350};
+constexpr KindPlace kGraph{screen::kTrendGraphDate, "menu8", "View Graph",
+                           "Select Start-Date for the Graph using Calendar", 324};
 
 const KindPlace& PlaceOf(DateScreenKind kind) {
   switch (kind) {
-    case DateScreenKind::Chart: return kChart;
-    case DateScreenKind::Entry: return kEntry;
-    case DateScreenKind::Graph: break;
+    case DateScreenKind::Chart:
+      return kChart;
+    case DateScreenKind::Entry:
+      return kEntry;
+    case DateScreenKind::Graph:
+      break;
   }
   return kGraph;
 }
@@ -83,8 +89,8 @@ DateScreenWindow::DateScreenWindow(LotteryWindow* parent, const QString& title, 
   ProgramState& program = State();
   const auto add = [&](const auto& buttons) {
     for (const ButtonPlace& button : buttons) {
-      AddButton(button.id, QString::fromUtf8(button.caption ? button.caption : place.open_caption),
-                button.x, button.y, button.width, button.height);
+      AddButton(button.id, QString::fromUtf8(button.caption ? button.caption : place.open_caption), button.x, button.y,
+                button.width, button.height);
     }
   };
   if (kind == DateScreenKind::Entry) {

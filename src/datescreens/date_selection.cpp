@@ -3,8 +3,8 @@
 
 #include <algorithm>
 
-#include "charts/text_format.h"
 #include "calendar/draw_calendar.h"
+#include "charts/text_format.h"
 
 namespace goldfinch {
 
@@ -22,12 +22,24 @@ DateSelection MoveChartOrGraph(DateSelection s, Command command) {
   int& draw = s.selected_draw;
   const int limit = s.selection_limit;
   switch (command) {
-    case command::kOneDrawBack: if (draw > 0) draw -= 1; break;
-    case command::kOneDrawAhead: if (draw < limit - 1) draw += 1; break;
-    case command::kEightDrawsBack: draw = draw > 7 ? draw - 8 : 0; break;
-    case command::kEightDrawsAhead: draw = draw < limit - 8 ? draw + 8 : limit - 1; break;
-    case command::kFirstEnteredDraw: draw = 0; break;
-    case command::kLastEnteredDraw: draw = limit - 1; break;
+    case command::kOneDrawBack:
+      if (draw > 0) draw -= 1;
+      break;
+    case command::kOneDrawAhead:
+      if (draw < limit - 1) draw += 1;
+      break;
+    case command::kEightDrawsBack:
+      draw = draw > 7 ? draw - 8 : 0;
+      break;
+    case command::kEightDrawsAhead:
+      draw = draw < limit - 8 ? draw + 8 : limit - 1;
+      break;
+    case command::kFirstEnteredDraw:
+      draw = 0;
+      break;
+    case command::kLastEnteredDraw:
+      draw = limit - 1;
+      break;
     default:
       if (command >= command::kGoBackFirst && command <= command::kGoBackLast) {
         const int step = GoStep(command::PlacesAfter(command::kGoBackFirst, command));
@@ -44,12 +56,23 @@ DateSelection MoveEntry(DateSelection s, Command command) {
   const int highest = HighestEntryRow(s.entry_history_count);
   int& row = s.entry_row;
   switch (command) {
-    case command::kOneDrawBack: if (row > 1) row -= 1; break;
-    case command::kOneDrawAhead: if (row < highest) row += 1; break;
-    case command::kEightDrawsBack: row = row > 8 ? row - 8 : 1; break;
-    case command::kEightDrawsAhead: row = row < highest - 7 ? row + 8 : highest; break;
-    case command::kLastEnteredDraw: row = kNewestRow; break;
-    default: break;  // no First Entered Draw, no Go menus
+    case command::kOneDrawBack:
+      if (row > 1) row -= 1;
+      break;
+    case command::kOneDrawAhead:
+      if (row < highest) row += 1;
+      break;
+    case command::kEightDrawsBack:
+      row = row > 8 ? row - 8 : 1;
+      break;
+    case command::kEightDrawsAhead:
+      row = row < highest - 7 ? row + 8 : highest;
+      break;
+    case command::kLastEnteredDraw:
+      row = kNewestRow;
+      break;
+    default:
+      break;  // no First Entered Draw, no Go menus
   }
   // Row and draw move together.
   s.selected_draw = s.entry_history_count - kRecentRows + row;
@@ -85,8 +108,7 @@ int HighestEntryRow(int entry_history_count) {
 }
 
 DateSelection MoveDateSelection(DateScreenKind kind, const DateSelection& selection, Command command) {
-  return kind == DateScreenKind::Entry ? MoveEntry(selection, command)
-                                       : MoveChartOrGraph(selection, command);
+  return kind == DateScreenKind::Entry ? MoveEntry(selection, command) : MoveChartOrGraph(selection, command);
 }
 
 DateSelection FollowEntryHistory(const DateSelection& selection, int history_count) {

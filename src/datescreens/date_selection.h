@@ -42,13 +42,13 @@ DateSelection MoveDateSelection(DateScreenKind kind, const DateSelection& select
 DateSelection FollowEntryHistory(const DateSelection& selection, int history_count);
 
 struct CalendarCell {
-  std::string text;     // " 26 " for a day, five blanks outside the month
+  std::string text;       // " 26 " for a day, five blanks outside the month
   bool selected = false;  // the day of the selected draw: framed in red
 };
 
 struct DateScreenView {
-  std::string date_line;    // the date centred in at least 50 characters
-  std::string month_title;  // month and year centred in at least 30 characters
+  std::string date_line;                             // the date centred in at least 50 characters
+  std::string month_title;                           // month and year centred in at least 30 characters
   std::array<std::array<CalendarCell, 7>, 6> cells;  // week 1..6, Sunday..Saturday
   std::array<std::string, 6> number_texts;           // " 12 ", "  0 " in the boxes
 };

@@ -55,8 +55,6 @@ bool EntryValid(const Draw& numbers) {
   return std::none_of(numbers.begin(), numbers.end(), [](std::uint8_t n) { return n == 0; });
 }
 
-std::string EntryBoxText(int number) {
-  return (number < 10 ? "  " : " ") + std::to_string(number) + " ";
-}
+std::string EntryBoxText(int number) { return (number < 10 ? "  " : " ") + std::to_string(number) + " "; }
 
 }  // namespace goldfinch

@@ -49,8 +49,7 @@ FrequencyChart FrequencyChartOf(int end_draw, std::span<const Draw> all_draws) {
   chart.label_every = LabelEvery(kAxisLabelSpacing, chart.scale);
   // The tick heights come from a running sum of the scale, the bar heights below from a
   // product; the two can differ by a pixel for the same count.
-  chart.ticks = CountTicks(chart.min, chart.scale, chart.label_every, kChartTickLoopLimit,
-                           kChartTickDrawLimit);
+  chart.ticks = CountTicks(chart.min, chart.scale, chart.label_every, kChartTickLoopLimit, kChartTickDrawLimit);
 
   for (int n = 1; n <= kHighestNumber; ++n) {
     const int bar = CountHeight(chart.counts[n], chart.min, chart.scale);

@@ -14,9 +14,9 @@
 
 namespace goldfinch {
 
-inline constexpr double kChartMinimumScale = 0.1;    // pixels per count, at least
-inline constexpr double kChartTickLoopLimit = 350.0; // ticks are walked below this height
-inline constexpr int kChartTickDrawLimit = 335;      // and drawn below this one
+inline constexpr double kChartMinimumScale = 0.1;     // pixels per count, at least
+inline constexpr double kChartTickLoopLimit = 350.0;  // ticks are walked below this height
+inline constexpr int kChartTickDrawLimit = 335;       // and drawn below this one
 
 struct FrequencyChart {
   int end_draw = 0;              // the last draw counted; draws 0..end_draw are counted

@@ -5,15 +5,15 @@
 #include <string>
 #include <string_view>
 
+#include "calendar/draw_calendar.h"
+#include "canvas/canvas.h"
 #include "charts/bar_geometry.h"
 #include "charts/number_bar_chart.h"
 #include "charts/text_format.h"
-#include "calendar/draw_calendar.h"
-#include "canvas/canvas.h"
+#include "datescreens/date_screens.h"
 #include "datescreens/frequency_chart_stats.h"
 #include "shell/command_ids.h"
 #include "shell/program_state.h"
-#include "datescreens/date_screens.h"
 
 namespace goldfinch {
 

@@ -28,8 +28,7 @@ std::string DateTextWideOf(int draw_index) {
 
 }  // namespace
 
-TrendGraph TrendGraphOf(int start_draw, int selection_limit, int tested_number,
-                        std::span<const Draw> all_draws) {
+TrendGraph TrendGraphOf(int start_draw, int selection_limit, int tested_number, std::span<const Draw> all_draws) {
   TrendGraph graph;
   graph.span = selection_limit - start_draw;
   graph.span_text = SpanTextOf(graph.span);
@@ -43,8 +42,7 @@ TrendGraph TrendGraphOf(int start_draw, int selection_limit, int tested_number,
   int x = kTrendStartX;
   for (int i = std::max(start_draw, 0); i < start_draw + kTrendMaxDraws && i < limit; ++i) {
     ++x;
-    y += DrawHolds(all_draws[static_cast<std::size_t>(i)], tested_number) ? kTrendStepDrawn
-                                                                          : kTrendStepNotDrawn;
+    y += DrawHolds(all_draws[static_cast<std::size_t>(i)], tested_number) ? kTrendStepDrawn : kTrendStepNotDrawn;
     graph.points.push_back({x, static_cast<int>(y)});
   }
   return graph;

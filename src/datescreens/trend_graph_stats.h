@@ -12,8 +12,8 @@
 
 namespace goldfinch {
 
-inline constexpr int kTrendMaxDraws = 600;       // draws plotted at most
-inline constexpr int kTrendStartX = 7;           // the walk starts at (7, 220)
+inline constexpr int kTrendMaxDraws = 600;  // draws plotted at most
+inline constexpr int kTrendStartX = 7;      // the walk starts at (7, 220)
 inline constexpr double kTrendStartY = 220.0;
 inline constexpr double kTrendStepNotDrawn = 1.0;  // pixels down
 inline constexpr double kTrendStepDrawn = -5.67;   // pixels up
@@ -24,8 +24,8 @@ struct TrendPoint {
 };
 
 struct TrendGraph {
-  int span = 0;                    // draws from the start draw to the newest, inclusive
-  std::string span_text;           // "600  Draws", "55  Draws", "1 Draw"
+  int span = 0;           // draws from the start draw to the newest, inclusive
+  std::string span_text;  // "600  Draws", "55  Draws", "1 Draw"
   int start_draw = 0;
   int end_draw = 0;                // the last draw plotted
   std::string from_text;           // the date of the start draw
@@ -36,7 +36,6 @@ struct TrendGraph {
 // The graph of `tested_number` from draw `start_draw` in a history whose draws 0 to
 // `selection_limit` - 1 are selectable. Draws at or past the limit, or past the end of
 // `all_draws`, are not plotted. A date outside the draw calendar gives an empty text.
-TrendGraph TrendGraphOf(int start_draw, int selection_limit, int tested_number,
-                        std::span<const Draw> all_draws);
+TrendGraph TrendGraphOf(int start_draw, int selection_limit, int tested_number, std::span<const Draw> all_draws);
 
 }  // namespace goldfinch

@@ -6,19 +6,19 @@
 #include <string>
 #include <string_view>
 
-#include "charts/text_format.h"
 #include "canvas/canvas.h"
+#include "charts/text_format.h"
+#include "datescreens/date_screens.h"
 #include "datescreens/trend_graph_stats.h"
 #include "shell/command_ids.h"
 #include "shell/program_state.h"
-#include "datescreens/date_screens.h"
 
 namespace goldfinch {
 
 namespace {
 
 constexpr int kCentreY = 220;
-constexpr int kGridStep = 18;    // pixels between grid lines
+constexpr int kGridStep = 18;  // pixels between grid lines
 constexpr int kGridLinesEachSide = 9;
 
 }  // namespace
@@ -34,8 +34,8 @@ TrendGraphWindow::TrendGraphWindow(LotteryWindow* parent, const QString& title)
 
 void TrendGraphWindow::Paint(Canvas& canvas) {
   const int tested_number = State().tested_number;
-  const TrendGraph graph = TrendGraphOf(State().selected_draw, State().selection_limit, tested_number,
-                                        State().history.AllDraws());
+  const TrendGraph graph =
+      TrendGraphOf(State().selected_draw, State().selection_limit, tested_number, State().history.AllDraws());
 
   canvas.SetTextBackground(Colour::LightGray);
   canvas.DrawBox(1, 1, 637, 439, 3, Colour::Red);

@@ -5,6 +5,8 @@
 
 namespace goldfinch {
 
+// clang-format off
+
 // Random Numbers Generator: its Help popup.
 const ScreenResources& RandomGeneratorResources() {
   static const ScreenResources resources{
@@ -19,5 +21,7 @@ const ScreenResources& RandomGeneratorResources() {
                 {6, 16, 155, 18})})}}};
   return resources;
 }
+
+// clang-format on
 
 }  // namespace goldfinch

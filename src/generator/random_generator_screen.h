@@ -17,8 +17,11 @@ inline constexpr State kRandomGenerator{10};
 }  // namespace screen
 
 inline constexpr ScreenInfo kRandomGeneratorScreen{
-    .state = screen::kRandomGenerator, .name = "random", .title = "Random Numbers Generator",
-    .create = CreateRandomGeneratorWindow, .resources = RandomGeneratorResources,
+    .state = screen::kRandomGenerator,
+    .name = "random",
+    .title = "Random Numbers Generator",
+    .create = CreateRandomGeneratorWindow,
+    .resources = RandomGeneratorResources,
     .main_entry = {"Random Generator", 319, 400, 229, 35, "Random Generator Help"}};
 
 }  // namespace goldfinch

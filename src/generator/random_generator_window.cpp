@@ -3,10 +3,10 @@
 #include "generator/random_generator_window.h"
 
 #include "canvas/canvas.h"
+#include "generator/random_generator_screen.h"
 #include "generator/random_set_layout.h"
 #include "shell/command_ids.h"
 #include "shell/program_state.h"
-#include "generator/random_generator_screen.h"
 
 namespace goldfinch {
 

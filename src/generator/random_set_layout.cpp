@@ -11,16 +11,16 @@ struct BoxColours {
 };
 
 constexpr BoxColours kBoxColours[] = {
-    {Colour::Yellow, Colour::Blue},   {Colour::Lime, Colour::Orange}, {Colour::Aqua, Colour::Magenta},
-    {Colour::Magenta, Colour::Yellow}, {Colour::Red, Colour::Lime},   {Colour::Blue, Colour::Red},
+    {Colour::Yellow, Colour::Blue},    {Colour::Lime, Colour::Orange}, {Colour::Aqua, Colour::Magenta},
+    {Colour::Magenta, Colour::Yellow}, {Colour::Red, Colour::Lime},    {Colour::Blue, Colour::Red},
 };
 
-constexpr int kLowerRowTop = 198;   // the odd places stand this much lower
-constexpr int kBoxStep = 100;       // each box this much right of the one before
-constexpr int kTensLeft = 37;       // x0 of a digit's left column, from 100k
+constexpr int kLowerRowTop = 198;  // the odd places stand this much lower
+constexpr int kBoxStep = 100;      // each box this much right of the one before
+constexpr int kTensLeft = 37;      // x0 of a digit's left column, from 100k
 constexpr int kUnitsLeft = 80;
 constexpr int kCellWidth = 10;
-constexpr int kRowStep = 19;        // rows overlap by a pixel
+constexpr int kRowStep = 19;  // rows overlap by a pixel
 
 void AddDigit(std::vector<DigitBlock>& blocks, int digit, int left, int row_top) {
   for (int row = 0; row < 7; ++row) {

@@ -39,7 +39,7 @@ inline constexpr int kDigitBlockHalfHeight = 10;
 
 struct RandomNumberBox {
   int number;
-  int left;    // box corners, in client pixels; right and bottom lie outside the box
+  int left;  // box corners, in client pixels; right and bottom lie outside the box
   int top;
   int right;
   int bottom;

@@ -29,9 +29,7 @@ std::size_t LineWithEndLength(std::string_view text) {
 }
 
 // True for a line holding something besides blanks and separators.
-bool HoldsSomething(std::string_view line) {
-  return line.find_first_not_of(" \t,;\r\n") != std::string_view::npos;
-}
+bool HoldsSomething(std::string_view line) { return line.find_first_not_of(" \t,;\r\n") != std::string_view::npos; }
 
 struct Collector {
   CsvRecords result;
@@ -68,8 +66,9 @@ Failure AtLine(int line, const std::string& what) { return {"line " + std::to_st
 Failure ProblemOf(csv_parser& parser, int line, bool at_end) {
   if (csv_error(&parser) != CSV_EPARSE) return AtLine(line, "the file cannot be read: out of memory");
   if (at_end) return AtLine(line, "a quoted field is not closed by the end of the file");
-  return AtLine(line, "a double quote is out of place (a field in quotes must be quoted whole, "
-                      "with a quote inside it doubled)");
+  return AtLine(line,
+                "a double quote is out of place (a field in quotes must be quoted whole, "
+                "with a quote inside it doubled)");
 }
 
 constexpr std::size_t kFieldBufferStep = 64 * 1024;

@@ -15,8 +15,6 @@ bool IsCompleteDraw(const Draw& draw) {
   return true;
 }
 
-bool DrawHolds(const Draw& draw, int n) {
-  return n != 0 && std::find(draw.begin(), draw.end(), n) != draw.end();
-}
+bool DrawHolds(const Draw& draw, int n) { return n != 0 && std::find(draw.begin(), draw.end(), n) != draw.end(); }
 
 }  // namespace goldfinch

@@ -12,10 +12,10 @@ using Draw = std::array<std::uint8_t, 6>;
 
 inline constexpr int kNumbersPerDraw = 6;
 inline constexpr int kHighestNumber = 40;
-inline constexpr int kRingSize = 208;         // the latest draws held in the ring
-inline constexpr int kRecentRows = 209;       // RecentDraws rows 1..209
-inline constexpr int kNewDrawRow = 209;       // the row standing for the draw after the newest
-inline constexpr int kMaxHistoryCount = 9604; // the draw calendar covers indexes 0..9603
+inline constexpr int kRingSize = 208;          // the latest draws held in the ring
+inline constexpr int kRecentRows = 209;        // RecentDraws rows 1..209
+inline constexpr int kNewDrawRow = 209;        // the row standing for the draw after the newest
+inline constexpr int kMaxHistoryCount = 9604;  // the draw calendar covers indexes 0..9603
 
 // True when the draw holds six different numbers, each 1..40.
 bool IsCompleteDraw(const Draw& draw);

@@ -26,15 +26,11 @@ Draw DrawOfRecord(std::span<const std::uint8_t> block, int record) {
   return draw;
 }
 
-std::string LengthText(std::size_t bytes) {
-  return std::to_string(bytes) + (bytes == 1 ? " byte" : " bytes");
-}
+std::string LengthText(std::size_t bytes) { return std::to_string(bytes) + (bytes == 1 ? " byte" : " bytes"); }
 
 }  // namespace
 
-std::span<const std::uint8_t> BuiltInHistory() {
-  return {kBuiltInHistoryBytes, kBuiltInHistorySize};
-}
+std::span<const std::uint8_t> BuiltInHistory() { return {kBuiltInHistoryBytes, kBuiltInHistorySize}; }
 
 std::size_t BlockSizeFor(int history_count) {
   return static_cast<std::size_t>(kHeaderAndRingRecords + history_count) * kRecordSize;
@@ -42,8 +38,7 @@ std::size_t BlockSizeFor(int history_count) {
 
 Result<void> CheckBlock(std::span<const std::uint8_t> block) {
   if (block.size() < static_cast<std::size_t>(kRecordSize)) {
-    return Failure{"it is " + LengthText(block.size()) +
-                   " long, too short to hold even the header of a history"};
+    return Failure{"it is " + LengthText(block.size()) + " long, too short to hold even the header of a history"};
   }
   const int count_low = block[0];
   const int count_high = block[1];
@@ -53,16 +48,16 @@ Result<void> CheckBlock(std::span<const std::uint8_t> block) {
   }
   const int count = count_low + kRingSize * count_high;
   if (count < kRingSize) {
-    return Failure{"its header gives " + std::to_string(count) + " draws, fewer than the " +
-                   std::to_string(kRingSize) + " every history holds"};
+    return Failure{"its header gives " + std::to_string(count) + " draws, fewer than the " + std::to_string(kRingSize) +
+                   " every history holds"};
   }
   if (count > kMaxHistoryCount) {
     return Failure{"its header gives " + std::to_string(count) + " draws, more than the " +
                    std::to_string(kMaxHistoryCount) + " the draw calendar covers"};
   }
   if (block.size() != BlockSizeFor(count)) {
-    return Failure{"it is " + LengthText(block.size()) + " long, but a history of " +
-                   std::to_string(count) + " draws takes " + std::to_string(BlockSizeFor(count)) + " bytes"};
+    return Failure{"it is " + LengthText(block.size()) + " long, but a history of " + std::to_string(count) +
+                   " draws takes " + std::to_string(BlockSizeFor(count)) + " bytes"};
   }
   for (int i = 0; i < count; ++i) {
     const Draw draw = DrawOfRecord(block, kHeaderAndRingRecords + i);

@@ -39,8 +39,8 @@ Result<void> ProblemWithFieldCount(const CsvRecord& record, const HistoryColumns
     fits = fits && record.fields[position].empty();
   }
   if (fits) return {};
-  return AtLine(record.line, "the line has " + std::to_string(count) + (count == 1 ? " field" : " fields") +
-                                 ", not " + std::to_string(columns.header_fields));
+  return AtLine(record.line, "the line has " + std::to_string(count) + (count == 1 ? " field" : " fields") + ", not " +
+                                 std::to_string(columns.header_fields));
 }
 
 Result<void> ReadNumbers(const CsvRecord& record, const HistoryColumns& columns, Draw& draw) {
@@ -153,8 +153,8 @@ Result<HistoryRow> ReadHistoryRow(const CsvRecord& record, const HistoryColumns&
 Result<void> FindDrawIndexes(std::vector<HistoryRow>& rows, bool by_index, DateOrder order) {
   for (HistoryRow& row : rows) {
     if (by_index && *row.index > kMaxDrawIndex) {
-      return AtLine(row.line, "the index " + std::to_string(*row.index) + " is past " +
-                                  std::to_string(kMaxDrawIndex) + ", the last draw the calendar covers");
+      return AtLine(row.line, "the index " + std::to_string(*row.index) + " is past " + std::to_string(kMaxDrawIndex) +
+                                  ", the last draw the calendar covers");
     }
     if (by_index) row.draw_index = *row.index;
     if (!row.date) continue;

@@ -18,11 +18,11 @@ namespace goldfinch {
 
 struct HistoryRow {
   int line = 0;
-  std::optional<int> index;      // the index column's value
-  std::string_view date_text;    // the date field, empty when none is given
+  std::optional<int> index;    // the index column's value
+  std::string_view date_text;  // the date field, empty when none is given
   std::optional<WrittenDate> date;
   Draw draw{};
-  int draw_index = -1;           // the draw the row holds, once found
+  int draw_index = -1;  // the draw the row holds, once found
 };
 
 // The row, or a message naming its line and field.

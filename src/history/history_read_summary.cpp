@@ -25,8 +25,8 @@ HistoryReadSummary SummaryOfDraws(int draw_count) {
 }
 
 std::string HistoryReadSummaryText(const HistoryReadSummary& summary) {
-  std::string text = "read " + std::to_string(summary.draw_count) + " draws from " + summary.first_date + " to " +
-                     summary.last_date;
+  std::string text =
+      "read " + std::to_string(summary.draw_count) + " draws from " + summary.first_date + " to " + summary.last_date;
   if (summary.block_layout) return text + " in the built-in block layout";
   if (summary.newest_first) text += ", newest first,";
   text += " from the columns " + QuotedList(summary.used_columns);

@@ -9,8 +9,8 @@ namespace goldfinch {
 
 struct HistoryReadSummary {
   int draw_count = 0;
-  std::string first_date;  // YYYY-MM-DD of the first draw
-  std::string last_date;   // YYYY-MM-DD of the newest draw
+  std::string first_date;     // YYYY-MM-DD of the first draw
+  std::string last_date;      // YYYY-MM-DD of the newest draw
   bool block_layout = false;  // a file in the built-in block layout, not CSV
   bool newest_first = false;  // the CSV lists the newest draw first
   // Header names as the file writes them, in the file's order.

@@ -58,9 +58,7 @@ bool Fits(const WrittenDate& date, DateOrder order) { return DayOfWrittenDate(da
 
 Failure AtLine(int line, const std::string& what) { return {"line " + std::to_string(line) + ": " + what}; }
 
-std::string_view OrderWords(DateOrder order) {
-  return order == DateOrder::kDayFirst ? "day first" : "month first";
-}
+std::string_view OrderWords(DateOrder order) { return order == DateOrder::kDayFirst ? "day first" : "month first"; }
 
 DateOrder Other(DateOrder order) {
   return order == DateOrder::kDayFirst ? DateOrder::kMonthFirst : DateOrder::kDayFirst;
@@ -111,9 +109,8 @@ std::optional<WrittenDate> ReadWrittenDate(std::string_view text) {
 }
 
 std::optional<CalendarDay> DayOfWrittenDate(const WrittenDate& date, DateOrder order) {
-  const bool month_first =
-      date.form == WrittenDate::Form::kIso ||
-      (date.form == WrittenDate::Form::kSlashed && order == DateOrder::kMonthFirst);
+  const bool month_first = date.form == WrittenDate::Form::kIso ||
+                           (date.form == WrittenDate::Form::kSlashed && order == DateOrder::kMonthFirst);
   const CalendarDay day{date.year, month_first ? date.first : date.second, month_first ? date.second : date.first};
   if (!IsCalendarDay(day.year, day.month, day.day)) return std::nullopt;
   return day;
@@ -127,8 +124,8 @@ Result<DateOrder> DateOrderOfFile(std::span<const SlashedDate> dates, std::optio
   }
   const SlashedDate* decisive = DecisiveDate(dates);
   if (decisive == nullptr) {
-    if (const auto two_digit = std::find_if(dates.begin(), dates.end(),
-                                            [](const SlashedDate& date) { return date.date.two_digit_year; });
+    if (const auto two_digit =
+            std::find_if(dates.begin(), dates.end(), [](const SlashedDate& date) { return date.date.two_digit_year; });
         two_digit != dates.end()) {
       return AtLine(two_digit->line, "the date " + QuotedFileText(two_digit->text) +
                                          " has a two-digit year, which is read only in a file whose own dates "
@@ -145,11 +142,10 @@ Result<DateOrder> DateOrderOfFile(std::span<const SlashedDate> dates, std::optio
   const DateOrder order = Fits(decisive->date, DateOrder::kDayFirst) ? DateOrder::kDayFirst : DateOrder::kMonthFirst;
   for (const SlashedDate& date : dates) {
     if (!Fits(date.date, order)) {
-      return AtLine(date.line, "the date " + QuotedFileText(date.text) + " can only be " +
-                                   std::string(OrderWords(Other(order))) + ", but line " +
-                                   std::to_string(decisive->line) + " has " + QuotedFileText(decisive->text) +
-                                   ", which can only be " + std::string(OrderWords(order)) +
-                                   ": the file mixes the two orders");
+      return AtLine(date.line,
+                    "the date " + QuotedFileText(date.text) + " can only be " + std::string(OrderWords(Other(order))) +
+                        ", but line " + std::to_string(decisive->line) + " has " + QuotedFileText(decisive->text) +
+                        ", which can only be " + std::string(OrderWords(order)) + ": the file mixes the two orders");
     }
   }
   return order;

@@ -58,7 +58,6 @@ struct SlashedDate {
 // show. A message naming the first line that fits no order, or not the one the file or
 // the user gives, or, when neither tells, the first ambiguous date; slashed dates with a
 // two-digit year are read only when the file's own dates tell the order.
-Result<DateOrder> DateOrderOfFile(std::span<const SlashedDate> dates,
-                                                     std::optional<DateOrder> asked);
+Result<DateOrder> DateOrderOfFile(std::span<const SlashedDate> dates, std::optional<DateOrder> asked);
 
 }  // namespace goldfinch

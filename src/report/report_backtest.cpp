@@ -104,12 +104,18 @@ OverdueWindow OverdueWindowOf(int k) {
 
 std::string PickingWayName(PickingWay way) {
   switch (way) {
-    case PickingWay::Hot: return "hot";
-    case PickingWay::Cold: return "cold";
-    case PickingWay::Overdue: return "overdue";
-    case PickingWay::Absent: return "absent";
-    case PickingWay::Repeat: return "repeat";
-    case PickingWay::Random: return "random";
+    case PickingWay::Hot:
+      return "hot";
+    case PickingWay::Cold:
+      return "cold";
+    case PickingWay::Overdue:
+      return "overdue";
+    case PickingWay::Absent:
+      return "absent";
+    case PickingWay::Repeat:
+      return "repeat";
+    case PickingWay::Random:
+      return "random";
   }
   return {};
 }
@@ -121,11 +127,16 @@ std::array<int, kNumbersPerDraw> PickFor(PickingWay way, const std::vector<Draw>
       for (int n = 1; n <= kHighestNumber; ++n) keys[n] = -keys[n];
       return LowestSix(keys);
     }
-    case PickingWay::Cold: return LowestSix(CountsIn(draws, t - kRingSize, t));
-    case PickingWay::Overdue: return LowestSix(OverdueKeys(draws, t));
-    case PickingWay::Absent: return LowestSix(AbsenceKeys(draws, t));
-    case PickingWay::Repeat: return Ascending(draws[t - 1]);
-    case PickingWay::Random: return Ascending(random.Next());
+    case PickingWay::Cold:
+      return LowestSix(CountsIn(draws, t - kRingSize, t));
+    case PickingWay::Overdue:
+      return LowestSix(OverdueKeys(draws, t));
+    case PickingWay::Absent:
+      return LowestSix(AbsenceKeys(draws, t));
+    case PickingWay::Repeat:
+      return Ascending(draws[t - 1]);
+    case PickingWay::Random:
+      return Ascending(random.Next());
   }
   return {};
 }
@@ -155,7 +166,8 @@ BacktestReport RunBacktest(const std::vector<Draw>& draws, std::uint64_t seed) {
       ++hits[w][std::count_if(picked.begin(), picked.end(), [&](int n) { return n >= 1 && DrawHolds(draws[t], n); })];
     }
   }
-  for (std::size_t w = 0; w < kPickingWays.size(); ++w) report.strategies.push_back(Score(kPickingWays[w], hits[w], report.tested_draws));
+  for (std::size_t w = 0; w < kPickingWays.size(); ++w)
+    report.strategies.push_back(Score(kPickingWays[w], hits[w], report.tested_draws));
   return report;
 }
 

@@ -26,22 +26,22 @@ inline constexpr std::array<PickingWay, 6> kPickingWays{PickingWay::Hot,    Pick
                                                         PickingWay::Absent, PickingWay::Repeat, PickingWay::Random};
 
 struct StrategyResult {
-  std::string name;                                  // "hot", "cold", "overdue", "absent", "repeat", "random"
-  std::array<int, kNumbersPerDraw + 1> hits{};       // draws with 0..6 hits
-  double mean_hits = 0;                              // hits per tested draw
-  int three_or_more = 0;                             // draws with at least three hits
-  double expected_three_or_more = 0;                 // the same on average in a fair draw
-  double z = 0;                                      // total hits against 0.9 a draw, in standard deviations
-  double p_value = 1;                                // two-sided chance of a z this far from 0
+  std::string name;                             // "hot", "cold", "overdue", "absent", "repeat", "random"
+  std::array<int, kNumbersPerDraw + 1> hits{};  // draws with 0..6 hits
+  double mean_hits = 0;                         // hits per tested draw
+  int three_or_more = 0;                        // draws with at least three hits
+  double expected_three_or_more = 0;            // the same on average in a fair draw
+  double z = 0;                                 // total hits against 0.9 a draw, in standard deviations
+  double p_value = 1;                           // two-sided chance of a z this far from 0
   // The random way reads no draw: its hits are what luck alone did on these draws, the
   // yardstick of the others, and it is no question of the report (no adjusted p).
   bool yardstick = false;
-  std::optional<double> adjusted_p{};                // p_value adjusted for every question the report asks
+  std::optional<double> adjusted_p{};  // p_value adjusted for every question the report asks
 };
 
 struct BacktestReport {
-  int tested_draws = 0;                   // draws 208 .. the newest; 0 with 208 draws or fewer
-  std::vector<StrategyResult> strategies; // in the order of kPickingWays; empty when nothing is tested
+  int tested_draws = 0;                    // draws 208 .. the newest; 0 with 208 draws or fewer
+  std::vector<StrategyResult> strategies;  // in the order of kPickingWays; empty when nothing is tested
 };
 
 // The random way's stream of picks: its own, seeded by the report's seed alone.

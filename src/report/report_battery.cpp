@@ -35,7 +35,8 @@ double AllSets() { return Binomial(kHighestNumber, kNumbersPerDraw); }
 
 // The numbers of a draw that stand for numbers.
 int CountIf(const Draw& draw, auto holds) {
-  return static_cast<int>(std::count_if(draw.begin(), draw.end(), [&](std::uint8_t n) { return IsNumberEntry(n) && holds(n); }));
+  return static_cast<int>(
+      std::count_if(draw.begin(), draw.end(), [&](std::uint8_t n) { return IsNumberEntry(n) && holds(n); }));
 }
 
 // A test of how many of a draw's numbers fall in one half of 1..40, in five bins.
@@ -135,7 +136,8 @@ BatteryTest SumTest(const std::vector<Draw>& draws) {
   const std::array<std::int64_t, 241>& sets = SixNumberSumCounts();
   std::vector<TestBin> bins;
   for (const SumBand& band : kSumBands) {
-    const std::int64_t in_band = std::accumulate(sets.begin() + band.low, sets.begin() + band.high + 1, std::int64_t{0});
+    const std::int64_t in_band =
+        std::accumulate(sets.begin() + band.low, sets.begin() + band.high + 1, std::int64_t{0});
     bins.push_back({RangeLabel(band.low, band.high), 0, draws.size() * (in_band / AllSets())});
   }
   for (const Draw& draw : draws) {

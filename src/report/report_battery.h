@@ -29,9 +29,9 @@ inline constexpr double kSimulationTieTolerance = 1e-9;
 inline constexpr int kLongestGapBin = 20;  // absences of 20 draws or more share the last bin
 
 struct TestBin {
-  std::string label;     // "0", "3+", "93-102", "with"
-  double observed = 0;   // draws (or absences) that fell in the bin
-  double expected = 0;   // the same on average under a fair draw
+  std::string label;    // "0", "3+", "93-102", "with"
+  double observed = 0;  // draws (or absences) that fell in the bin
+  double expected = 0;  // the same on average under a fair draw
 };
 
 enum class TestMethod { ChiSquare, Simulation };
@@ -45,13 +45,13 @@ struct ExtremeNumber {
 };
 
 struct BatteryTest {
-  std::string name;               // "repeats", "odd", "low", "sum", "consecutive", "pairs", "gaps", "extreme"
-  std::vector<TestBin> bins;      // empty for pairs and extreme, which have only their statistic
-  double statistic = 0;           // chi-square form: sum of (observed - expected)^2 / expected
-  std::optional<int> df;          // degrees of freedom of a chi-square test; none when simulated
-  double p_value = 1;             // chance of a statistic at least this large under a fair draw
+  std::string name;           // "repeats", "odd", "low", "sum", "consecutive", "pairs", "gaps", "extreme"
+  std::vector<TestBin> bins;  // empty for pairs and extreme, which have only their statistic
+  double statistic = 0;       // chi-square form: sum of (observed - expected)^2 / expected
+  std::optional<int> df;      // degrees of freedom of a chi-square test; none when simulated
+  double p_value = 1;         // chance of a statistic at least this large under a fair draw
   TestMethod method = TestMethod::ChiSquare;
-  double adjusted_p = 1;          // p_value adjusted for every question the report asks
+  double adjusted_p = 1;                   // p_value adjusted for every question the report asks
   std::optional<ExtremeNumber> extreme{};  // the extreme test's number; none for the others
 };
 

@@ -16,10 +16,10 @@ namespace goldfinch {
 
 namespace {
 
-constexpr int kHitBaseY = 140;          // base line of the hit chart's bars
-constexpr int kHitChartTop = 100;       // pixels the highest bar fills
-constexpr int kHitGroupLeft = 30;       // x of the first pair of bars
-constexpr int kHitGroupStep = 40;       // pixels from one number of hits to the next
+constexpr int kHitBaseY = 140;     // base line of the hit chart's bars
+constexpr int kHitChartTop = 100;  // pixels the highest bar fills
+constexpr int kHitGroupLeft = 30;  // x of the first pair of bars
+constexpr int kHitGroupStep = 40;  // pixels from one number of hits to the next
 constexpr int kHitBarWidth = 12;
 
 int Pixels(double value, double pixels_per_count) { return static_cast<int>(value * pixels_per_count); }

@@ -6,8 +6,8 @@
 #include <array>
 #include <string>
 
-#include "charts/periods.h"
 #include "canvas/canvas.h"
+#include "charts/periods.h"
 
 namespace goldfinch {
 
@@ -25,9 +25,9 @@ struct ZeroBasedAxis {
 ZeroBasedAxis ZeroBasedCountAxis(double highest, int height, int spacing);
 
 struct CountChart {
-  std::string title;        // "Past 2 Years (208 draws)"
-  ByNumber<int> counts{};   // drawings of each number
-  double expected = 0;      // drawings of each number in a fair draw, on average
+  std::string title;       // "Past 2 Years (208 draws)"
+  ByNumber<int> counts{};  // drawings of each number
+  double expected = 0;     // drawings of each number in a fair draw, on average
 };
 // Fills a kCountChartWidth x kCountChartHeight picture.
 void DrawCountChart(Canvas& canvas, const CountChart& chart);

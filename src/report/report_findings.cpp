@@ -44,11 +44,13 @@ std::string WhatIsCounted(const std::string& name) {
 
 std::string TestFinding(const BatteryTest& test) {
   const TestMeaning* meaning = TestMeaningOf(test.name);
-  std::string sentence = FindingSentence(test.name, meaning ? meaning->looked_for : test.name, test.adjusted_p, test.p_value);
+  std::string sentence =
+      FindingSentence(test.name, meaning ? meaning->looked_for : test.name, test.adjusted_p, test.p_value);
   if (test.extreme && Flagged(test.adjusted_p)) {
     sentence.pop_back();
-    sentence += "; number " + std::to_string(test.extreme->number) + " was drawn " + std::to_string(test.extreme->count) +
-                " times against " + FormatFixed(test.extreme->expected, 2) + " expected.";
+    sentence += "; number " + std::to_string(test.extreme->number) + " was drawn " +
+                std::to_string(test.extreme->count) + " times against " + FormatFixed(test.extreme->expected, 2) +
+                " expected.";
   }
   return sentence;
 }
@@ -83,8 +85,8 @@ QJsonObject TestJson(const BatteryTest& test) {
   if (!test.bins.empty()) {
     QJsonArray bins;
     for (const TestBin& bin : test.bins) {
-      bins.append(QJsonObject{{"label", QString::fromStdString(bin.label)}, {"observed", bin.observed},
-                              {"expected", bin.expected}});
+      bins.append(QJsonObject{
+          {"label", QString::fromStdString(bin.label)}, {"observed", bin.observed}, {"expected", bin.expected}});
     }
     object["bins"] = bins;
   }
@@ -94,18 +96,21 @@ QJsonObject TestJson(const BatteryTest& test) {
 QJsonObject StrategyJson(const StrategyResult& strategy) {
   QJsonArray hits;
   for (int count : strategy.hits) hits.append(count);
-  return QJsonObject{{"name", QString::fromStdString(strategy.name)},
-                     {"hits", hits},
-                     {"mean_hits", strategy.mean_hits},
-                     {"three_or_more", strategy.three_or_more},
-                     {"expected_three_or_more", strategy.expected_three_or_more},
-                     {"z", strategy.z},
-                     {"p_value", strategy.p_value},
-                     {"adjusted_p", strategy.adjusted_p ? QJsonValue(*strategy.adjusted_p) : QJsonValue(QJsonValue::Null)},
-                     {"yardstick", strategy.yardstick}};
+  return QJsonObject{
+      {"name", QString::fromStdString(strategy.name)},
+      {"hits", hits},
+      {"mean_hits", strategy.mean_hits},
+      {"three_or_more", strategy.three_or_more},
+      {"expected_three_or_more", strategy.expected_three_or_more},
+      {"z", strategy.z},
+      {"p_value", strategy.p_value},
+      {"adjusted_p", strategy.adjusted_p ? QJsonValue(*strategy.adjusted_p) : QJsonValue(QJsonValue::Null)},
+      {"yardstick", strategy.yardstick}};
 }
 
-std::string HitsText(const StrategyResult& way) { return way.name + " got " + DecimalText(way.mean_hits, 3) + " hits a draw"; }
+std::string HitsText(const StrategyResult& way) {
+  return way.name + " got " + DecimalText(way.mean_hits, 3) + " hits a draw";
+}
 
 std::string WayP(const StrategyResult& way) { return "(" + AdjustedAndRaw(*way.adjusted_p, way.p_value) + ")"; }
 
@@ -114,7 +119,8 @@ std::string WayP(const StrategyResult& way) { return "(" + AdjustedAndRaw(*way.a
 std::string BestWaySentence(const HistoryReport& report, const StrategyResult& best) {
   if (best.mean_hits <= kExpectedHits) {
     return "No way of picking did better than the 0.9 hits a draw that any six numbers get in a fair draw; the "
-           "best was " + best.name + " with " + DecimalText(best.mean_hits, 3) + ".";
+           "best was " +
+           best.name + " with " + DecimalText(best.mean_hits, 3) + ".";
   }
   const std::string sentence = "The best was " + best.name + " with " + DecimalText(best.mean_hits, 3) +
                                " hits a draw, " + DecimalText(best.mean_hits - kExpectedHits, 3) +
@@ -131,8 +137,9 @@ std::string BestWaySentence(const HistoryReport& report, const StrategyResult& b
 // A way other than the best whose hits are far from 0.9, better or worse.
 std::string FlaggedWaySentence(const StrategyResult& way) {
   const bool better = way.mean_hits > kExpectedHits;
-  return HitsText(way) + ", " + DecimalText(std::abs(way.mean_hits - kExpectedHits), 3) + (better ? " over" : " under") +
-         " the 0.9 of any six numbers: " + Verdict(*way.adjusted_p) + " " + WayP(way) + ". In these draws it did " +
+  return HitsText(way) + ", " + DecimalText(std::abs(way.mean_hits - kExpectedHits), 3) +
+         (better ? " over" : " under") + " the 0.9 of any six numbers: " + Verdict(*way.adjusted_p) + " " + WayP(way) +
+         ". In these draws it did " +
          (better ? "better, though the past cannot promise that it lasts." : "worse than six numbers at random would.");
 }
 
@@ -150,8 +157,9 @@ std::vector<std::string> WalkFindings(const HistoryReport& report) {
   }
   for (const StrategyResult& way : ways) {
     if (way.yardstick) {
-      findings.push_back(HitsText(way) + ", reading no draw at all: what luck alone did on these draws, and the "
-                                         "yardstick of the others rather than a question of its own.");
+      findings.push_back(HitsText(way) +
+                         ", reading no draw at all: what luck alone did on these draws, and the "
+                         "yardstick of the others rather than a question of its own.");
     }
   }
   findings.push_back(DetectableGainSentence(report));
@@ -176,8 +184,12 @@ ReportSection BatterySection(const HistoryReport& report) {
       "distribution and are compared with " +
       std::to_string(report.simulations) + " fair histories of as many draws, simulated from seed " +
       std::to_string(report.seed) + ".");
-  ReportTable table({{"  Test", 15, true}, {"What is counted", 33, true}, {"Statistic", 10}, {"df", 4},
-                     {"p-value", 9}, {"Adjusted", 9}});
+  ReportTable table({{"  Test", 15, true},
+                     {"What is counted", 33, true},
+                     {"Statistic", 10},
+                     {"df", 4},
+                     {"p-value", 9},
+                     {"Adjusted", 9}});
   QJsonArray tests;
   for (const BatteryTest& test : report.tests) {
     table.rows.push_back({"  " + test.name, WhatIsCounted(test.name), FormatFixed(test.statistic, 2),
@@ -203,24 +215,30 @@ ReportSection BacktestSection(const HistoryReport& report) {
                                          {"expected_mean_hits", kExpectedHits},
                                          {"strategies", strategies}};
   if (walk.strategies.empty()) {
-    section.explanation.push_back("The history has " + std::to_string(report.draws) +
-                                  " draws; the walk through it needs at least " +
-                                  std::to_string(kBacktestFirstDraw + 1) +
-                                  " (two years of draws before the first one it tests), so no way of picking is tested.");
+    section.explanation.push_back(
+        "The history has " + std::to_string(report.draws) + " draws; the walk through it needs at least " +
+        std::to_string(kBacktestFirstDraw + 1) +
+        " (two years of draws before the first one it tests), so no way of picking is tested.");
     return section;
   }
   section.explanation.push_back(
-      "For each draw from the " + std::to_string(kBacktestFirstDraw + 1) + "th on (" + std::to_string(walk.tested_draws) +
+      "For each draw from the " + std::to_string(kBacktestFirstDraw + 1) + "th on (" +
+      std::to_string(walk.tested_draws) +
       " draws), each way picked six numbers from the draws before it only, and its hits were counted in that draw. "
       "hot: drawn most in the 208 draws before; cold: drawn least; overdue: the highest 'OVERDUE' score; absent: "
       "the longest since last drawn; repeat: the numbers of the draw before; random: six at random, the yardstick. "
       "In a fair draw any six numbers get 0.9 hits a draw on average.");
-  ReportTable table({{"  Way", 10, true}, {"Mean hits", 11}, {"3 or more", 11}, {"Expected", 10}, {"z", 7},
-                     {"p-value", 9}, {"Adjusted", 10}});
+  ReportTable table({{"  Way", 10, true},
+                     {"Mean hits", 11},
+                     {"3 or more", 11},
+                     {"Expected", 10},
+                     {"z", 7},
+                     {"p-value", 9},
+                     {"Adjusted", 10}});
   for (const StrategyResult& strategy : walk.strategies) {
-    table.rows.push_back({"  " + strategy.name, DecimalText(strategy.mean_hits, 3), std::to_string(strategy.three_or_more),
-                          FormatFixed(strategy.expected_three_or_more, 1), DecimalText(strategy.z, 2),
-                          DecimalText(strategy.p_value, 4),
+    table.rows.push_back({"  " + strategy.name, DecimalText(strategy.mean_hits, 3),
+                          std::to_string(strategy.three_or_more), FormatFixed(strategy.expected_three_or_more, 1),
+                          DecimalText(strategy.z, 2), DecimalText(strategy.p_value, 4),
                           strategy.adjusted_p ? DecimalText(*strategy.adjusted_p, 4) : std::string("-")});
     section.pictures.push_back(HitPicture(strategy, walk.tested_draws));
   }

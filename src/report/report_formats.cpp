@@ -9,9 +9,9 @@
 #include <string_view>
 #include <vector>
 
-#include "charts/text_format.h"
 #include "canvas/png_bytes.h"
 #include "canvas/raster_canvas.h"
+#include "charts/text_format.h"
 
 namespace goldfinch {
 
@@ -98,11 +98,20 @@ std::string HtmlEscaped(std::string_view text) {
   std::string escaped;
   for (char c : text) {
     switch (c) {
-      case '&': escaped += "&amp;"; break;
-      case '<': escaped += "&lt;"; break;
-      case '>': escaped += "&gt;"; break;
-      case '"': escaped += "&quot;"; break;
-      default: escaped += c;
+      case '&':
+        escaped += "&amp;";
+        break;
+      case '<':
+        escaped += "&lt;";
+        break;
+      case '>':
+        escaped += "&gt;";
+        break;
+      case '"':
+        escaped += "&quot;";
+        break;
+      default:
+        escaped += c;
     }
   }
   return escaped;

@@ -7,8 +7,8 @@
 
 #include <string>
 
-#include "report/report_stats.h"
 #include "report/report_sections.h"
+#include "report/report_stats.h"
 
 namespace goldfinch {
 

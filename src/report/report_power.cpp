@@ -38,7 +38,8 @@ double PowerGivenFavouredCount(int draws, int favoured, double critical) {
                               favoured * (kNumbersPerDraw - 1.0) * (kOthers - kNumbersPerDraw + 1)) /
                              kOthers;
   const double scale = spread_mean / (kOthers - 1);
-  const double fixed = (favoured - expected) * (favoured - expected) + kOthers * (others_mean - expected) * (others_mean - expected);
+  const double fixed =
+      (favoured - expected) * (favoured - expected) + kOthers * (others_mean - expected) * (others_mean - expected);
   const double spread_needed = critical * expected / kCorrection - fixed;
   if (spread_needed <= 0 || scale <= 0) return spread_needed <= 0 ? 1 : 0;
   return boost::math::gamma_q((kOthers - 1) / 2.0, spread_needed / scale / 2);
@@ -56,7 +57,8 @@ double CountTestPower(int draws, double bias, double level) {
   const int low = std::max(0, static_cast<int>(std::floor(mean - reach)));
   const int high = std::min(draws, static_cast<int>(std::ceil(mean + reach)));
   double power = 0;
-  for (int c = low; c <= high; ++c) power += boost::math::pdf(favoured_count, c) * PowerGivenFavouredCount(draws, c, critical);
+  for (int c = low; c <= high; ++c)
+    power += boost::math::pdf(favoured_count, c) * PowerGivenFavouredCount(draws, c, critical);
   return std::min(power, 1.0);
 }
 

@@ -13,7 +13,7 @@ inline constexpr double kFamilyLevel = 0.05;    // the level the adjusted p-valu
 
 struct Detectable {
   double power = kDetectionPower;
-  double level = kFamilyLevel;         // 0.05 / the number of questions
+  double level = kFamilyLevel;  // 0.05 / the number of questions
   // The b for which the All Draws count test, at p below `level`, finds with chance
   // `power` a history in which one number is in each draw with chance (6/40)(1 + b)
   // and the rest of each draw is fair over the other 39; none when not even a number in

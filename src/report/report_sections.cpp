@@ -10,8 +10,8 @@
 #include <cmath>
 #include <cstdio>
 
-#include "charts/text_format.h"
 #include "calendar/draw_calendar.h"
+#include "charts/text_format.h"
 #include "report/report_charts.h"
 
 namespace goldfinch {
@@ -69,7 +69,9 @@ std::string SharedDrawsSentence(const HistoryReport& report) {
 }
 
 QJsonObject DetectableJson(const Detectable& detectable) {
-  auto optional = [](const std::optional<double>& value) { return value ? QJsonValue(*value) : QJsonValue(QJsonValue::Null); };
+  auto optional = [](const std::optional<double>& value) {
+    return value ? QJsonValue(*value) : QJsonValue(QJsonValue::Null);
+  };
   return QJsonObject{{"power", detectable.power},
                      {"level", detectable.level},
                      {"number_bias", optional(detectable.number_bias)},
@@ -82,14 +84,15 @@ ReportSection FairnessSection(const HistoryReport& report) {
       "In a fair draw every number is drawn equally often on average. For each period the test asks how likely "
       "counts at least this uneven would be if the draw were fair (chi-square, 39 degrees of freedom, corrected "
       "for six numbers a draw).");
-  ReportTable table({{"  Period", 16, true}, {"Draws", 6}, {"Expected", 10}, {"Chi-square", 12}, {"p-value", 9},
-                     {"Adjusted", 10}});
+  ReportTable table(
+      {{"  Period", 16, true}, {"Draws", 6}, {"Expected", 10}, {"Chi-square", 12}, {"p-value", 9}, {"Adjusted", 10}});
   QJsonArray periods;
   for (const PeriodReport& period : report.periods) {
-    table.rows.push_back({"  " + std::string(period.name), std::to_string(period.draws), FormatFixed(period.expected, 2),
-                          FormatFixed(period.chi_square, 2), DecimalText(period.p_value, 4),
-                          DecimalText(period.adjusted_p, 4)});
-    section.findings.push_back(FindingSentence(std::string(period.name), "uneven counts", period.adjusted_p, period.p_value));
+    table.rows.push_back({"  " + std::string(period.name), std::to_string(period.draws),
+                          FormatFixed(period.expected, 2), FormatFixed(period.chi_square, 2),
+                          DecimalText(period.p_value, 4), DecimalText(period.adjusted_p, 4)});
+    section.findings.push_back(
+        FindingSentence(std::string(period.name), "uneven counts", period.adjusted_p, period.p_value));
     periods.append(QJsonObject{{"name", JsonText(period.name)},
                                {"draws", period.draws},
                                {"counts", JsonNumbers(period.counts.begin() + 1, period.counts.end())},
@@ -102,8 +105,10 @@ ReportSection FairnessSection(const HistoryReport& report) {
   }
   section.tables.push_back(std::move(table));
   if (const std::string shared = SharedDrawsSentence(report); !shared.empty()) section.findings.push_back(shared);
-  section.findings.push_back("A small p-value in one of six periods can happen by chance alone; the adjusted p "
-                             "allows for all " + std::to_string(QuestionCount(report)) + " questions of this report.");
+  section.findings.push_back(
+      "A small p-value in one of six periods can happen by chance alone; the adjusted p "
+      "allows for all " +
+      std::to_string(QuestionCount(report)) + " questions of this report.");
   section.findings.push_back(DetectableBiasSentence(report));
   section.json["periods"] = periods;
   section.json["detectable"] = DetectableJson(report.detectable);
@@ -116,16 +121,17 @@ ReportTable RankTable(const HistoryReport& report, const std::string& heading, b
   ReportTable table({{"  Period", 16, true}, {heading, 25, true}, {"Counts", 11}});
   for (const PeriodReport& period : report.periods) {
     const std::vector<int>& numbers = hot ? period.hot : period.cold;
-    table.rows.push_back({"  " + std::string(period.name), RankedNumbersText(numbers),
-                          RankedCountsText(numbers, period.counts)});
+    table.rows.push_back(
+        {"  " + std::string(period.name), RankedNumbersText(numbers), RankedCountsText(numbers, period.counts)});
   }
   return table;
 }
 
 ReportSection HotAndColdSection(const HistoryReport& report) {
   ReportSection section{"HOT AND COLD", "Hot and cold"};
-  section.explanation.push_back("The five numbers drawn most and least often in each period, and their counts; "
-                                "\"+2 tied\" says that two more have the fifth's count.");
+  section.explanation.push_back(
+      "The five numbers drawn most and least often in each period, and their counts; "
+      "\"+2 tied\" says that two more have the fifth's count.");
   section.tables.push_back(RankTable(report, "Most drawn", true));
   section.tables.push_back(RankTable(report, "Least drawn", false));
   return section;
@@ -134,8 +140,13 @@ ReportSection HotAndColdSection(const HistoryReport& report) {
 ReportSection CountsSection(const HistoryReport& report) {
   ReportSection section{"COUNTS OF EACH NUMBER", "Counts of each number"};
   // The full period names would not fit six columns in 80; the headings shorten them.
-  ReportTable table({{"  No.", 5}, {"2 Years", 10}, {"1 Year", 10}, {"6 Months", 10}, {"3 Months", 10},
-                     {"6 Weeks", 10}, {"All Draws", 10}});
+  ReportTable table({{"  No.", 5},
+                     {"2 Years", 10},
+                     {"1 Year", 10},
+                     {"6 Months", 10},
+                     {"3 Months", 10},
+                     {"6 Weeks", 10},
+                     {"All Draws", 10}});
   for (int n = 1; n <= kHighestNumber; ++n) {
     std::vector<std::string> row{std::to_string(n)};
     for (const PeriodReport& period : report.periods) row.push_back(std::to_string(period.counts[n]));
@@ -157,7 +168,8 @@ ReportSection CountsSection(const HistoryReport& report) {
 // Whether the pairs test found anything beyond what the numbers' own counts predict: a
 // pair of two often drawn numbers tops this list without any pull between them.
 std::string PairsFinding(const HistoryReport& report) {
-  const auto test = std::find_if(report.tests.begin(), report.tests.end(), [](const BatteryTest& t) { return t.name == "pairs"; });
+  const auto test =
+      std::find_if(report.tests.begin(), report.tests.end(), [](const BatteryTest& t) { return t.name == "pairs"; });
   if (test == report.tests.end()) return {};
   const std::string p = " (" + AdjustedAndRaw(test->adjusted_p, test->p_value) + ").";
   if (Flagged(test->adjusted_p)) {
@@ -173,8 +185,8 @@ ReportSection PairsSection(const HistoryReport& report) {
   ReportTable table({{"  Pair", 12, true}, {"Draws", 7}});
   QJsonArray pairs;
   for (const PairCount& pair : report.pairs) {
-    table.rows.push_back({"  " + RightAligned(pair.low, 2) + " and " + RightAligned(pair.high, 2),
-                          std::to_string(pair.count)});
+    table.rows.push_back(
+        {"  " + RightAligned(pair.low, 2) + " and " + RightAligned(pair.high, 2), std::to_string(pair.count)});
     pairs.append(QJsonObject{{"numbers", QJsonArray{pair.low, pair.high}}, {"count", pair.count}});
   }
   section.tables.push_back(std::move(table));
@@ -244,8 +256,9 @@ std::string RoundedPercent(double bias) {
 std::string DetectableBiasSentence(const HistoryReport& report) {
   const std::string draws = "With " + std::to_string(report.draws) + " draws, ";
   if (!report.detectable.number_bias) {
-    return draws + "not even a number drawn in every draw would show up four times in five: these draws are too few "
-                   "to show one number drawn too often.";
+    return draws +
+           "not even a number drawn in every draw would show up four times in five: these draws are too few "
+           "to show one number drawn too often.";
   }
   return draws + "only a number drawn about " + RoundedPercent(*report.detectable.number_bias) +
          " more often than the others would show up four times in five; a smaller bias would most likely go unseen.";
@@ -253,8 +266,8 @@ std::string DetectableBiasSentence(const HistoryReport& report) {
 
 std::string DetectableGainSentence(const HistoryReport& report) {
   if (!report.detectable.extra_hits) return {};
-  return "With " + std::to_string(report.backtest.tested_draws) + " draws tested, only a way of picking that got about " +
-         DecimalText(*report.detectable.extra_hits, 2) +
+  return "With " + std::to_string(report.backtest.tested_draws) +
+         " draws tested, only a way of picking that got about " + DecimalText(*report.detectable.extra_hits, 2) +
          " hits a draw more than 0.9 would show up four times in five; a smaller gain would most likely go unseen.";
 }
 

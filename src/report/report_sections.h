@@ -10,14 +10,14 @@
 #include <string>
 #include <vector>
 
-#include "report/report_stats.h"
 #include "canvas/canvas.h"
+#include "report/report_stats.h"
 
 namespace goldfinch {
 
 struct ReportColumn {
   std::string heading;
-  int width = 0;           // characters in the text form, blanks in front included
+  int width = 0;  // characters in the text form, blanks in front included
   bool left_aligned = false;
 };
 
@@ -27,11 +27,11 @@ struct ReportTable {
 
   std::vector<ReportColumn> columns;
   std::vector<std::vector<std::string>> rows;
-  int text_folds;      // the text form sets the rows side by side in this many blocks
+  int text_folds;  // the text form sets the rows side by side in this many blocks
 };
 
 struct ReportPicture {
-  std::string alt;         // what the picture shows, for the page's readers without it
+  std::string alt;  // what the picture shows, for the page's readers without it
   std::string caption;
   int width = 0;
   int height = 0;
@@ -42,9 +42,9 @@ struct ReportSection {
   ReportSection(std::string text_title, std::string page_heading)
       : title(std::move(text_title)), page_title(std::move(page_heading)) {}
 
-  std::string title;                    // as the text form heads it: "IS THE DRAW FAIR?"
-  std::string page_title;               // as the page heads it: "Is the draw fair?"
-  std::vector<std::string> explanation; // paragraphs before the tables
+  std::string title;                     // as the text form heads it: "IS THE DRAW FAIR?"
+  std::string page_title;                // as the page heads it: "Is the draw fair?"
+  std::vector<std::string> explanation;  // paragraphs before the tables
   std::vector<ReportTable> tables;
   std::vector<std::string> findings;    // plain sentences after the tables
   std::vector<ReportPicture> pictures;  // the page shows them; the text leaves them out

@@ -41,7 +41,8 @@ class HistoryTally {
     }
     for (int i = 0; i < count; ++i) {
       const int n = numbers[i];
-      for (int j = i + 1; j < count; ++j) ++together_[std::min<int>(n, numbers[j]) * kNumberSlots + std::max<int>(n, numbers[j])];
+      for (int j = i + 1; j < count; ++j)
+        ++together_[std::min<int>(n, numbers[j]) * kNumberSlots + std::max<int>(n, numbers[j])];
       if (last_seen_[n] >= 0) ++counts_.absences[std::min(counts_.draws - last_seen_[n] - 1, kLongestGapBin)];
       last_seen_[n] = counts_.draws;
       ++counts_.drawn[n];

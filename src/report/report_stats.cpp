@@ -14,8 +14,7 @@ namespace goldfinch {
 
 namespace {
 
-constexpr double kSixOfFortyCorrection =
-    static_cast<double>(kHighestNumber - 1) / (kHighestNumber - kNumbersPerDraw);
+constexpr double kSixOfFortyCorrection = static_cast<double>(kHighestNumber - 1) / (kHighestNumber - kNumbersPerDraw);
 
 // Numbers 1..40 ordered by `before`: the first five and every number after them that
 // is not after the fifth, so that no number tied with the fifth is cut off.
@@ -161,8 +160,7 @@ HistoryReport ComputeHistoryReport(const std::vector<Draw>& all_draws, const Rec
   HistoryReport report;
   report.draws = static_cast<int>(all_draws.size());
   for (int period = 1; period <= kPeriodCount; ++period) {
-    const std::vector<Draw> rows(recent.begin() + PeriodFirstRow(period) - 1,
-                                 recent.begin() + kRingSize);
+    const std::vector<Draw> rows(recent.begin() + PeriodFirstRow(period) - 1, recent.begin() + kRingSize);
     report.periods.push_back(ReportPeriod(PeriodName(period), rows));
   }
   report.periods.push_back(ReportPeriod("All Draws", all_draws));

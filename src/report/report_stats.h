@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "charts/periods.h"
+#include "history/draw.h"
 #include "report/report_backtest.h"
 #include "report/report_battery.h"
 #include "report/report_power.h"
-#include "history/draw.h"
 
 namespace goldfinch {
 
@@ -23,13 +23,13 @@ inline constexpr int kReportPairLength = 10;  // pairs listed
 inline constexpr int kCountTestDegreesOfFreedom = kHighestNumber - 1;
 
 struct PeriodReport {
-  std::string_view name;       // "Past 2 Years" .. "Past 6 Weeks", "All Draws"
-  int draws = 0;               // draws the period counts
-  ByNumber<int> counts{};      // drawings of each number in those draws
-  double expected = 0;         // drawings of each number a fair draw gives on average
-  double chi_square = 0;       // the count statistic, corrected for six different numbers a draw
-  double p_value = 1;          // chance of a statistic at least this large under a fair draw
-  double adjusted_p = 1;       // p_value adjusted by Holm's method over every p-value of the report
+  std::string_view name;   // "Past 2 Years" .. "Past 6 Weeks", "All Draws"
+  int draws = 0;           // draws the period counts
+  ByNumber<int> counts{};  // drawings of each number in those draws
+  double expected = 0;     // drawings of each number a fair draw gives on average
+  double chi_square = 0;   // the count statistic, corrected for six different numbers a draw
+  double p_value = 1;      // chance of a statistic at least this large under a fair draw
+  double adjusted_p = 1;   // p_value adjusted by Holm's method over every p-value of the report
   // Highest counts first, ties by number: five, and every other number tied with the fifth.
   std::vector<int> hot;
   std::vector<int> cold;  // the same from the lowest counts

@@ -48,7 +48,8 @@ std::array<int, kNumbersPerDraw> Walk::Pick(PickingWay way, FairDraws& random) c
     case PickingWay::Hot:
       for (int n = 1; n <= kHighestNumber; ++n) keys[n] = -window_[n];
       return LowestSix(keys);
-    case PickingWay::Cold: return LowestSix(window_);
+    case PickingWay::Cold:
+      return LowestSix(window_);
     case PickingWay::Overdue:
       for (int k = 1; k <= kOverdueWindowCount; ++k) {
         const long weight = OverdueWindowOf(k).weight;
@@ -59,7 +60,8 @@ std::array<int, kNumbersPerDraw> Walk::Pick(PickingWay way, FairDraws& random) c
       for (int n = 1; n <= kHighestNumber; ++n) keys[n] = -(t_ - 1 - last_seen_[n]);
       return LowestSix(keys);
     case PickingWay::Repeat:
-    case PickingWay::Random: break;
+    case PickingWay::Random:
+      break;
   }
   return PickFor(way, draws_, t_, random);
 }

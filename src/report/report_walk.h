@@ -32,9 +32,9 @@ class Walk {
 
   const std::vector<Draw>& draws_;
   int t_;
-  Counts window_{};                                       // draws t-208 .. t-1
+  Counts window_{};                                        // draws t-208 .. t-1
   std::array<Counts, kOverdueWindowCount + 1> overdue_{};  // window k of the 'OVERDUE' score, k 1..5
-  ByNumber<int> last_seen_{};                             // the latest draw before t holding n; -1 for none
+  ByNumber<int> last_seen_{};                              // the latest draw before t holding n; -1 for none
 };
 
 }  // namespace goldfinch

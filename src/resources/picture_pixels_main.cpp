@@ -46,13 +46,11 @@ QByteArray ArraysOf(const Picture& picture, int index, QByteArray& table) {
   }
   const QList<QRgb> table_of_colours = image.colorTable();
   const QList<unsigned> colours(table_of_colours.begin(), table_of_colours.end());
-  table += Formatted("    {\"%s\", %d, %d, %lld, QImage::Format(%d), kColours%d, %lld, kPixels%d},\n",
-                                picture.name, image.width(), image.height(),
-                                static_cast<long long>(image.bytesPerLine()), static_cast<int>(image.format()),
-                                index, static_cast<long long>(colours.size()), index);
-  return Formatted("alignas(4) constexpr unsigned char kPixels%d[] = {\n", index) +
-         NumbersOf(bytes, "0x%02x") + "};\n" +
-         Formatted("constexpr QRgb kColours%d[] = {\n", index) + NumbersOf(colours, "0x%08xu") + "};\n";
+  table += Formatted("    {\"%s\", %d, %d, %lld, QImage::Format(%d), kColours%d, %lld, kPixels%d},\n", picture.name,
+                     image.width(), image.height(), static_cast<long long>(image.bytesPerLine()),
+                     static_cast<int>(image.format()), index, static_cast<long long>(colours.size()), index);
+  return Formatted("alignas(4) constexpr unsigned char kPixels%d[] = {\n", index) + NumbersOf(bytes, "0x%02x") +
+         "};\n" + Formatted("constexpr QRgb kColours%d[] = {\n", index) + NumbersOf(colours, "0x%08xu") + "};\n";
 }
 
 }  // namespace

@@ -66,7 +66,9 @@ constexpr int PlacesAfter(Command first, Command command) { return NumberOf(comm
 
 // The main window's button that opens the screen of `state` (state 1 and above), and the
 // state a button opens.
-constexpr Command OpenScreen(screen::State state) { return CommandAfter(kOpenFrequencyAnalyzer, screen::NumberOf(state) - 1); }
+constexpr Command OpenScreen(screen::State state) {
+  return CommandAfter(kOpenFrequencyAnalyzer, screen::NumberOf(state) - 1);
+}
 constexpr screen::State ScreenOpenedBy(Command command) {
   return screen::State{PlacesAfter(kOpenFrequencyAnalyzer, command) + 1};
 }

@@ -116,12 +116,12 @@ void GenerateNewRandomSet(LotteryWindow& window, Command) {
   window.State().random_numbers = GenerateRandomNumbers(window.State().random, ReadClock());
 }
 
-
 const CommandEntry kCommandTable[] = {
     {command::kExit, command::kExit, "leave a screen for the main window", ExitScreen},
     {command::kExitSubScreen, command::kExitSubScreen, "leave a sub-screen for its date screen", ExitSubScreen},
     {command::kOpenSubScreen, command::kOpenSubScreen, "open the sub-screen of a date screen", OpenSubScreen},
-    {command::kOneDrawBack, command::kLastEnteredDraw, "move the selected draw by 1 or 8, or to an end", MoveDrawSelection},
+    {command::kOneDrawBack, command::kLastEnteredDraw, "move the selected draw by 1 or 8, or to an end",
+     MoveDrawSelection},
     {command::kGoBackFirst, command::kGoBackLast, "selected draw 100, 200, 500, 1000 back", MoveDrawSelection},
     {command::kGoForwardFirst, command::kGoForwardLast, "selected draw 100, 200, 500, 1000 ahead", MoveDrawSelection},
     {command::kNumberDown, command::kNumberDown, "tested number one lower, 1 wraps to 40", NumberDown},

@@ -22,17 +22,17 @@ DialogTemplate HelpTemplate(std::string name, std::string caption, DialogRect re
 }
 
 const HelpScreen& AboutHelp() {
-  static const HelpScreen about{command::kAbout, DialogTemplate{
-      "About",
-      "About ",
-      {83, 14, 153, 145},
-      true,
-      {CentredText("Northmark 'Goldfinch' Lottery Analyzer", {11, 15, 131, 9}),
-       CentredText("ver. 1.1w", {49, 26, 55, 10}),
-       {DialogControlKind::Icon, "QX", {68, 40, 16, 16}},
-       CentredText("for MS-Windows 3.0 and Up", {26, 64, 100, 10}),
-       {DialogControlKind::Frame, "", {6, 8, 140, 106}}},
-      {56, 121, 40, 18}}};
+  static const HelpScreen about{command::kAbout,
+                                DialogTemplate{"About",
+                                               "About ",
+                                               {83, 14, 153, 145},
+                                               true,
+                                               {CentredText("Northmark 'Goldfinch' Lottery Analyzer", {11, 15, 131, 9}),
+                                                CentredText("ver. 1.1w", {49, 26, 55, 10}),
+                                                {DialogControlKind::Icon, "QX", {68, 40, 16, 16}},
+                                                CentredText("for MS-Windows 3.0 and Up", {26, 64, 100, 10}),
+                                                {DialogControlKind::Frame, "", {6, 8, 140, 106}}},
+                                               {56, 121, 40, 18}}};
   return about;
 }
 
@@ -47,15 +47,15 @@ std::string Fields(const DialogRect& rect) {
 }  // namespace
 
 std::string DescribeDialog(const DialogTemplate& dialog) {
-  std::string lines = "dialog " + QuoteOpsText(dialog.name) + " " + QuoteOpsText(dialog.caption) +
-                      Fields(dialog.rect) + "\n";
+  std::string lines =
+      "dialog " + QuoteOpsText(dialog.name) + " " + QuoteOpsText(dialog.caption) + Fields(dialog.rect) + "\n";
   for (const DialogControl& control : dialog.controls) {
     switch (control.kind) {
       case DialogControlKind::LeftText:
       case DialogControlKind::CentredText:
         lines += "static" + Fields(control.rect) +
-                 (control.kind == DialogControlKind::LeftText ? " left " : " centre ") +
-                 QuoteOpsText(control.text) + "\n";
+                 (control.kind == DialogControlKind::LeftText ? " left " : " centre ") + QuoteOpsText(control.text) +
+                 "\n";
         break;
       case DialogControlKind::Icon:
         lines += "icon" + Field(control.rect.x) + Field(control.rect.y) + " " + control.text + "\n";

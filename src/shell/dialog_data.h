@@ -21,10 +21,10 @@ struct DialogRect {
 };
 
 enum class DialogControlKind {
-  LeftText,    // wrapped at word boundaries, left-aligned
-  CentredText, // wrapped at word boundaries, each line centred
-  Icon,        // the named icon at its own size
-  Frame,       // a black rectangle outline
+  LeftText,     // wrapped at word boundaries, left-aligned
+  CentredText,  // wrapped at word boundaries, each line centred
+  Icon,         // the named icon at its own size
+  Frame,        // a black rectangle outline
 };
 
 struct DialogControl {
@@ -34,12 +34,12 @@ struct DialogControl {
 };
 
 struct DialogTemplate {
-  std::string name;     // the resource name the program asks for
+  std::string name;  // the resource name the program asks for
   std::string caption;
-  DialogRect rect;      // place relative to the owner's client area, size of the client area
-  bool system_font;     // the About box's font; the help screens use the dialog font
+  DialogRect rect;   // place relative to the owner's client area, size of the client area
+  bool system_font;  // the About box's font; the help screens use the dialog font
   std::vector<DialogControl> controls;
-  DialogRect ok_button; // the one push button, "OK", control id kDialogOkId
+  DialogRect ok_button;  // the one push button, "OK", control id kDialogOkId
 };
 
 // The OK button's control id. A dialog's ids are its own: the id is the dialog's result

@@ -45,9 +45,7 @@ QFont HelpDialogFont() { return Smoothed(ProgramFont(kDialogPixelSize, false)); 
 
 QFont AboutBoxFont() { return Smoothed(ProgramFont(kDialogPixelSize, true)); }
 
-QFont DialogFontOf(const DialogTemplate& dialog) {
-  return dialog.system_font ? AboutBoxFont() : HelpDialogFont();
-}
+QFont DialogFontOf(const DialogTemplate& dialog) { return dialog.system_font ? AboutBoxFont() : HelpDialogFont(); }
 
 DialogUnits DialogUnits::Of(const QFont& font) {
   const QFontMetrics metrics(font);
@@ -94,8 +92,8 @@ void DialogText::paintEvent(QPaintEvent*) {
 }
 
 HelpDialog::HelpDialog(const DialogTemplate& dialog, QWidget* owner)
-    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                         Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
+    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                         Qt::WindowCloseButtonHint) {
   setWindowTitle(FromUtf8(dialog.caption));
   setFont(DialogFontOf(dialog));
   const DialogUnits units = DialogUnits::Of(font());
@@ -110,8 +108,7 @@ HelpDialog::HelpDialog(const DialogTemplate& dialog, QWidget* owner)
     switch (control.kind) {
       case DialogControlKind::LeftText:
       case DialogControlKind::CentredText:
-        new DialogText(FromUtf8(control.text), control.kind == DialogControlKind::CentredText,
-                       rect, this);
+        new DialogText(FromUtf8(control.text), control.kind == DialogControlKind::CentredText, rect, this);
         break;
       case DialogControlKind::Icon: {
         auto* icon = new QLabel(this);

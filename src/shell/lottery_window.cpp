@@ -21,8 +21,8 @@
 #include "canvas/recording_canvas.h"
 #include "shell/command_table.h"
 #include "shell/menu_bar.h"
-#include "shell/program_state.h"
 #include "shell/menu_data.h"
+#include "shell/program_state.h"
 #include "shell/screen_table.h"
 
 namespace goldfinch {
@@ -58,18 +58,22 @@ class LotteryWindow::ClientWidget : public QWidget {
   LotteryWindow* owner_;
 };
 
-LotteryWindow::LotteryWindow(ProgramState& state, const QString& title,
-                             std::string_view menu_resource, screen::State screen_state)
+LotteryWindow::LotteryWindow(ProgramState& state, const QString& title, std::string_view menu_resource,
+                             screen::State screen_state)
     : LotteryWindow(nullptr, state, title, menu_resource, screen_state) {}
 
-LotteryWindow::LotteryWindow(LotteryWindow* parent, const QString& title,
-                             std::string_view menu_resource, screen::State screen_state)
+LotteryWindow::LotteryWindow(LotteryWindow* parent, const QString& title, std::string_view menu_resource,
+                             screen::State screen_state)
     : LotteryWindow(parent, parent->State(), title, menu_resource, screen_state) {}
 
 LotteryWindow::LotteryWindow(LotteryWindow* parent, ProgramState& state, const QString& title,
                              std::string_view menu_resource, screen::State screen_state)
-    : QWidget(parent == nullptr ? nullptr : parent->TopLevel().pages_), parent_window_(parent), state_(state),
-      screen_state_(screen_state), title_(title), menu_resource_(menu_resource) {
+    : QWidget(parent == nullptr ? nullptr : parent->TopLevel().pages_),
+      parent_window_(parent),
+      state_(state),
+      screen_state_(screen_state),
+      title_(title),
+      menu_resource_(menu_resource) {
   state_.screen_state = screen_state;
   setWindowTitle(title);
   QPalette palette = this->palette();
@@ -198,8 +202,7 @@ void LotteryWindow::DrawNow(const std::function<void(Canvas&)>& draw) {
   client_area_->update();
 }
 
-QPushButton* LotteryWindow::AddButton(Command id, const QString& caption, int x, int y, int width,
-                                      int height) {
+QPushButton* LotteryWindow::AddButton(Command id, const QString& caption, int x, int y, int width, int height) {
   auto* button = new QPushButton(caption, client_area_);
   button->setGeometry(x, y, width, height);
   button->setAutoDefault(false);
@@ -240,13 +243,12 @@ void LotteryWindow::SetOwnMenuEnabled(bool enabled) {
 }
 
 std::string LotteryWindow::DescribeFrame() const {
-  std::string lines = "window " + std::to_string(screen::NumberOf(screen_state_)) + " " +
-                      QuoteOpsText(title_.toStdString()) + "\n";
+  std::string lines =
+      "window " + std::to_string(screen::NumberOf(screen_state_)) + " " + QuoteOpsText(title_.toStdString()) + "\n";
   for (const ButtonRecord& record : buttons_) {
     lines += "button " + std::to_string(command::NumberOf(record.id)) + " " + std::to_string(record.rect.x()) + " " +
              std::to_string(record.rect.y()) + " " + std::to_string(record.rect.width()) + " " +
-             std::to_string(record.rect.height()) + " " +
-             QuoteOpsText(record.caption.toStdString()) + "\n";
+             std::to_string(record.rect.height()) + " " + QuoteOpsText(record.caption.toStdString()) + "\n";
   }
   auto state_of = [this](Command command) { return IsCommandEnabled(command) ? "enabled" : "grayed"; };
   for (const PopupData& popup : MenuNamed(menu_resource_).popups) {

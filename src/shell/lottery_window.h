@@ -41,8 +41,7 @@ class LotteryWindow : public QWidget {
  public:
   // The main window, over the program state that every window of the run reads. Each
   // constructor puts `screen_state` on top in the program state.
-  LotteryWindow(ProgramState& state, const QString& title, std::string_view menu_resource,
-                screen::State screen_state);
+  LotteryWindow(ProgramState& state, const QString& title, std::string_view menu_resource, screen::State screen_state);
   // A screen: `parent` is the window that opened it, never null, and the screen reads the
   // parent's program state. It is a page of the main window, shown by ShowOnTop.
   LotteryWindow(LotteryWindow* parent, const QString& title, std::string_view menu_resource,
@@ -128,8 +127,8 @@ class LotteryWindow : public QWidget {
     QPushButton* button;
   };
 
-  LotteryWindow(LotteryWindow* parent, ProgramState& state, const QString& title,
-                std::string_view menu_resource, screen::State screen_state);
+  LotteryWindow(LotteryWindow* parent, ProgramState& state, const QString& title, std::string_view menu_resource,
+                screen::State screen_state);
   // Every window still open, oldest first; the last one is on top.
   static std::vector<LotteryWindow*>& OpenWindows();
   void BuildPage(std::string_view menu_resource);

@@ -34,10 +34,9 @@ PopupData HelpPopup(Command command, std::string text) {
 
 PopupData NumberToTestPopup() {
   // Seven numbers a submenu; the titles line the numbers up in columns.
-  static const char* const kTitles[] = {
-      "   1    2    3    4    5    6    7", "   8    9  10  11  12  13  14",
-      " 15  16  17  18  19  20  21",         " 22  23  24  25  26  27  28",
-      " 29  30  31  32  33  34  35",         " 36  37  38  39  40"};
+  static const char* const kTitles[] = {"   1    2    3    4    5    6    7", "   8    9  10  11  12  13  14",
+                                        " 15  16  17  18  19  20  21",        " 22  23  24  25  26  27  28",
+                                        " 29  30  31  32  33  34  35",        " 36  37  38  39  40"};
   PopupData popup{"Number to Test", {}, {}, false};
   for (int sub = 0; sub < 6; ++sub) {
     SubmenuData submenu{kTitles[sub], {}};

@@ -40,7 +40,7 @@ struct MainWindowEntry {
 
 struct ScreenInfo {
   screen::State state;
-  std::string_view name;   // as `goldfinch render` names it
+  std::string_view name;  // as `goldfinch render` names it
   std::string_view title;
   LotteryWindow* (*create)(LotteryWindow* parent, const QString& title);
   const ScreenResources& (*resources)();
@@ -64,9 +64,9 @@ constexpr bool IsSoundScreenTable(std::span<const ScreenInfo> screens) {
   if (screens.empty() || screens[0].state != screen::kMain || screens[0].OpenedByMainWindow()) return false;
   for (std::size_t at = 0; at < screens.size(); ++at) {
     const ScreenInfo& screen = screens[at];
-    if (screen.OpenedByMainWindow() && (screen::NumberOf(screen.state) < 1 ||
-                                        command::OpenScreen(screen.state) >= command::kExitProgram ||
-                                        command::MainHelp(screen.state) > command::kMainHelpLast)) {
+    if (screen.OpenedByMainWindow() &&
+        (screen::NumberOf(screen.state) < 1 || command::OpenScreen(screen.state) >= command::kExitProgram ||
+         command::MainHelp(screen.state) > command::kMainHelpLast)) {
       return false;
     }
     int openers = 0;

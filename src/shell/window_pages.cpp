@@ -81,9 +81,8 @@ void LotteryWindow::changeEvent(QEvent* event) {
   // compositor's shortcut, a window manager's menu) is declined once it has been taken.
   if (event->type() == QEvent::WindowStateChange && isWindow() &&
       (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) != 0) {
-    QTimer::singleShot(0, this, [this] {
-      setWindowState(windowState() & ~(Qt::WindowMaximized | Qt::WindowFullScreen));
-    });
+    QTimer::singleShot(0, this,
+                       [this] { setWindowState(windowState() & ~(Qt::WindowMaximized | Qt::WindowFullScreen)); });
   }
 }
 

@@ -3,9 +3,9 @@
 
 #include <QSaveFile>
 
+#include <sys/stat.h>
 #include <cerrno>
 #include <cstring>
-#include <sys/stat.h>
 
 #include "storage/data_folder.h"
 
@@ -24,8 +24,7 @@ QString WriteErrorText(const QSaveFile& file, int system_error) {
 
 }  // namespace
 
-Result<void> WriteFileAtomically(const QString& path, std::span<const std::uint8_t> bytes,
-                                 std::optional<mode_t> mode) {
+Result<void> WriteFileAtomically(const QString& path, std::span<const std::uint8_t> bytes, std::optional<mode_t> mode) {
   QSaveFile file(path);
   const auto failed = [&](int system_error) {
     return Failure{QStringLiteral("the file %1 could not be written (%2).")

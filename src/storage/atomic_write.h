@@ -4,10 +4,10 @@
 
 #include <QString>
 
+#include <sys/types.h>
 #include <cstdint>
 #include <optional>
 #include <span>
-#include <sys/types.h>
 
 #include "base/result.h"
 

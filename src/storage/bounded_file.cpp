@@ -1,12 +1,12 @@
 // Opening, checking and reading a file with a bound on what is read.
 #include "storage/bounded_file.h"
 
-#include <algorithm>
-#include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
 
 namespace goldfinch {
 
@@ -27,9 +27,7 @@ class FileDescriptor {
   int fd_;
 };
 
-FileReadProblem CannotRead(int error) {
-  return {FileReadProblem::Kind::kCannotRead, std::strerror(error)};
-}
+FileReadProblem CannotRead(int error) { return {FileReadProblem::Kind::kCannotRead, std::strerror(error)}; }
 
 }  // namespace
 
@@ -57,13 +55,13 @@ BoundedFileResult ReadBoundedFile(const std::string& path, std::int64_t limit_by
   if (file.get() < 0) {
     const int error = errno;
     // A socket cannot be opened at all; say what it is rather than "No such device".
-    struct stat info{};
+    struct stat info {};
     if (::stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) {
       return FileReadProblem{FileReadProblem::Kind::kNotRegularFile, WhatTheFileIs(info.st_mode)};
     }
     return CannotRead(error);
   }
-  struct stat info{};
+  struct stat info {};
   if (::fstat(file.get(), &info) != 0) return CannotRead(errno);
   if (opened != nullptr) *opened = info;
   if (!S_ISREG(info.st_mode)) {

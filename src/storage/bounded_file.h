@@ -4,8 +4,8 @@
 // read.
 #pragma once
 
-#include <cstdint>
 #include <sys/stat.h>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -35,8 +35,8 @@ using BoundedFileResult = Result<std::vector<std::uint8_t>, FileReadProblem>;
 // With `opened`, what the opened file is (as fstat tells) is also given back, so that a
 // caller can check it is the very file it looked at before; without `follow_links`, a
 // symbolic link is refused rather than followed.
-BoundedFileResult ReadBoundedFile(const std::string& path, std::int64_t limit_bytes,
-                                  struct stat* opened = nullptr, bool follow_links = true);
+BoundedFileResult ReadBoundedFile(const std::string& path, std::int64_t limit_bytes, struct stat* opened = nullptr,
+                                  bool follow_links = true);
 
 // What a file of st_mode `mode` is, for a message: "a FIFO", "a folder", "a character
 // device"...; empty for a regular file.

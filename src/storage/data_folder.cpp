@@ -7,15 +7,15 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include <sys/stat.h>
+#include <unistd.h>
 #include <filesystem>
 #include <optional>
 #include <string>
-#include <sys/stat.h>
 #include <system_error>
-#include <unistd.h>
 
-#include "storage/bounded_file.h"
 #include "history/quoted_text.h"
+#include "storage/bounded_file.h"
 
 namespace goldfinch {
 
@@ -27,9 +27,8 @@ std::string Encoded(const QString& path) { return QFile::encodeName(path).toStdS
 Failure NoDataFolder() {
   const QByteArray home = qgetenv("HOME");
   if (!home.isEmpty() && !QDir::isAbsolutePath(QFile::decodeName(home))) {
-    return Failure{
-        "there is no folder for the program's data: GOLDFINCH_DATA_DIR is not set, and HOME (" +
-        QuotedName(home.toStdString()) + ") is not an absolute path"};
+    return Failure{"there is no folder for the program's data: GOLDFINCH_DATA_DIR is not set, and HOME (" +
+                   QuotedName(home.toStdString()) + ") is not an absolute path"};
   }
   return Failure{"there is no folder for the program's data: neither GOLDFINCH_DATA_DIR nor HOME is set"};
 }
@@ -38,13 +37,13 @@ Failure NoDataFolder() {
 // what it is; nullopt when there is none.
 std::optional<std::pair<QString, std::string>> NonFolderOnTheWay(const QString& directory) {
   for (QString part = QDir::cleanPath(directory);; part = QFileInfo(part).path()) {
-    struct stat info{};
+    struct stat info {};
     if (::stat(Encoded(part).c_str(), &info) == 0) {
       if (S_ISDIR(info.st_mode)) return std::nullopt;
       const std::string what = WhatTheFileIs(info.st_mode);
       return std::pair(part, what.empty() ? std::string("a file") : what);
     }
-    struct stat link{};
+    struct stat link {};
     if (::lstat(Encoded(part).c_str(), &link) == 0) return std::pair(part, std::string("a broken symbolic link"));
     if (QFileInfo(part).path() == part) return std::nullopt;
   }
@@ -78,10 +77,10 @@ Result<void> MakeDataFolder(const QString& directory) {
   if (directory.isEmpty()) return NoDataFolder();
   if (QFileInfo(directory).isDir()) return {};
   if (const auto in_the_way = NonFolderOnTheWay(directory)) {
-    return Failure{QStringLiteral("the folder %1 cannot be made: %2 is %3, not a folder")
-                       .arg(ShownPath(directory), ShownPath(in_the_way->first),
-                            QString::fromStdString(in_the_way->second))
-                       .toStdString()};
+    return Failure{
+        QStringLiteral("the folder %1 cannot be made: %2 is %3, not a folder")
+            .arg(ShownPath(directory), ShownPath(in_the_way->first), QString::fromStdString(in_the_way->second))
+            .toStdString()};
   }
   std::error_code error;
   std::filesystem::create_directories(Encoded(directory), error);
@@ -116,7 +115,8 @@ QString ShownPath(const QString& path) {
 }
 
 Result<void> CheckNotForeignLink(const QString& path) {
-  struct stat link{}, target{};
+  struct stat link {
+  }, target{};
   const std::string name = Encoded(path);
   if (::lstat(name.c_str(), &link) != 0 || !S_ISLNK(link.st_mode)) return {};
   if (::stat(name.c_str(), &target) != 0 || target.st_uid == ::geteuid()) return {};

@@ -7,10 +7,10 @@
 #include <optional>
 #include <string_view>
 
-#include "storage/bounded_file.h"
 #include "history/history_block.h"
 #include "history/history_csv.h"
 #include "history/history_store.h"
+#include "storage/bounded_file.h"
 
 namespace goldfinch {
 
@@ -64,8 +64,10 @@ HistoryFileResult ReadHistoryFile(const QString& path, const HistoryReadOptions&
   if (!read) {
     const FileReadProblem& problem = read.failure();
     switch (problem.kind) {
-      case FileReadProblem::Kind::kCannotRead: return Failure{"it cannot be read (" + problem.detail + ")"};
-      case FileReadProblem::Kind::kNotRegularFile: return Failure{NotRegularFileText(problem)};
+      case FileReadProblem::Kind::kCannotRead:
+        return Failure{"it cannot be read (" + problem.detail + ")"};
+      case FileReadProblem::Kind::kNotRegularFile:
+        return Failure{NotRegularFileText(problem)};
       case FileReadProblem::Kind::kTooLong:
         if (problem.size < 0) return Failure{"it is far longer than any history"};
         return Failure{"it is " + std::to_string(problem.size) + " bytes long, far more than any history takes"};

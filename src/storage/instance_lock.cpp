@@ -7,16 +7,16 @@
 #include <QFile>
 #include <QThread>
 
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
 #include <cerrno>
 #include <cstring>
 #include <initializer_list>
 #include <optional>
-#include <signal.h>
 #include <string>
 #include <string_view>
-#include <sys/stat.h>
-#include <sys/statvfs.h>
-#include <unistd.h>
 
 #include "storage/bounded_file.h"
 #include "storage/saved_history.h"
@@ -38,7 +38,7 @@ std::string Encoded(const QString& path) { return QFile::encodeName(path).toStdS
 // What the lock file is when it is not a regular file (a link counts: QLockFile would
 // read through it); empty for a regular file or none.
 std::string WhatTheLockIs(const QString& path) {
-  struct stat info{};
+  struct stat info {};
   if (::lstat(Encoded(path).c_str(), &info) != 0) return {};
   return WhatTheFileIs(info.st_mode);
 }
@@ -131,7 +131,7 @@ Result<void> CheckLockFiles(std::initializer_list<QString> files) {
 }
 
 QString LockErrorText(QLockFile::LockError error, int system_error, const QString& path) {
-  struct statvfs file_system{};
+  struct statvfs file_system {};
   const std::string folder = Encoded(QFileInfo(path).path());
   if (::statvfs(folder.c_str(), &file_system) == 0 && (file_system.f_flag & ST_RDONLY) != 0) {
     return QString::fromLocal8Bit(std::strerror(EROFS));

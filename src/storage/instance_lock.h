@@ -14,9 +14,9 @@ namespace goldfinch {
 class InstanceLock {
  public:
   enum class State {
-    kTaken,        // this process holds the lock until the object goes
-    kTakenByOther, // a running program holds it
-    kUnavailable,  // no lock could be made; problem() says why
+    kTaken,         // this process holds the lock until the object goes
+    kTakenByOther,  // a running program holds it
+    kUnavailable,   // no lock could be made; problem() says why
   };
 
   // Takes the lock in DataDirectory(), creating the folder if it is not there. The lock

@@ -13,9 +13,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "storage/bounded_file.h"
 #include "history/draw.h"
 #include "history/history_block.h"
+#include "storage/bounded_file.h"
 
 namespace goldfinch {
 
@@ -36,8 +36,8 @@ bool IsOwnSingleFile(const struct stat& info) {
 // FIFO.
 std::optional<std::vector<std::uint8_t>> ReadSmallRegularFile(const QByteArray& path, const struct stat& seen) {
   struct stat opened {};
-  BoundedFileResult read = ReadBoundedFile(path.toStdString(), static_cast<std::int64_t>(BlockSizeFor(kMaxHistoryCount)),
-                                           &opened, /*follow_links=*/false);
+  BoundedFileResult read = ReadBoundedFile(
+      path.toStdString(), static_cast<std::int64_t>(BlockSizeFor(kMaxHistoryCount)), &opened, /*follow_links=*/false);
   if (!read || !SameFile(opened, seen) || !IsOwnSingleFile(opened)) return std::nullopt;
   // More or fewer bytes than the size said means the file changed meanwhile: not a finished save.
   if (read->size() != static_cast<std::size_t>(opened.st_size)) return std::nullopt;

@@ -5,14 +5,14 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <sys/stat.h>
 #include <cerrno>
 #include <cstring>
 #include <span>
-#include <sys/stat.h>
 
+#include "history/history_block.h"
 #include "storage/atomic_write.h"
 #include "storage/bounded_file.h"
-#include "history/history_block.h"
 
 namespace goldfinch {
 
@@ -106,7 +106,7 @@ SavedFileLook LookAtSavedFile() {
   SavedFileLook look;
   look.path = SavedHistoryPath();
   if (look.path.isEmpty()) return look;
-  struct stat info{};
+  struct stat info {};
   if (::lstat(Encoded(look.path).c_str(), &info) != 0) {
     // A folder that cannot even be looked into may well hold a saved history: it is not
     // taken for one that is not there.
@@ -139,7 +139,7 @@ SavedHistoryLoad BuiltInOr(const SavedFileLook& saved) {
 // What `path` is when it is there and not a regular file (a link is followed); empty
 // otherwise.
 std::string WhatIsInTheWay(const QString& path) {
-  struct stat info{};
+  struct stat info {};
   if (::stat(Encoded(path).c_str(), &info) != 0) return {};
   return WhatTheFileIs(info.st_mode);
 }
@@ -149,7 +149,7 @@ std::string WhatIsInTheWay(const QString& path) {
 // itself moved aside as a start would. What was done, else why nothing could be, as a
 // sentence.
 Result<ReplacedHistory> KeepReplacedFile(const QString& path) {
-  struct stat copied{};
+  struct stat copied {};
   BoundedFileResult old = ReadBoundedFile(Encoded(path), kMaxCopiedBytes, &copied);
   if (old) {
     const QString backup = SavedHistoryBackupPath();
@@ -253,8 +253,8 @@ Result<void> SaveHistory(const HistoryStore& store) {
       }
       // The save goes on, so this is no failure to report; the moved file keeps its
       // telling name beside the new one.
-      qWarning("goldfinch: %s was not a usable history (%s); it has been moved to %s",
-               qPrintable(Shown(path)), qPrintable(problem), qPrintable(Shown(*aside)));
+      qWarning("goldfinch: %s was not a usable history (%s); it has been moved to %s", qPrintable(Shown(path)),
+               qPrintable(problem), qPrintable(Shown(*aside)));
     }
   }
 
@@ -270,7 +270,8 @@ Result<ReplacedHistory> ReplaceSavedHistory(std::span<const std::uint8_t> block)
   }
   const QString path = SavedHistoryPath();
   // Checked before anything is changed, so that a refusal leaves every file as it was.
-  const std::pair<QString, const char*> kept[] = {{path, "the saved history"}, {SavedHistoryBackupPath(), "its backup"}};
+  const std::pair<QString, const char*> kept[] = {{path, "the saved history"},
+                                                  {SavedHistoryBackupPath(), "its backup"}};
   for (const auto& [file, what] : kept) {
     if (const Result<void> own = CheckNotForeignLink(file); !own) {
       return Failure{what + (" " + Shown(file).toStdString()) + " cannot be replaced: " + own.error() + "."};

@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "base/result.h"
-#include "storage/data_folder.h"
 #include "history/history_store.h"
+#include "storage/data_folder.h"
 
 namespace goldfinch {
 
@@ -46,8 +46,8 @@ Result<void> SaveHistory(const HistoryStore& store);
 
 // What an import did with the saved history it replaced.
 struct ReplacedHistory {
-  bool backed_up = false;  // a saved file was there and is now SavedHistoryBackupPath()
-  bool unchanged = false;  // the saved history holds these very draws; no file was touched
+  bool backed_up = false;              // a saved file was there and is now SavedHistoryBackupPath()
+  bool unchanged = false;              // the saved history holds these very draws; no file was touched
   std::optional<QString> moved_aside;  // where what was there went, when it could not be copied
   QString moved_aside_because;         // why it could not be copied, as a sentence fragment
 };

@@ -8,13 +8,8 @@ namespace goldfinch {
 namespace {
 
 constexpr ScreenInfo kAnalysisScreens[] = {
-    kFakeMainScreen,
-    kFrequencyAnalyzerScreen,
-    kRegressionAnalyzerScreen,
-    kConjunctionAnalyzerScreen,
-    kOverdueChartScreen,
-    kPatternsScreen,
-    kSkippingHabitScreen,
+    kFakeMainScreen,     kFrequencyAnalyzerScreen, kRegressionAnalyzerScreen, kConjunctionAnalyzerScreen,
+    kOverdueChartScreen, kPatternsScreen,          kSkippingHabitScreen,
 };
 static_assert(IsSoundScreenTable(kAnalysisScreens));
 

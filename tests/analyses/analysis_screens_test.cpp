@@ -15,18 +15,17 @@
 #include <sstream>
 #include <string>
 
-#include "folder_screens.h"
 #include "canvas/raster_canvas.h"
 #include "canvas/recording_canvas.h"
+#include "folder_screens.h"
 #include "history/history_block.h"
+#include "program_instance.h"
 #include "shell/command_table.h"
 #include "shell/lottery_window.h"
-#include "program_instance.h"
 #include "test_ids.h"
 
 namespace goldfinch {
 namespace {
-
 
 bool HasLine(const std::string& ops, const std::string& wanted) {
   std::istringstream lines(ops);
@@ -56,15 +55,14 @@ TEST_F(AnalysisScreens, PeriodButtonsChooseThePeriodAndTheRepaintShowsItsTitle) 
     int period;
     const char* title;
   } cases[] = {
-      {kSixWeeks, 5, "Past 6 Weeks (12 Draws)"}, {kSixMonths, 3, "Past 6 Months (52 Draws)"},
-      {kOneYear, 2, "Past Year (104 Draws)"},    {kThreeMonths, 4, "Past 3 Months (26 Draws)"},
+      {kSixWeeks, 5, "Past 6 Weeks (12 Draws)"},  {kSixMonths, 3, "Past 6 Months (52 Draws)"},
+      {kOneYear, 2, "Past Year (104 Draws)"},     {kThreeMonths, 4, "Past 3 Months (26 Draws)"},
       {kTwoYears, 1, "Past 2 Years (208 Draws)"},
   };
   for (const auto& test : cases) {
     Click(screen, test.button);
     EXPECT_EQ(Program().time_period, test.period) << test.button;
-    EXPECT_TRUE(HasLine(PaintOps(screen), std::string("text 450 5 Maroon \"") + test.title + "\""))
-        << test.button;
+    EXPECT_TRUE(HasLine(PaintOps(screen), std::string("text 450 5 Maroon \"") + test.title + "\"")) << test.button;
     ExpectShowsThePresentState(screen, test.title);
     if (test.period != 1) {
       EXPECT_FALSE(screen.BackingImage() == two_years) << test.title;

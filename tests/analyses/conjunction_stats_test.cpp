@@ -1,7 +1,7 @@
 // The Conjunction Analyzer's statistics: counts, Drawn, scaling, labelled ticks and bars
 // on the shipped history and on small fixtures, and the map from a click to a number.
-#include "fixtures.h"
 #include "analyses/conjunction_stats.h"
+#include "fixtures.h"
 
 #include <gtest/gtest.h>
 
@@ -95,7 +95,7 @@ TEST(ConjunctionStatsShipped, EveryNumberAndPeriodFitsTheChart) {
 
 TEST(ConjunctionStatsShipped, TitlesOfThePeriods) {
   const RecentDrawRows rows = ShippedRows();
-  const char* const titles[] = {"Past 2 Years - 208 Draws", "Past Year - 104 Draws", "Past 6 Months - 52 Draws",
+  const char* const titles[] = {"Past 2 Years - 208 Draws", "Past Year - 104 Draws",   "Past 6 Months - 52 Draws",
                                 "Past 3 Months - 26 Draws", "Past 6 Weeks - 12 Draws", ""};
   for (int period = 1; period <= 6; ++period) {
     EXPECT_EQ(ComputeConjunctionStats(rows, period, 1).title, titles[period - 1]) << period;
@@ -189,9 +189,9 @@ TEST(ConjunctionClicks, AcceptedAreaAndColumns) {
     bool accepted;
     int number;  // for an accepted press
   } cases[] = {
-      {55, 200, true, 1},   {68, 200, true, 1},    {69, 200, true, 2},   {600, 200, true, 39},
-      {601, 200, true, 40}, {614, 200, true, 40},  {55, 31, true, 1},    {614, 392, true, 40},
-      {54, 200, false, 0},  {615, 200, false, 0},  {300, 30, false, 0},  {300, 393, false, 0},
+      {55, 200, true, 1},   {68, 200, true, 1},   {69, 200, true, 2},  {600, 200, true, 39},
+      {601, 200, true, 40}, {614, 200, true, 40}, {55, 31, true, 1},   {614, 392, true, 40},
+      {54, 200, false, 0},  {615, 200, false, 0}, {300, 30, false, 0}, {300, 393, false, 0},
   };
   for (const auto& test : cases) {
     EXPECT_EQ(IsConjunctionClick(test.x, test.y), test.accepted) << test.x << "," << test.y;

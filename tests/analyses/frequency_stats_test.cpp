@@ -1,7 +1,7 @@
 // The Frequency Analyzer's statistics: counts, scale, label spacing, ticks and bars, on the
 // shipped history and on small fixtures for the edges of the scaling.
-#include "fixtures.h"
 #include "analyses/frequency_stats.h"
+#include "fixtures.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,6 @@
 
 namespace goldfinch {
 namespace {
-
 
 int CountSum(const ByNumber<int>& counts) { return std::accumulate(counts.begin(), counts.end(), 0); }
 
@@ -75,9 +74,8 @@ TEST(FrequencyStatsShipped, EveryPeriodCountsItsDrawsAndFitsTheChart) {
     const char* title;
     int sum;
   } cases[] = {
-      {1, "Past 2 Years (208 Draws)", 1248}, {2, "Past Year (104 Draws)", 624},
-      {3, "Past 6 Months (52 Draws)", 312},  {4, "Past 3 Months (26 Draws)", 156},
-      {5, "Past 6 Weeks (12 Draws)", 72},
+      {1, "Past 2 Years (208 Draws)", 1248}, {2, "Past Year (104 Draws)", 624},  {3, "Past 6 Months (52 Draws)", 312},
+      {4, "Past 3 Months (26 Draws)", 156},  {5, "Past 6 Weeks (12 Draws)", 72},
   };
   for (const auto& c : cases) {
     const FrequencyStats stats = ComputeFrequencyStats(rows, c.period);
@@ -158,9 +156,8 @@ TEST(FrequencyStatsFromCounts, ScaleLabelsAndTicksFollowTheSpan) {
     int label_every;
     int ticks_drawn;
   } cases[] = {
-      {1, 331, 1, 1},   {2, 165, 1, 2},   {9, 36, 1, 9},    {10, 33, 1, 10},
-      {17, 19, 1, 17},  {20, 16, 2, 20},  {21, 15, 2, 22},  {40, 8, 3, 41},
-      {331, 1, 17, 334}, {332, 1, 17, 334}, {400, 1, 17, 334},
+      {1, 331, 1, 1},  {2, 165, 1, 2}, {9, 36, 1, 9},     {10, 33, 1, 10},   {17, 19, 1, 17},   {20, 16, 2, 20},
+      {21, 15, 2, 22}, {40, 8, 3, 41}, {331, 1, 17, 334}, {332, 1, 17, 334}, {400, 1, 17, 334},
   };
   for (const auto& c : cases) {
     const FrequencyStats stats = FrequencyStatsFromCounts(1, CountsWithSpan(c.span));

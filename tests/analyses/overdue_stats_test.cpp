@@ -1,7 +1,7 @@
 // The OVERDUE chart's statistics: the weighted window scores, the shift to a lowest score
 // of 0, the scale and the 4-pixel bars, on the shipped history and on small fixtures.
-#include "fixtures.h"
 #include "analyses/overdue_stats.h"
+#include "fixtures.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,6 @@
 
 namespace goldfinch {
 namespace {
-
 
 void ExpectBarsInSteps(const OverdueStats& stats) {
   for (int n = 1; n <= 40; ++n) {
@@ -65,9 +64,8 @@ TEST(OverdueStats, OneDrawingMovesAScoreByWeightOverDivisor) {
     int row;
     double move;
   } cases[] = {
-      {1, 1.0 / 104},   {104, 1.0 / 104}, {105, 2.0 / 52}, {156, 2.0 / 52},
-      {157, 3.0 / 26},  {182, 3.0 / 26},  {183, 4.0 / 13}, {196, 4.0 / 13},
-      {197, 5.0 / 6},   {208, 5.0 / 6},   {209, 0.0},  // the new-draw row is not read
+      {1, 1.0 / 104},  {104, 1.0 / 104}, {105, 2.0 / 52}, {156, 2.0 / 52}, {157, 3.0 / 26}, {182, 3.0 / 26},
+      {183, 4.0 / 13}, {196, 4.0 / 13},  {197, 5.0 / 6},  {208, 5.0 / 6},  {209, 0.0},  // the new-draw row is not read
   };
   for (const auto& c : cases) {
     RecentDrawRows rows{};

@@ -1,7 +1,7 @@
 // The Patterns strip: the map from a click to a number, the marks of the latest 208
 // draws and the text of the indicated number.
-#include "fixtures.h"
 #include "analyses/patterns_stats.h"
+#include "fixtures.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +20,7 @@ TEST(PatternsClicks, RowsSelectTheirNumbers) {
     bool accepted;
     int number;
   } cases[] = {
-      {33, false, 0}, {34, true, 1}, {41, true, 1}, {42, true, 2}, {200, true, 21},
+      {33, false, 0},  {34, true, 1},   {41, true, 1},   {42, true, 2},   {200, true, 21},
       {345, true, 39}, {346, true, 40}, {353, true, 40}, {354, false, 0},
   };
   for (const auto& test : cases) {

@@ -1,8 +1,8 @@
 // The Regression Analyzer's statistics: the fits, texts and chart lines of the five
 // periods on the shipped history, and small fixtures for the guards, the text forms and
 // the truncation of the line ends.
-#include "fixtures.h"
 #include "analyses/regression_stats.h"
+#include "fixtures.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,6 @@
 
 namespace goldfinch {
 namespace {
-
 
 // Empty rows with `number` in each of the given rows (1..209).
 RecentDrawRows RowsHolding(int number, std::initializer_list<int> rows) {
@@ -68,9 +67,8 @@ TEST(RegressionStatsShipped, PeriodsAndFlags) {
     const char* name;
     int first_row, n, text_y, base_y;
   } expected[] = {
-      {"Past 2 Years", 1, 208, 18, 297},   {"Past Year", 105, 104, 33, 263},
-      {"Past 6 Months", 157, 52, 48, 229}, {"Past 3 Months", 183, 26, 63, 195},
-      {"Past 6 Weeks", 197, 12, 78, 161},
+      {"Past 2 Years", 1, 208, 18, 297},   {"Past Year", 105, 104, 33, 263},   {"Past 6 Months", 157, 52, 48, 229},
+      {"Past 3 Months", 183, 26, 63, 195}, {"Past 6 Weeks", 197, 12, 78, 161},
   };
   for (int p = 1; p <= 5; ++p) {
     const PeriodRegression& fit = stats.periods[p - 1];

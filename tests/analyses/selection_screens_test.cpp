@@ -13,17 +13,17 @@
 #include <string>
 #include <vector>
 
-#include "fixtures.h"
-#include "ops_expectations.h"
-#include "screen_ops_fixture.h"
-#include "folder_screens.h"
 #include "analyses/conjunction_analyzer_window.h"
 #include "analyses/patterns_window.h"
+#include "fixtures.h"
+#include "folder_screens.h"
 #include "history/history_block.h"
 #include "history/history_csv.h"
+#include "ops_expectations.h"
+#include "program_instance.h"
+#include "screen_ops_fixture.h"
 #include "shell/command_table.h"
 #include "shell/lottery_window.h"
-#include "program_instance.h"
 #include "test_ids.h"
 
 namespace goldfinch {
@@ -49,18 +49,18 @@ class SelectionScreens : public ScreenOpsFixture<FolderWindowTest> {
 TEST_F(SelectionScreens, ConjunctionOfNumberOneOverTwoYears) {
   Program().tested_number = 1;
   const std::string ops = PaintOps(Open(kOpenConjunction));
-  for (const char* line : {"text 230 5 Maroon \"Past 2 Years - 208 Draws\"", "text 480 5 Yellow \" 1\"",
-                           "text 558 5 Yellow \" 30\"", "text 590 5 Purple \"Times\"", "text 8 348 Purple \"  0\"",
-                           "text 59 376 Yellow \"1\"", "text 73 376 Maroon \"2\"",
-                           // Number 23, eight times with 1, reaches 312 pixels; 35, never, is a stub.
-                           "line 371 355 371 43 solid 3 Navy", "line 44 43 371 43 dot 1 Magenta",
-                           "line 539 355 539 356 solid 3 Navy"}) {
+  for (const char* line :
+       {"text 230 5 Maroon \"Past 2 Years - 208 Draws\"", "text 480 5 Yellow \" 1\"", "text 558 5 Yellow \" 30\"",
+        "text 590 5 Purple \"Times\"", "text 8 348 Purple \"  0\"", "text 59 376 Yellow \"1\"",
+        "text 73 376 Maroon \"2\"",
+        // Number 23, eight times with 1, reaches 312 pixels; 35, never, is a stub.
+        "line 371 355 371 43 solid 3 Navy", "line 44 43 371 43 dot 1 Magenta", "line 539 355 539 356 solid 3 Navy"}) {
     EXPECT_TRUE(HasLine(ops, line)) << line;
   }
   for (int k = 1; k <= 8; ++k) {
     EXPECT_TRUE(HasLine(ops, "text 8 " + std::to_string(347 - 39 * k) + " Purple \"  " + std::to_string(k) + "\""));
-    EXPECT_TRUE(HasLine(ops, "line 36 " + std::to_string(355 - 39 * k) + " 40 " + std::to_string(355 - 39 * k) +
-                                 " solid 1 Purple"));
+    EXPECT_TRUE(HasLine(
+        ops, "line 36 " + std::to_string(355 - 39 * k) + " 40 " + std::to_string(355 - 39 * k) + " solid 1 Purple"));
   }
   EXPECT_EQ(CountLines(ops, [](const std::string& l) { return l.ends_with("solid 1 Purple"); }), 8);
   EXPECT_EQ(CountLines(ops, [](const std::string& l) { return IsGuideTo(l, 539); }), 0);
@@ -157,7 +157,7 @@ TEST_F(SelectionScreens, ConjunctionClickSelectsTheColumnsNumberAtTheNextPaint) 
     int number;  // tested_number afterwards
     int click_x;
   } cases[] = {
-      {279, 200, 17, 279}, {55, 31, 1, 55},    {68, 392, 1, 68},      {614, 100, 40, 614}, {601, 100, 40, 601},
+      {279, 200, 17, 279}, {55, 31, 1, 55},      {68, 392, 1, 68},    {614, 100, 40, 614},  {601, 100, 40, 601},
       {54, 200, 40, 1000}, {615, 200, 40, 1000}, {300, 30, 40, 1000}, {300, 393, 40, 1000}, {69, 200, 2, 69},
   };
   for (const auto& test : cases) {
@@ -213,7 +213,7 @@ TEST_F(SelectionScreens, PatternsClickSelectsAtOnceThroughItsRefresh) {
     int y;
     int number;  // tested_number afterwards
   } cases[] = {
-      {300, 34, 1}, {300, 41, 1}, {3, 42, 2},    {639, 353, 40}, {630, 346, 40},
+      {300, 34, 1},  {300, 41, 1},   {3, 42, 2},     {639, 353, 40}, {630, 346, 40},
       {300, 33, 40}, {300, 354, 40}, {100, 200, 21}, {300, 400, 21},
   };
   for (const auto& test : cases) {
@@ -282,16 +282,36 @@ TEST_F(SelectionScreens, RenderCommandHandlesClicksAsTheScreensDo) {
   const QString sparse_csv = WriteSparseCsv(data);
   const RenderCase cases[] = {
       {{"render", "conjunction", "--period", "3", "--click", "279,200"},
-       kOpenConjunction, 1, 3, false, {{279, 200}}, "text 480 5 Yellow \"17\""},
+       kOpenConjunction,
+       1,
+       3,
+       false,
+       {{279, 200}},
+       "text 480 5 Yellow \"17\""},
       // A press outside after one inside: the selection stays.
       {{"render", "3", "--click", "279,200", "--click", "20,20"},
-       kOpenConjunction, 1, 1, false, {{279, 200}, {20, 20}}, "text 480 5 Yellow \"17\""},
+       kOpenConjunction,
+       1,
+       1,
+       false,
+       {{279, 200}, {20, 20}},
+       "text 480 5 Yellow \"17\""},
       {{"render", "conjunction", "--number", "40", "--history", sparse_csv}, kOpenConjunction, 40, 1, true},
       {{"render", "patterns", "--number", "7"}, kOpenPatterns, 7, 1, false, {}, "text 604 13 Yellow \" 7 \""},
       {{"render", "patterns", "--click", "5,42", "--click", "600,353", "--click", "300,20"},
-       kOpenPatterns, 1, 1, false, {{5, 42}, {600, 353}, {300, 20}}, "text 604 13 Yellow \"40 \""},
+       kOpenPatterns,
+       1,
+       1,
+       false,
+       {{5, 42}, {600, 353}, {300, 20}},
+       "text 604 13 Yellow \"40 \""},
       {{"render", "skipping", "--number", "30", "--period", "5"}, kOpenSkipping, 30, 5, false},
-      {{"render", "9", "--period", "6", "--history", sparse_csv}, kOpenSkipping, 1, 6, true, {},
+      {{"render", "9", "--period", "6", "--history", sparse_csv},
+       kOpenSkipping,
+       1,
+       6,
+       true,
+       {},
        "text 200 7 Yellow \"208\""},
   };
   for (const RenderCase& test : cases) ExpectRenderDrawsAsTheScreen(test, data.path());

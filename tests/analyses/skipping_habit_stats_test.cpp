@@ -1,7 +1,7 @@
 // The skip tally of the Skipping Habit Table, on the shipped history and on small
 // histories that place the drawings of one number exactly, with the period titles.
-#include "fixtures.h"
 #include "analyses/skipping_habit_stats.h"
+#include "fixtures.h"
 
 #include <gtest/gtest.h>
 
@@ -112,10 +112,14 @@ TEST(SkipTexts, Titles) {
     int period;
     const char* title;
   } titles[] = {
-      {1, "  Past 2 Years - 208 draws             "}, {2, "     Past Year - 104 draws               "},
-      {3, "  Past 6 Months - 52 draws             "}, {4, "  Past 3 Months - 26 draws             "},
-      {5, "  Past 6 Weeks - 12 draws             "},  {6, "  Draws since September 14, 1985"},
-      {0, ""},                                        {7, ""},
+      {1, "  Past 2 Years - 208 draws             "},
+      {2, "     Past Year - 104 draws               "},
+      {3, "  Past 6 Months - 52 draws             "},
+      {4, "  Past 3 Months - 26 draws             "},
+      {5, "  Past 6 Weeks - 12 draws             "},
+      {6, "  Draws since September 14, 1985"},
+      {0, ""},
+      {7, ""},
   };
   for (const auto& test : titles) EXPECT_EQ(SkipPeriodTitle(test.period), test.title) << test.period;
   EXPECT_EQ(SkipPeriodTitle(1).size(), 39u);

@@ -22,18 +22,18 @@
 #include <functional>
 #include <string>
 
-#include "ops_expectations.h"
-#include "goldfinch_process.h"
-#include "test_ids.h"
-#include "window_fixture.h"
 #include "canvas/screen_font.h"
+#include "goldfinch_process.h"
+#include "ops_expectations.h"
+#include "program_instance.h"
 #include "shell/command_ids.h"
 #include "shell/command_table.h"
 #include "shell/dialog_data.h"
 #include "shell/help_dialog.h"
 #include "shell/menu_data.h"
-#include "program_instance.h"
 #include "shell/screen_table.h"
+#include "test_ids.h"
+#include "window_fixture.h"
 
 namespace goldfinch {
 namespace {
@@ -64,7 +64,8 @@ constexpr HelpItem kHelpItems[] = {
     {"menu2", 2, Command{110}, "Regression Analyzer Help", "DIALOG_2", "Regression Analyses Help"},
     {"menu3", 3, Command{111}, "Conjunction Analyzer Help", "DIALOG_3", "Conjunction Analyses Help"},
     {"menu4", 4, Command{112}, "'OVERDUE' Chart Help", "DIALOG_4", "'OVERDUE' Chart Analyses Help"},
-    {"menu5", 5, Command{1131}, "Frequency Chart - Select Date Help", "DIALOG_5a", "Frequency Chart - Select Date Help"},
+    {"menu5", 5, Command{1131}, "Frequency Chart - Select Date Help", "DIALOG_5a",
+     "Frequency Chart - Select Date Help"},
     {"menu6", 6, Command{114}, "Patterns Help", "DIALOG_6", "'PATTERNS' Analyses Help"},
     {"menu7", 7, Command{1151}, "Entering New or Changing Old Data Help", "DIALOG_7a",
      "Enter New or Change Old Data - Select Date Help"},
@@ -74,13 +75,13 @@ constexpr HelpItem kHelpItems[] = {
     {"menu0", 10, Command{118}, "Random Number Generator Help", "DIALOG_0", "Random Number Generator Help"},
     {"menu_1", 11, Command{1132}, "Frequency Chart Help", "DIALOG_5b", "Frequency Chart Help"},
     {"menu_2", 12, Command{1162}, "Trend Graph Help", "DIALOG_8b", "Trend Graph Help"},
-    {"menu_3", 13, Command{1152}, "Enter New or Change Old Data Help", "DIALOG_7b", "Enter New or Change Old Data Help"},
+    {"menu_3", 13, Command{1152}, "Enter New or Change Old Data Help", "DIALOG_7b",
+     "Enter New or Change Old Data Help"},
 };
 
 constexpr const char* kDialogNames[] = {
-    "DIALOG_1",  "DIALOG_2",  "DIALOG_3", "DIALOG_4",  "DIALOG_5",  "DIALOG_5a",
-    "DIALOG_5b", "DIALOG_6",  "DIALOG_7", "DIALOG_7a", "DIALOG_7b", "DIALOG_8",
-    "DIALOG_8a", "DIALOG_8b", "DIALOG_9", "DIALOG_0",  "About",
+    "DIALOG_1",  "DIALOG_2",  "DIALOG_3", "DIALOG_4",  "DIALOG_5",  "DIALOG_5a", "DIALOG_5b", "DIALOG_6", "DIALOG_7",
+    "DIALOG_7a", "DIALOG_7b", "DIALOG_8", "DIALOG_8a", "DIALOG_8b", "DIALOG_9",  "DIALOG_0",  "About",
 };
 
 bool IsHelpOrAbout(Command command) {
@@ -116,8 +117,8 @@ TEST(HelpCommands, EveryHelpItemOfEveryMenuOpensItsDialog) {
 
 // No menu holds a help item that the table above leaves out.
 TEST(HelpCommands, NoMenuHasAnotherHelpItem) {
-  for (const char* menu : {"menum", "menu0", "menu1", "menu2", "menu3", "menu4", "menu5", "menu6", "menu7",
-                           "menu8", "menu9", "menu_1", "menu_2", "menu_3"}) {
+  for (const char* menu : {"menum", "menu0", "menu1", "menu2", "menu3", "menu4", "menu5", "menu6", "menu7", "menu8",
+                           "menu9", "menu_1", "menu_2", "menu_3"}) {
     for (const PopupData& popup : MenuNamed(menu).popups) {
       for (const MenuItemData& entry : popup.items) {
         if (!IsHelpOrAbout(entry.command)) continue;
@@ -230,21 +231,22 @@ TEST_F(HelpDialogs, EachHelpItemOpensItsDialogOwnedByItsWindow) {
     ASSERT_TRUE(action->isEnabled()) << what;
     const int state = screen::NumberOf(Program().screen_state);
 
-    const bool opened = WithDialog([&] { action->trigger(); }, [&](HelpDialog& dialog) {
-      EXPECT_EQ(dialog.windowTitle().toStdString(), item.caption) << what;
-      EXPECT_EQ(dialog.parentWidget(), window) << what;
-      EXPECT_EQ(dialog.windowModality(), Qt::ApplicationModal) << what;
-      EXPECT_EQ(QApplication::activeModalWidget(), &dialog) << what;
-      const DialogUnits units = DialogUnits::Of(dialog.font());
-      const DialogRect& place = DialogNamed(item.dialog)->rect;
-      EXPECT_EQ(dialog.pos(), window->ClientArea()->mapToGlobal(QPoint(units.ToPixelsX(place.x),
-                                                                        units.ToPixelsY(place.y))))
-          << what << ": not placed over the client area of its owner";
-      QPushButton* ok = dialog.findChild<QPushButton*>();
-      ASSERT_NE(ok, nullptr) << what;
-      QTest::mouseClick(ok, Qt::LeftButton);
-      EXPECT_FALSE(dialog.isVisible()) << what << ": OK did not close it";
-    });
+    const bool opened = WithDialog([&] { action->trigger(); },
+                                   [&](HelpDialog& dialog) {
+                                     EXPECT_EQ(dialog.windowTitle().toStdString(), item.caption) << what;
+                                     EXPECT_EQ(dialog.parentWidget(), window) << what;
+                                     EXPECT_EQ(dialog.windowModality(), Qt::ApplicationModal) << what;
+                                     EXPECT_EQ(QApplication::activeModalWidget(), &dialog) << what;
+                                     const DialogUnits units = DialogUnits::Of(dialog.font());
+                                     const DialogRect& place = DialogNamed(item.dialog)->rect;
+                                     EXPECT_EQ(dialog.pos(), window->ClientArea()->mapToGlobal(QPoint(
+                                                                 units.ToPixelsX(place.x), units.ToPixelsY(place.y))))
+                                         << what << ": not placed over the client area of its owner";
+                                     QPushButton* ok = dialog.findChild<QPushButton*>();
+                                     ASSERT_NE(ok, nullptr) << what;
+                                     QTest::mouseClick(ok, Qt::LeftButton);
+                                     EXPECT_FALSE(dialog.isVisible()) << what << ": OK did not close it";
+                                   });
     EXPECT_TRUE(opened) << what << ": no dialog opened";
     EXPECT_EQ(screen::NumberOf(Program().screen_state), state) << what << ": closing a dialog changed the screen state";
     EXPECT_EQ(LotteryWindow::TopWindow(), window) << what;
@@ -259,10 +261,11 @@ TEST_F(HelpDialogs, EscAndCloseCloseItToo) {
   };
   for (const auto& close : closers) {
     bool closed = false;
-    EXPECT_TRUE(WithDialog([&] { Dispatch(*main_, Command{110}); }, [&](HelpDialog& dialog) {
-      close(dialog);
-      closed = !dialog.isVisible();
-    }));
+    EXPECT_TRUE(WithDialog([&] { Dispatch(*main_, Command{110}); },
+                           [&](HelpDialog& dialog) {
+                             close(dialog);
+                             closed = !dialog.isVisible();
+                           }));
     EXPECT_TRUE(closed);
   }
 }
@@ -270,19 +273,20 @@ TEST_F(HelpDialogs, EscAndCloseCloseItToo) {
 // Input that the window system delivers to the windows under the dialog is held back:
 // a click on the main window's buttons and its Exit Program do nothing.
 TEST_F(HelpDialogs, WindowsUnderTheDialogTakeNoInput) {
-  EXPECT_TRUE(WithDialog([&] { Dispatch(*main_, command::kAbout); }, [&](HelpDialog&) {
-    QWindow* window = main_->windowHandle();
-    ASSERT_NE(window, nullptr);
-    for (Command id : {kOpenFrequency, kOpenRandom, command::kExitProgram}) {
-      QPushButton* button = main_->Button(id);
-      const QPoint centre = button->mapTo(main_.get(), button->rect().center());
-      QTest::mouseClick(window, Qt::LeftButton, {}, centre);
-      QCoreApplication::processEvents();
-    }
-    EXPECT_EQ(screen::NumberOf(Program().screen_state), 0);
-    EXPECT_EQ(LotteryWindow::TopWindow(), main_.get());
-    EXPECT_TRUE(main_->isVisible());
-  }));
+  EXPECT_TRUE(WithDialog([&] { Dispatch(*main_, command::kAbout); },
+                         [&](HelpDialog&) {
+                           QWindow* window = main_->windowHandle();
+                           ASSERT_NE(window, nullptr);
+                           for (Command id : {kOpenFrequency, kOpenRandom, command::kExitProgram}) {
+                             QPushButton* button = main_->Button(id);
+                             const QPoint centre = button->mapTo(main_.get(), button->rect().center());
+                             QTest::mouseClick(window, Qt::LeftButton, {}, centre);
+                             QCoreApplication::processEvents();
+                           }
+                           EXPECT_EQ(screen::NumberOf(Program().screen_state), 0);
+                           EXPECT_EQ(LotteryWindow::TopWindow(), main_.get());
+                           EXPECT_TRUE(main_->isVisible());
+                         }));
   // Once it is closed, the same click opens the screen.
   QPushButton* button = main_->Button(kOpenFrequency);
   QTest::mouseClick(main_->windowHandle(), Qt::LeftButton, {}, button->mapTo(main_.get(), button->rect().center()));
@@ -343,8 +347,7 @@ TEST_F(HelpDialogs, EveryTextFitsItsRectangle) {
         EXPECT_FALSE(line.translated(text->pos()).intersects(QRectF(ok->geometry()))) << what << ": over the OK button";
       }
     }
-    const QRect on_screen(main_->ClientArea()->mapTo(main_.get(), units.ToPixels(dialog.rect).topLeft()),
-                          built.size());
+    const QRect on_screen(main_->ClientArea()->mapTo(main_.get(), units.ToPixels(dialog.rect).topLeft()), built.size());
     EXPECT_TRUE(QRect(0, 0, 640, 480).contains(on_screen)) << name << " does not fit on the screen";
   }
 }

@@ -11,14 +11,14 @@
 #include <string>
 #include <vector>
 
-#include "window_fixture.h"
+#include "app/main_window.h"
+#include "app/screen_registry.h"
 #include "history/history_block.h"
+#include "program_instance.h"
 #include "shell/command_ids.h"
 #include "shell/command_table.h"
 #include "shell/lottery_window.h"
-#include "app/main_window.h"
-#include "program_instance.h"
-#include "app/screen_registry.h"
+#include "window_fixture.h"
 
 namespace goldfinch {
 namespace {

@@ -43,8 +43,12 @@ TEST(AccessKeys, EveryTitleOfEveryMenuBarHasOneOfItsOwn) {
 }
 
 TEST(AccessKeys, GoesToTheFirstLetterOfAFreeWord) {
-  const MenuResource menu{"test", {{"Go Back", {}, {}, false}, {"Go Forward", {}, {}, false},
-                                   {"gof", {}, {}, false}, {"bfgo", {}, {}, false}, {"Help", {}, {}, true}}};
+  const MenuResource menu{"test",
+                          {{"Go Back", {}, {}, false},
+                           {"Go Forward", {}, {}, false},
+                           {"gof", {}, {}, false},
+                           {"bfgo", {}, {}, false},
+                           {"Help", {}, {}, true}}};
   EXPECT_EQ(TitlesWithAccessKeys(menu),
             (std::vector<std::string>{"&Go Back", "Go &Forward", "g&of", "&bfgo", "&Help"}));
   const MenuResource full{"full", {{"ab", {}, {}, false}, {"ba", {}, {}, false}, {"ab", {}, {}, false}}};
@@ -139,9 +143,8 @@ TEST_F(MenuKeys, LeftAndRightGoThroughEveryMenuOfTheWindowAndRound) {
       for (std::size_t step = 1; step <= count; ++step) {
         const std::size_t expected = key == Qt::Key_Right ? step % count : (count - step % count) % count;
         Step(*window.window(), key, OpenMenu());
-        EXPECT_EQ(OpenMenu(), titles[expected]->menu())
-            << (key == Qt::Key_Right ? "Right" : "Left") << " " << step << " did not reach "
-            << titles[expected]->text().toStdString();
+        EXPECT_EQ(OpenMenu(), titles[expected]->menu()) << (key == Qt::Key_Right ? "Right" : "Left") << " " << step
+                                                        << " did not reach " << titles[expected]->text().toStdString();
       }
       CloseWithEscape(*window.window(), bar);
     }

@@ -14,9 +14,9 @@
 #include <string>
 #include <vector>
 
+#include "app/screen_registry.h"
 #include "goldfinch_process.h"
 #include "ops_expectations.h"
-#include "app/screen_registry.h"
 
 namespace goldfinch {
 namespace {

@@ -7,20 +7,20 @@
 #include <string>
 
 #include "ops_expectations.h"
+#include "program_instance.h"
+#include "shell/lottery_window.h"
 #include "test_ids.h"
 #include "window_fixture.h"
-#include "shell/lottery_window.h"
-#include "program_instance.h"
 
 namespace goldfinch {
 namespace {
 
 struct ScreenOpening {
-  Command open;       // the main window's button
-  int sub_screen;     // 0, or the state of the sub-screen its date screen's View button opens
+  Command open;    // the main window's button
+  int sub_screen;  // 0, or the state of the sub-screen its date screen's View button opens
   int state;
   const char* title;
-  const char* help;   // the Help menu's item, the frame's last line
+  const char* help;  // the Help menu's item, the frame's last line
   bool period_starts_at_one;
 };
 
@@ -33,8 +33,8 @@ constexpr ScreenOpening kOpenings[] = {
     {kOpenPatterns, 0, 6, "Patterns", "114 \"Patterns Help\"", true},
     {kOpenEntryDate, 0, 7, "Enter New or Change Old Data - Select Date",
      "1151 \"Entering New or Changing Old Data Help\"", false},
-    {kOpenGraphDate, 0, 8, "Archives - Trend Graph Select Date",
-     "1161 \"Archives and Trend Graph - Select Date Help\"", false},
+    {kOpenGraphDate, 0, 8, "Archives - Trend Graph Select Date", "1161 \"Archives and Trend Graph - Select Date Help\"",
+     false},
     {kOpenSkipping, 0, 9, "Skipping Habit Table", "117 \"Skipping Habit Table Help\"", true},
     {kOpenRandom, 0, 10, "Random Numbers Generator", "118 \"Random Number Generator Help\"", false},
     {kOpenChartDate, kChartState, kChartState, "Frequency Chart", "1132 \"Frequency Chart Help\"", false},
@@ -60,8 +60,7 @@ TEST_F(ScreenFrames, EveryScreenOpensWithItsStateTitleParentAndHelp) {
     EXPECT_EQ(screen::NumberOf(Program().screen_state), opening.state) << what;
     EXPECT_EQ(screen->ParentWindow(), under) << what;
     const std::string frame = screen->DescribeFrame();
-    EXPECT_TRUE(StartsWith(frame, "window " + std::to_string(opening.state) + " \"" + opening.title + "\"\n"))
-        << frame;
+    EXPECT_TRUE(StartsWith(frame, "window " + std::to_string(opening.state) + " \"" + opening.title + "\"\n")) << frame;
     EXPECT_EQ(Lines(frame).back(), "menu \"Help\" " + std::string(opening.help) + " enabled") << what;
     EXPECT_EQ(Program().tested_number, 12) << what << ": the tested number carries over";
     EXPECT_EQ(Program().time_period, opening.period_starts_at_one ? 1 : 3) << what;

@@ -10,16 +10,16 @@
 #include <string>
 #include <vector>
 
+#include "app/main_window.h"
 #include "fixtures.h"
 #include "ops_expectations.h"
+#include "program_instance.h"
 #include "screen_ops_fixture.h"
-#include "window_fixture.h"
-#include "shipped_history.h"
-#include "test_ids.h"
 #include "shell/command_table.h"
 #include "shell/lottery_window.h"
-#include "app/main_window.h"
-#include "program_instance.h"
+#include "shipped_history.h"
+#include "test_ids.h"
+#include "window_fixture.h"
 
 namespace goldfinch {
 namespace {
@@ -56,19 +56,16 @@ TEST_F(ScreenOps, FrequencyTwoYearsMatchesItsFileWithTwentyTicksFromNineteen) {
 
   // 20 ticks at heights 16..320, the even values 20..38 labelled, Min 19 at the base.
   EXPECT_EQ(
-      CountLines(
-          ops, [](const std::string& l) { return StartsWith(l, "line 3") && l.ends_with("solid 1 Purple"); }),
+      CountLines(ops, [](const std::string& l) { return StartsWith(l, "line 3") && l.ends_with("solid 1 Purple"); }),
       20);
   for (int k = 1; k <= 20; ++k) {
     const int height = 16 * k;
     const int value = 19 + k;
-    const std::string tick = "line " + std::string(value % 2 == 0 ? "35 " : "37 ") +
-                             std::to_string(355 - height) + " 39 " + std::to_string(355 - height) +
-                             " solid 1 Purple";
+    const std::string tick = "line " + std::string(value % 2 == 0 ? "35 " : "37 ") + std::to_string(355 - height) +
+                             " 39 " + std::to_string(355 - height) + " solid 1 Purple";
     EXPECT_TRUE(HasLine(ops, tick)) << tick;
     if (value % 2 == 0) {
-      EXPECT_TRUE(
-          HasLine(ops, "text 8 " + std::to_string(347 - height) + " Navy \" " + std::to_string(value) + "\""))
+      EXPECT_TRUE(HasLine(ops, "text 8 " + std::to_string(347 - height) + " Navy \" " + std::to_string(value) + "\""))
           << value;
     }
   }
@@ -88,8 +85,7 @@ TEST_F(ScreenOps, RegressionTwentySixMatchesItsFileWithItsFiveFits) {
   LotteryWindow& screen = Open(kOpenRegression);
   Program().tested_number = 26;
   const std::string ops = FullOps(screen);
-  ExpectSameOps(ops, ReadTextFile(GOLDFINCH_TEST_DATA_DIR "/regression-number26.ops"),
-                "regression-number26.ops");
+  ExpectSameOps(ops, ReadTextFile(GOLDFINCH_TEST_DATA_DIR "/regression-number26.ops"), "regression-number26.ops");
 
   const struct {
     const char* colour;

@@ -118,8 +118,8 @@ std::string Collisions(const std::vector<ReceivedCommand>& received) {
   for (std::size_t at = 0; at < received.size(); ++at) {
     for (std::size_t other = at + 1; other < received.size(); ++other) {
       if (received[at].command != received[other].command) continue;
-      lines += std::to_string(command::NumberOf(received[at].command)) + " is " + received[at].source +
-               " and " + received[other].source + "\n";
+      lines += std::to_string(command::NumberOf(received[at].command)) + " is " + received[at].source + " and " +
+               received[other].source + "\n";
     }
   }
   return lines;

@@ -17,18 +17,18 @@
 #include <string>
 #include <vector>
 
-#include "fixtures.h"
-#include "window_fixture.h"
+#include "app/main_window.h"
 #include "canvas/raster_canvas.h"
 #include "canvas/recording_canvas.h"
 #include "canvas/screen_font.h"
+#include "fixtures.h"
 #include "history/history_block.h"
 #include "history/history_csv.h"
+#include "program_instance.h"
 #include "shell/command_table.h"
 #include "shell/lottery_window.h"
-#include "app/main_window.h"
-#include "program_instance.h"
 #include "test_ids.h"
+#include "window_fixture.h"
 
 namespace goldfinch {
 namespace {
@@ -80,9 +80,8 @@ void ExpectNoTextsOverlap(const std::string& ops, const std::string& screen) {
   for (std::size_t i = 0; i < texts.size(); ++i) {
     const PlacedText& text = texts[i];
     EXPECT_TRUE(kTextArea.contains(text.cells))
-        << screen << ": " << text.op << " covers x " << text.cells.left() << ".." << text.cells.right()
-        << ", y " << text.cells.top() << ".." << text.cells.bottom()
-        << ", beyond the frame or the chart area";
+        << screen << ": " << text.op << " covers x " << text.cells.left() << ".." << text.cells.right() << ", y "
+        << text.cells.top() << ".." << text.cells.bottom() << ", beyond the frame or the chart area";
     if (text.blank) continue;
     QRect pitched = text.cells;
     pitched.setHeight(std::min(pitched.height(), kLinePitch));
@@ -97,8 +96,7 @@ void ExpectNoTextsOverlap(const std::string& ops, const std::string& screen) {
 class TextLayout : public WindowTest {
  protected:
   void SetUp() override {
-    if (!ScreenFontIsInstalled())
-      GTEST_SKIP() << "the layouts are made for Liberation Sans, which is not installed";
+    if (!ScreenFontIsInstalled()) GTEST_SKIP() << "the layouts are made for Liberation Sans, which is not installed";
     WindowTest::SetUp();
   }
 
@@ -152,8 +150,8 @@ class TextLayout : public WindowTest {
       for (int number = 1; number <= 40; ++number) {
         Program().time_period = period;
         Program().tested_number = number;
-        ExpectNoTextsOverlap(PaintOps(skipping), history + ", skipping period " + std::to_string(period) +
-                                                     ", number " + std::to_string(number));
+        ExpectNoTextsOverlap(PaintOps(skipping), history + ", skipping period " + std::to_string(period) + ", number " +
+                                                     std::to_string(number));
       }
     }
     Dispatch(skipping, kExit);
@@ -178,10 +176,8 @@ TEST(TextLayoutCheck, CellsAreWhatTheRasterCanvasFills) {
     int x, y;
     const char* text;
     int count;
-  } cases[] = {{310, 18, "  0.1587", 8},
-               {510, 78, "100.00%", 6},
-               {59, 363, " ", 1},
-               {450, 5, "Past 2 Years (208 Draws)", 24}};
+  } cases[] = {
+      {310, 18, "  0.1587", 8}, {510, 78, "100.00%", 6}, {59, 363, " ", 1}, {450, 5, "Past 2 Years (208 Draws)", 24}};
   for (const auto& test : cases) {
     QImage image(kClientWidth, kClientHeight, QImage::Format_RGB32);
     image.fill(qRgb(1, 2, 3));
@@ -197,8 +193,7 @@ TEST(TextLayoutCheck, CellsAreWhatTheRasterCanvasFills) {
         if (image.pixel(x, y) != qRgb(1, 2, 3)) changed |= QRect(x, y, 1, 1);
       }
     }
-    EXPECT_EQ(TextCellRect(ScreenFont(), &image, test.x, test.y, test.text, test.count), changed)
-        << test.text;
+    EXPECT_EQ(TextCellRect(ScreenFont(), &image, test.x, test.y, test.text, test.count), changed) << test.text;
     EXPECT_FALSE(changed.isEmpty()) << test.text;
   }
 }

@@ -64,9 +64,9 @@ TEST(IsCalendarDay, KnowsTheLengthOfEveryMonth) {
   const struct {
     int year, month, day;
     bool real;
-  } cases[] = {{1996, 2, 29, true},  {1997, 2, 29, false}, {2000, 2, 29, true},  {1900, 2, 29, false},
-               {1997, 4, 30, true},  {1997, 4, 31, false}, {1997, 12, 31, true}, {1997, 13, 1, false},
-               {1997, 0, 1, false},  {1997, 1, 0, false},  {1997, 1, 32, false}};
+  } cases[] = {{1996, 2, 29, true}, {1997, 2, 29, false}, {2000, 2, 29, true},  {1900, 2, 29, false},
+               {1997, 4, 30, true}, {1997, 4, 31, false}, {1997, 12, 31, true}, {1997, 13, 1, false},
+               {1997, 0, 1, false}, {1997, 1, 0, false},  {1997, 1, 32, false}};
   for (const auto& c : cases) {
     EXPECT_EQ(IsCalendarDay(c.year, c.month, c.day), c.real) << c.year << '-' << c.month << '-' << c.day;
   }
@@ -126,8 +126,7 @@ TEST(FirstWeekdayOfMonth, MatchesTheGregorianCalendarAcrossTheCoveredYears) {
   for (int y = 1985; y <= 2080; ++y) {
     for (unsigned m = 1; m <= 12; ++m) {
       const weekday first{sys_days{year{y} / month{m} / 1}};
-      ASSERT_EQ(FirstWeekdayOfMonth(y, static_cast<int>(m)), static_cast<int>(first.c_encoding()) + 1)
-          << y << "-" << m;
+      ASSERT_EQ(FirstWeekdayOfMonth(y, static_cast<int>(m)), static_cast<int>(first.c_encoding()) + 1) << y << "-" << m;
     }
   }
 }

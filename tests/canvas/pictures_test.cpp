@@ -5,9 +5,9 @@
 
 #include <gtest/gtest.h>
 
-#include "resources/resources_init.h"
 #include "resources/bitmap_1.xpm"
 #include "resources/qx.xpm"
+#include "resources/resources_init.h"
 
 namespace goldfinch {
 namespace {

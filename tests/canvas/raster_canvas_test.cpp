@@ -247,8 +247,7 @@ TEST(RasterCanvasText, CellsAreOpaqueBackgroundAndCharactersInTheTextColour) {
     for (int x = 0; x < image.width(); ++x) {
       const QRgb pixel = image.pixel(x, y);
       if (cells.contains(x, y)) {
-        ASSERT_TRUE(pixel == RgbValue(Colour::LightGray) || pixel == RgbValue(Colour::Navy))
-            << x << "," << y;
+        ASSERT_TRUE(pixel == RgbValue(Colour::LightGray) || pixel == RgbValue(Colour::Navy)) << x << "," << y;
         navy += pixel == RgbValue(Colour::Navy);
       } else {
         ASSERT_EQ(pixel, kUntouched) << x << "," << y;
@@ -271,8 +270,7 @@ TEST(RasterCanvasText, ShorterTextOverALongerOneLeavesItsTail) {
   write(long_only, {"1234567"});
   write(overwritten, {"1234567", "89"});
   write(padded, {"1234567", "89     "});
-  const int tail_from =
-      5 + int(std::ceil(QFontMetricsF(ScreenFont()).horizontalAdvance(QStringLiteral("89"))));
+  const int tail_from = 5 + int(std::ceil(QFontMetricsF(ScreenFont()).horizontalAdvance(QStringLiteral("89"))));
   const QImage tail_long = long_only.copy(tail_from, 0, 200 - tail_from, 30);
   EXPECT_EQ(overwritten.copy(tail_from, 0, 200 - tail_from, 30), tail_long);
   EXPECT_NE(padded.copy(tail_from, 0, 200 - tail_from, 30), tail_long);
@@ -282,9 +280,9 @@ TEST(RasterCanvasText, ShorterTextOverALongerOneLeavesItsTail) {
 // Numbers are right-aligned with leading blanks and texts padded with trailing ones; the
 // blanks must cover the digits they replace for either to work.
 TEST(RasterCanvasText, PaddingBlanksCoverTheDigitsTheyReplace) {
-  const std::pair<const char*, const char*> cases[] = {
-      {"125", "  7"}, {"125", " 12"}, {"1234567", "89     "}, {"40", "  "},
-      {" 26 ", "     "}, {"  5 ", "     "}, {" 26 ", "  5 "}, {"9604", "          "}};
+  const std::pair<const char*, const char*> cases[] = {{"125", "  7"},   {"125", " 12"},        {"1234567", "89     "},
+                                                       {"40", "  "},     {" 26 ", "     "},     {"  5 ", "     "},
+                                                       {" 26 ", "  5 "}, {"9604", "          "}};
   for (const auto& [old_text, new_text] : cases) {
     QImage replaced = FreshImage(200, 30);
     QImage alone = FreshImage(200, 30);

@@ -17,24 +17,16 @@ struct FixedCase {
 
 TEST(FormatFixed, RoundsToTheGivenDecimals) {
   const FixedCase cases[] = {
-      {0.15869, 4, "0.1587"},
-      {-0.14, 2, "-0.14"},
-      {13.3333, 2, "13.33"},
-      {0.5, 2, "0.50"},         // a digit before the point
-      {0.0, 2, "0.00"},
-      {-0.0, 2, "0.00"},        // negative zero is not negative
-      {-0.001, 2, "-0.00"},     // a negative value that rounds to zero keeps its minus
-      {-0.004999, 2, "-0.00"},
-      {-0.005001, 2, "-0.01"},
-      {0.004999, 2, "0.00"},
+      {0.15869, 4, "0.1587"},  {-0.14, 2, "-0.14"},     {13.3333, 2, "13.33"},
+      {0.5, 2, "0.50"},                            // a digit before the point
+      {0.0, 2, "0.00"},        {-0.0, 2, "0.00"},  // negative zero is not negative
+      {-0.001, 2, "-0.00"},                        // a negative value that rounds to zero keeps its minus
+      {-0.004999, 2, "-0.00"}, {-0.005001, 2, "-0.01"}, {0.004999, 2, "0.00"},
       {99.9996, 3, "100.000"},  // rounding carries into a new digit
       {2.675, 2, "2.67"},       // held as 2.67499999... in binary
       {0.125, 2, "0.12"},       // an exact binary half rounds to even
-      {0.375, 2, "0.38"},
-      {-2.5, 0, "-2"},
-      {7.6, 0, "8"},
-      {1e6, 1, "1000000.0"},
-      {3.0, -1, "3"},           // a negative count of decimals means none
+      {0.375, 2, "0.38"},      {-2.5, 0, "-2"},         {7.6, 0, "8"},
+      {1e6, 1, "1000000.0"},   {3.0, -1, "3"},  // a negative count of decimals means none
   };
   for (const FixedCase& c : cases) {
     EXPECT_EQ(FormatFixed(c.value, c.decimals), c.text) << c.value << " with " << c.decimals;

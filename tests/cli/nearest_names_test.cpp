@@ -19,10 +19,10 @@ TEST(NearestNames, AreTheNamesFewestSlipsAway) {
     const std::vector<std::string>& names;
     std::vector<std::string> nearest;
   } cases[] = {
-      {"frequncy", screens, {"frequency"}},      // a letter missing
-      {"frequenccy", screens, {"frequency"}},    // one too many
-      {"freqeuncy", screens, {"frequency"}},     // two swapped
-      {"FREQUENCY", screens, {"frequency"}},     // letter case
+      {"frequncy", screens, {"frequency"}},    // a letter missing
+      {"frequenccy", screens, {"frequency"}},  // one too many
+      {"freqeuncy", screens, {"frequency"}},   // two swapped
+      {"FREQUENCY", screens, {"frequency"}},   // letter case
       {"grph", screens, {"graph"}},
       {"chart-dat", screens, {"chart-date"}},
       {"char", screens, {"chart-date", "chart"}},  // begun by the word

@@ -24,7 +24,8 @@ class ReportOpening : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(work_.isValid());
-    for (const char* folder : {"bin", "data", "failing", "home", "start"}) ASSERT_TRUE(QDir(work_.path()).mkdir(folder));
+    for (const char* folder : {"bin", "data", "failing", "home", "start"})
+      ASSERT_TRUE(QDir(work_.path()).mkdir(folder));
     // A stand-in for xdg-open where no browser is found: it says nothing and ends with 3.
     QFile failing(Path("failing/xdg-open"));
     ASSERT_TRUE(failing.open(QIODevice::WriteOnly));

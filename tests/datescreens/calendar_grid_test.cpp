@@ -12,14 +12,13 @@
 
 #include "calendar/draw_calendar.h"
 #include "datescreens/date_screen_window.h"
+#include "folder_screens.h"
 #include "history/history_csv.h"
 #include "program_instance.h"
-#include "folder_screens.h"
 #include "test_ids.h"
 
 namespace goldfinch {
 namespace {
-
 
 // Draws every line, box, frame and picture on a RasterCanvas and leaves the texts out:
 // what the screen would show if no text covered anything.
@@ -86,8 +85,8 @@ class CalendarGrid : public FolderWindowTest {
     ASSERT_EQ(shown.size(), QSize(kClientWidth, kClientHeight));
     const std::optional<QPoint> broken =
         FirstDifference(shown, LinesOf(screen), [](QRgb line) { return line != kBackground; });
-    EXPECT_FALSE(broken) << what << ": a text covers the line or frame at (" << broken->x() << ", "
-                         << broken->y() << ")";
+    EXPECT_FALSE(broken) << what << ": a text covers the line or frame at (" << broken->x() << ", " << broken->y()
+                         << ")";
   }
 
   // The window shows what one whole paint of the present selection shows, its lines whole.
@@ -119,34 +118,30 @@ TEST_F(CalendarGrid, EveryMonthOfTheCalendarRangeKeepsItsLinesAndFrames) {
 }
 
 struct Navigation {
-  Command open;       // the main button of the date screen
-  int start;          // selected_draw, or on the Entry screen entry_row
-  Command command;    // a button id, or a Go Back or Go Forward item
+  Command open;     // the main button of the date screen
+  int start;        // selected_draw, or on the Entry screen entry_row
+  Command command;  // a button id, or a Go Back or Go Forward item
   int presses;
 };
 
 // Steps that cross month boundaries both ways, from days with two digits to blank cells
 // and back, and run into both ends of the range.
 constexpr Navigation kNavigations[] = {
-    {kOpenGraphDate, 0, kEightAhead, 122},        // through the whole history
-    {kOpenChartDate, 954, kEightBack, 122},       // through the whole history
-    {kOpenChartDate, 954, kOneBack, 30},
-    {kOpenGraphDate, 0, kOneAhead, 30},
-    {kOpenGraphDate, 500, kFirst, 1},
-    {kOpenGraphDate, 3, kLast, 1},
-    {kOpenChartDate, 954, GoBackItem(1), 10},     // Go Back 100 Draws
-    {kOpenChartDate, 954, GoBackItem(2), 5},      // 200
-    {kOpenGraphDate, 954, GoBackItem(3), 2},      // 500
-    {kOpenGraphDate, 954, GoBackItem(4), 1},      // 1000
-    {kOpenGraphDate, 0, GoForwardItem(1), 10},    // Go Forward 100 Draws
-    {kOpenChartDate, 0, GoForwardItem(2), 5},     // 200
-    {kOpenChartDate, 17, GoForwardItem(3), 2},    // 500
-    {kOpenGraphDate, 17, GoForwardItem(4), 1},    // 1000
-    {kOpenEntryDate, 208, kOneAhead, 2},          // onto the row for a new draw
-    {kOpenEntryDate, 209, kEightBack, 27},
-    {kOpenEntryDate, 1, kEightAhead, 27},
-    {kOpenEntryDate, 209, kOneBack, 12},
-    {kOpenEntryDate, 1, kLast, 1},
+    {kOpenGraphDate, 0, kEightAhead, 122},   // through the whole history
+    {kOpenChartDate, 954, kEightBack, 122},  // through the whole history
+    {kOpenChartDate, 954, kOneBack, 30},       {kOpenGraphDate, 0, kOneAhead, 30},
+    {kOpenGraphDate, 500, kFirst, 1},          {kOpenGraphDate, 3, kLast, 1},
+    {kOpenChartDate, 954, GoBackItem(1), 10},   // Go Back 100 Draws
+    {kOpenChartDate, 954, GoBackItem(2), 5},    // 200
+    {kOpenGraphDate, 954, GoBackItem(3), 2},    // 500
+    {kOpenGraphDate, 954, GoBackItem(4), 1},    // 1000
+    {kOpenGraphDate, 0, GoForwardItem(1), 10},  // Go Forward 100 Draws
+    {kOpenChartDate, 0, GoForwardItem(2), 5},   // 200
+    {kOpenChartDate, 17, GoForwardItem(3), 2},  // 500
+    {kOpenGraphDate, 17, GoForwardItem(4), 1},  // 1000
+    {kOpenEntryDate, 208, kOneAhead, 2},        // onto the row for a new draw
+    {kOpenEntryDate, 209, kEightBack, 27},     {kOpenEntryDate, 1, kEightAhead, 27},
+    {kOpenEntryDate, 209, kOneBack, 12},       {kOpenEntryDate, 1, kLast, 1},
 };
 
 TEST_F(CalendarGrid, EveryNavigationRedrawsTheCalendarWholeAndWithoutLeftovers) {
@@ -167,9 +162,10 @@ TEST_F(CalendarGrid, EveryNavigationRedrawsTheCalendarWholeAndWithoutLeftovers) 
       } else {
         Dispatch(screen, step.command);
       }
-      ExpectShowsOnlyThePresentSelection(screen, "screen " + std::to_string(screen::NumberOf(Program().screen_state)) + ", from " +
-                                                     std::to_string(step.start) + ", " + std::to_string(press) +
-                                                     " x command " + std::to_string(command::NumberOf(step.command)));
+      ExpectShowsOnlyThePresentSelection(screen, "screen " + std::to_string(screen::NumberOf(Program().screen_state)) +
+                                                     ", from " + std::to_string(step.start) + ", " +
+                                                     std::to_string(press) + " x command " +
+                                                     std::to_string(command::NumberOf(step.command)));
       if (HasFailure()) return;
     }
     Click(screen, kExit);

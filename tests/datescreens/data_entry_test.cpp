@@ -1,8 +1,8 @@
 // Data entry: the entry logic (click regions and their bounds, toggle, order, validity),
 // the figures of the screen's Paint and refresh for the rows it opens on and after clicks
-// (the whole drawings are saved files), the sub-screen path from the Entry date screen and back, the save of a new draw and of a
-// correction with what a later paint and a later process see, a save that fails or is
-// refused, and `goldfinch render entry`.
+// (the whole drawings are saved files), the sub-screen path from the Entry date screen and back, the save of a new draw
+// and of a correction with what a later paint and a later process see, a save that fails or is refused, and `goldfinch
+// render entry`.
 #include <QApplication>
 #include <QFile>
 #include <QMessageBox>
@@ -16,14 +16,14 @@
 #include <string>
 #include <vector>
 
-#include "goldfinch_process.h"
-#include "ops_expectations.h"
-#include "folder_screens.h"
 #include "calendar/draw_calendar.h"
-#include "datescreens/entry_numbers.h"
 #include "datescreens/data_entry_window.h"
 #include "datescreens/date_screen_window.h"
+#include "datescreens/entry_numbers.h"
+#include "folder_screens.h"
+#include "goldfinch_process.h"
 #include "history/history_block.h"
+#include "ops_expectations.h"
 #include "program_instance.h"
 #include "test_ids.h"
 
@@ -46,14 +46,12 @@ TEST(EntryLogic, PressesCountOnlyInsideTheGridAndTheirBoundsPickTheCells) {
     int y;
     std::optional<int> number;  // none: outside the grid or on no number
   } cases[] = {
-      {63, 143, 1},  {98, 178, 1},  {99, 179, 9},   {99, 178, 8},   {98, 179, 2},
-      {62, 200, {}}, {345, 200, {}}, {200, 142, {}}, {200, 411, {}}, {63, 410, 7},
-      {344, 143, {}}, {304, 200, {}},  // column 6
-      {303, 143, 36}, {303, 334, 40}, {280, 335, {}}, {280, 380, {}}, {303, 410, {}},  // column 5
+      {63, 143, 1},   {98, 178, 1},   {99, 179, 9},   {99, 178, 8},   {98, 179, 2},   {62, 200, {}},
+      {345, 200, {}}, {200, 142, {}}, {200, 411, {}}, {63, 410, 7},   {344, 143, {}}, {304, 200, {}},  // column 6
+      {303, 143, 36}, {303, 334, 40}, {280, 335, {}}, {280, 380, {}}, {303, 410, {}},                  // column 5
   };
   for (const auto& test : cases) {
-    const std::optional<int> number =
-        InEntryGrid(test.x, test.y) ? EntryNumberAt(test.x, test.y) : std::nullopt;
+    const std::optional<int> number = InEntryGrid(test.x, test.y) ? EntryNumberAt(test.x, test.y) : std::nullopt;
     EXPECT_EQ(number, test.number) << "(" << test.x << ", " << test.y << ")";
   }
   // A Paint's own press, far to the right, falls on no number.
@@ -77,7 +75,7 @@ TEST(EntryLogic, ToggleDeselectsSelectsAndSortsWithEmptyPlacesFirst) {
   } cases[] = {
       {kNewest, 21, {0, 6, 12, 20, 25, 33}, true},
       {{0, 6, 12, 20, 25, 33}, 40, {6, 12, 20, 25, 33, 40}, false},
-      {kNewest, 1, kNewest, false},                      // a seventh number is refused
+      {kNewest, 1, kNewest, false},                                // a seventh number is refused
       {{1, 14, 4, 33, 34, 40}, 2, {1, 4, 14, 33, 34, 40}, false},  // but the click sorts
       {{1, 14, 4, 33, 34, 40}, 14, {0, 1, 4, 33, 34, 40}, true},
       {{}, 17, {0, 0, 0, 0, 0, 17}, false},
@@ -210,7 +208,7 @@ TEST_F(DataEntry, ClicksToggleRefreshAtOnceAndLaterPaintsShowThem) {
   ExpectShowsThePresentState(entry, "40 selected");
   Press(entry, CellCentre(1));  // a seventh number
   EXPECT_EQ(Program().entry_numbers, (Draw{6, 12, 20, 25, 33, 40}));
-  Press(entry, QPoint(62, 200));  // outside the grid
+  Press(entry, QPoint(62, 200));   // outside the grid
   Press(entry, QPoint(320, 200));  // column 6
   Press(entry, QPoint(280, 380));  // an empty cell of column 5
   EXPECT_EQ(Program().entry_numbers, (Draw{6, 12, 20, 25, 33, 40}));

@@ -13,17 +13,17 @@
 #include <string>
 #include <vector>
 
-#include "goldfinch_process.h"
-#include "ops_expectations.h"
-#include "folder_screens.h"
 #include "calendar/draw_calendar.h"
-#include "datescreens/date_selection.h"
 #include "datescreens/date_screen_window.h"
+#include "datescreens/date_selection.h"
+#include "folder_screens.h"
+#include "goldfinch_process.h"
 #include "history/history_block.h"
 #include "history/history_csv.h"
+#include "ops_expectations.h"
 #include "program_instance.h"
-#include "test_ids.h"
 #include "shell/screen_table.h"
+#include "test_ids.h"
 
 namespace goldfinch {
 namespace {
@@ -45,9 +45,7 @@ int DrawOn(int year, int month, int day) {
 // ---- The selection rules ----
 
 DateSelection ChartAt(int draw, int limit = 955) { return {draw, limit, 0, 0}; }
-DateSelection EntryAt(int row, int history_count = 955) {
-  return {history_count - 209 + row, 0, row, history_count};
-}
+DateSelection EntryAt(int row, int history_count = 955) { return {history_count - 209 + row, 0, row, history_count}; }
 
 TEST(DateSelectionRules, EachKindStartsWhereItsScreenOpens) {
   const DateSelection chart = InitialDateSelection(Kind::Chart, 955);
@@ -68,15 +66,33 @@ TEST(DateSelectionRules, ChartAndGraphStepAndClampAtBothEnds) {
     Command command;
     int to;
   } cases[] = {
-      {954, kOneAhead, 954},  {953, kOneAhead, 954}, {0, kOneBack, 0},     {1, kOneBack, 0},
-      {7, kEightBack, 0},     {8, kEightBack, 0},    {9, kEightBack, 1},   {946, kEightAhead, 954},
-      {947, kEightAhead, 954}, {945, kEightAhead, 953}, {954, kEightAhead, 954},
-      {500, kFirst, 0},       {5, kLast, 954},
-      {954, GoBackItem(1), 854},    {99, GoBackItem(1), 0},       {100, GoBackItem(1), 0},
-      {199, GoBackItem(2), 0},      {600, GoBackItem(3), 100},    {899, GoBackItem(4), 0},
-      {954, GoForwardItem(1), 954}, {854, GoForwardItem(1), 954}, {853, GoForwardItem(1), 953},
-      {754, GoForwardItem(2), 954}, {0, GoForwardItem(3), 500},   {455, GoForwardItem(3), 954},
-      {0, GoForwardItem(4), 954},   {954, GoForwardItem(4), 954},
+      {954, kOneAhead, 954},
+      {953, kOneAhead, 954},
+      {0, kOneBack, 0},
+      {1, kOneBack, 0},
+      {7, kEightBack, 0},
+      {8, kEightBack, 0},
+      {9, kEightBack, 1},
+      {946, kEightAhead, 954},
+      {947, kEightAhead, 954},
+      {945, kEightAhead, 953},
+      {954, kEightAhead, 954},
+      {500, kFirst, 0},
+      {5, kLast, 954},
+      {954, GoBackItem(1), 854},
+      {99, GoBackItem(1), 0},
+      {100, GoBackItem(1), 0},
+      {199, GoBackItem(2), 0},
+      {600, GoBackItem(3), 100},
+      {899, GoBackItem(4), 0},
+      {954, GoForwardItem(1), 954},
+      {854, GoForwardItem(1), 954},
+      {853, GoForwardItem(1), 953},
+      {754, GoForwardItem(2), 954},
+      {0, GoForwardItem(3), 500},
+      {455, GoForwardItem(3), 954},
+      {0, GoForwardItem(4), 954},
+      {954, GoForwardItem(4), 954},
   };
   for (Kind kind : {Kind::Chart, Kind::Graph}) {
     for (const auto& test : cases) {
@@ -96,12 +112,23 @@ TEST(DateSelectionRules, EntryMovesRowAndDrawTogether) {
     Command command;
     int to_row;
   } cases[] = {
-      {208, kOneAhead, 209}, {209, kOneAhead, 209}, {209, kLast, 208}, {5, kLast, 208},
-      {1, kOneBack, 1},      {2, kOneBack, 1},      {8, kEightBack, 1}, {9, kEightBack, 1},
-      {10, kEightBack, 2},   {202, kEightAhead, 209}, {201, kEightAhead, 209},
-      {200, kEightAhead, 208}, {209, kEightAhead, 209},
+      {208, kOneAhead, 209},
+      {209, kOneAhead, 209},
+      {209, kLast, 208},
+      {5, kLast, 208},
+      {1, kOneBack, 1},
+      {2, kOneBack, 1},
+      {8, kEightBack, 1},
+      {9, kEightBack, 1},
+      {10, kEightBack, 2},
+      {202, kEightAhead, 209},
+      {201, kEightAhead, 209},
+      {200, kEightAhead, 208},
+      {209, kEightAhead, 209},
       // The Entry screen offers neither First Entered Draw nor the Go menus.
-      {100, kFirst, 100},    {100, GoBackItem(1), 100}, {100, GoForwardItem(4), 100},
+      {100, kFirst, 100},
+      {100, GoBackItem(1), 100},
+      {100, GoForwardItem(4), 100},
   };
   for (const auto& test : cases) {
     const DateSelection moved = MoveDateSelection(Kind::Entry, EntryAt(test.from_row), test.command);
@@ -121,12 +148,11 @@ TEST(DateSelectionRules, AtCapacityTheEntryScreenHasNoRowForANewDraw) {
     Command command;
     int to_row;
   } cases[] = {
-      {208, kOneAhead, 208}, {207, kOneAhead, 208}, {201, kEightAhead, 208},
+      {208, kOneAhead, 208},   {207, kOneAhead, 208},   {201, kEightAhead, 208},
       {200, kEightAhead, 208}, {199, kEightAhead, 207}, {208, kOneBack, 207},
   };
   for (const auto& test : cases) {
-    const DateSelection moved =
-        MoveDateSelection(Kind::Entry, EntryAt(test.from_row, kMaxHistoryCount), test.command);
+    const DateSelection moved = MoveDateSelection(Kind::Entry, EntryAt(test.from_row, kMaxHistoryCount), test.command);
     EXPECT_EQ(moved.entry_row, test.to_row) << "from row " << test.from_row << " by " << test.command;
     EXPECT_EQ(moved.selected_draw, kMaxHistoryCount - 209 + test.to_row);
     EXPECT_LE(moved.selected_draw, kMaxDrawIndex) << "every selectable draw has a date";
@@ -217,9 +243,7 @@ class DateScreens : public FolderWindowTest {
     return *screen;
   }
 
-  static void LoadDraws(const std::vector<Draw>& draws) {
-    Program().history.LoadHistory(BlockFromDraws(draws));
-  }
+  static void LoadDraws(const std::vector<Draw>& draws) { Program().history.LoadHistory(BlockFromDraws(draws)); }
 
   // The window shows, with nothing left of earlier selections, what a whole paint of the
   // present selection shows.
@@ -310,7 +334,7 @@ TEST_F(DateScreens, ButtonsRedrawTheCalendarAtOnceAcrossMonthBoundaries) {
   DateScreenWindow& chart = OpenDateScreen(kOpenChartDate);
   // February 26, 1997, back eight draws into January, a day at a time into February,
   // to both ends and back.
-  const Command commands[] = {kEightBack, kOneAhead, kOneAhead, kOneAhead, kEightAhead, kOneBack,
+  const Command commands[] = {kEightBack, kOneAhead, kOneAhead, kOneAhead,  kEightAhead, kOneBack,
                               kFirst,     kOneAhead, kLast,     kEightBack, kEightBack};
   for (Command command : commands) {
     Click(chart, command);

@@ -13,15 +13,15 @@
 #include <string>
 #include <vector>
 
-#include "ops_expectations.h"
+#include "calendar/draw_calendar.h"
 #include "fixtures.h"
 #include "folder_screens.h"
-#include "calendar/draw_calendar.h"
 #include "history/history_csv.h"
-#include "shell/lottery_window.h"
+#include "ops_expectations.h"
 #include "program_instance.h"
-#include "test_ids.h"
+#include "shell/lottery_window.h"
 #include "shell/screen_table.h"
+#include "test_ids.h"
 
 namespace goldfinch {
 namespace {
@@ -32,9 +32,9 @@ class DateSubScreens : public FolderWindowTest {
   // it, then its sub-screen opened over it as its button 1020 opens it.
   LotteryWindow& OpenSubScreen(int date_state, int selected_draw) {
     const bool chart = date_state == kChartDateState;
-    date_screen_ = new LotteryWindow(main_.get(), chart ? "Frequency Chart - Select Date"
-                                                        : "Archives - Trend Graph Select Date",
-                                     chart ? "menu5" : "menu8", screen::State{date_state});
+    date_screen_ =
+        new LotteryWindow(main_.get(), chart ? "Frequency Chart - Select Date" : "Archives - Trend Graph Select Date",
+                          chart ? "menu5" : "menu8", screen::State{date_state});
     Program().selection_limit = Program().history.HistoryCount();
     Program().selected_draw = selected_draw;
     date_screen_->ShowOnTop();
@@ -43,8 +43,8 @@ class DateSubScreens : public FolderWindowTest {
     const ScreenInfo* sub = ScreenByState(screen::State{chart ? kChartState : kGraphState});
     EXPECT_NE(sub, nullptr);
     EXPECT_NE(sub->create, nullptr);
-    LotteryWindow* opened = sub->create(date_screen_, QString::fromUtf8(sub->title.data(),
-                                                                        static_cast<int>(sub->title.size())));
+    LotteryWindow* opened =
+        sub->create(date_screen_, QString::fromUtf8(sub->title.data(), static_cast<int>(sub->title.size())));
     opened->ShowOnTop();
     Settle();
     EXPECT_EQ(LotteryWindow::TopWindow(), opened);
@@ -78,15 +78,14 @@ TEST_F(DateSubScreens, ChartOfTheNewestDrawShowsTheWholeHistory) {
   LotteryWindow& chart = OpenSubScreen(kChartDateState, 954);
   const std::string ops = PaintOps(chart);
   for (const char* line : {
-           "text 51 415 Blue \"Wednesday February 26, 1997   (955 Draws)\"",
-           "text 3 355 Purple \"  93\"",
-           "text 3 333 Purple \"  96\"", "line 35 341 39 341 solid 1 Purple",    // height 14
-           "text 3 314 Purple \" 100\"", "line 35 322 39 322 solid 1 Purple",    // height 33
-           "text 3 26 Purple \" 160\"", "line 35 34 39 34 solid 1 Purple",       // height 321
-           "line 37 24 39 24 solid 1 Purple",                                    // 162 at 331
+           "text 51 415 Blue \"Wednesday February 26, 1997   (955 Draws)\"", "text 3 355 Purple \"  93\"",
+           "text 3 333 Purple \"  96\"", "line 35 341 39 341 solid 1 Purple",        // height 14
+           "text 3 314 Purple \" 100\"", "line 35 322 39 322 solid 1 Purple",        // height 33
+           "text 3 26 Purple \" 160\"", "line 35 34 39 34 solid 1 Purple",           // height 321
+           "line 37 24 39 24 solid 1 Purple",                                        // 162 at 331
            "line 203 355 203 24 solid 3 Purple", "line 41 24 203 24 dot 1 Magenta",  // number 11
            "line 483 355 483 24 solid 3 Purple", "line 41 24 483 24 dot 1 Magenta",  // number 31
-           "line 595 355 595 356 solid 3 Purple",                                // number 39
+           "line 595 355 595 356 solid 3 Purple",                                    // number 39
        }) {
     EXPECT_TRUE(HasLine(ops, line)) << line;
   }

@@ -8,13 +8,8 @@ namespace goldfinch {
 namespace {
 
 constexpr ScreenInfo kDateScreens[] = {
-    kFakeMainScreen,
-    kFrequencyChartDateScreen,
-    kDataEntryDateScreen,
-    kTrendGraphDateScreen,
-    kFrequencyChartScreen,
-    kTrendGraphScreen,
-    kDataEntryScreen,
+    kFakeMainScreen,       kFrequencyChartDateScreen, kDataEntryDateScreen, kTrendGraphDateScreen,
+    kFrequencyChartScreen, kTrendGraphScreen,         kDataEntryScreen,
 };
 static_assert(IsSoundScreenTable(kDateScreens));
 

@@ -85,9 +85,7 @@ TEST(FrequencyChartShipped, EveryDrawFitsTheChart) {
     int highest = 0;
     for (int n = 1; n <= 40; ++n) {
       highest = std::max(highest, chart.bar_heights[n]);
-      ASSERT_EQ(chart.bar_heights[n],
-                static_cast<int>((chart.counts[n] - chart.min) * chart.scale))
-          << end << " " << n;
+      ASSERT_EQ(chart.bar_heights[n], static_cast<int>((chart.counts[n] - chart.min) * chart.scale)) << end << " " << n;
     }
     EXPECT_GE(highest, 330) << end;
     EXPECT_LE(highest, 331) << end;
@@ -158,16 +156,14 @@ std::vector<Draw> SameDrawRepeated(int times) { return std::vector<Draw>(times, 
 
 TEST(FrequencyChart, ScaleEdges) {
   const struct {
-    int span;          // Max - Min
+    int span;  // Max - Min
     double scale;
     int label_step;
-    int top_bar;       // the height of the highest bar
+    int top_bar;  // the height of the highest bar
   } cases[] = {
-      {1, 331.0, 1, 331},
-      {41, 331.0 / 41, 2, 330},  // the product falls just below 331
-      {331, 1.0, 17, 331},
-      {3310, 0.1, 161, 331},
-      {3400, 0.1, 161, 340},     // the scale is held at 0.1, so the bar overshoots
+      {1, 331.0, 1, 331},    {41, 331.0 / 41, 2, 330},  // the product falls just below 331
+      {331, 1.0, 17, 331},   {3310, 0.1, 161, 331},
+      {3400, 0.1, 161, 340},  // the scale is held at 0.1, so the bar overshoots
   };
   for (const auto& test : cases) {
     const FrequencyChart chart = FrequencyChartOf(test.span - 1, SameDrawRepeated(test.span));
@@ -216,7 +212,10 @@ TEST(FrequencyChartKeeper, GivesTheCountedChartWhateverChangedBetweenAskings) {
       {"a draw changed in the counted part", 954, [](std::vector<Draw>& d) { d[3] = Draw{1, 2, 3, 4, 5, 6}; }},
       {"the end draw itself changed", 954, [](std::vector<Draw>& d) { d[954] = Draw{7, 8, 9, 10, 11, 12}; }},
       {"a draw after the end draw changed", 100, [](std::vector<Draw>& d) { d[600] = Draw{1, 2, 3, 4, 5, 6}; }},
-      {"draws added", 100, [](std::vector<Draw>& d) { d.resize(2000, Draw{1, 2, 3, 4, 5, 6}); }},
+      {"draws added", 100,
+       [](std::vector<Draw>& d) {
+         d.resize(2000, Draw{1, 2, 3, 4, 5, 6});
+       }},
       {"an end draw in the added part", 1999, [](std::vector<Draw>&) {}},
       {"history cut short below the end draw", 1999, [](std::vector<Draw>& d) { d.resize(300); }},
       {"history emptied", 1999, [](std::vector<Draw>& d) { d.clear(); }},

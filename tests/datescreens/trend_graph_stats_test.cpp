@@ -64,8 +64,8 @@ TEST(TrendGraphShipped, StartDrawsNearTheEnd) {
     int last_y;
   } cases[] = {
       {900, 11, "55  Draws", 55, 194},
-      {954, 1, "1 Draw", 1, 221},   // 1 is not in draw 954
-      {954, 6, "1 Draw", 1, 214},   // 6 is
+      {954, 1, "1 Draw", 1, 221},  // 1 is not in draw 954
+      {954, 6, "1 Draw", 1, 214},  // 6 is
       {355, 1, "600  Draws", 600, -1},
   };
   for (const auto& test : cases) {
@@ -90,9 +90,9 @@ TEST(TrendGraph, SpanTexts) {
     const char* text;
     int end_draw;
   } cases[] = {
-      {0, "600  Draws", 599},  {98, "600  Draws", 697}, {99, "600  Draws", 698},
+      {0, "600  Draws", 599},   {98, "600  Draws", 697},  {99, "600  Draws", 698},
       {100, "600  Draws", 699}, {101, "599  Draws", 699}, {690, "10  Draws", 699},
-      {697, "3  Draws", 699},  {698, "2  Draws", 699},   {699, "1 Draw", 699},
+      {697, "3  Draws", 699},   {698, "2  Draws", 699},   {699, "1 Draw", 699},
   };
   for (const auto& test : cases) {
     const TrendGraph graph = TrendGraphOf(test.start, 700, 1, draws);

@@ -18,8 +18,8 @@
 
 #include "history/history_block.h"
 #include "history/history_csv.h"
-#include "storage/history_file.h"
 #include "history/history_store.h"
+#include "storage/history_file.h"
 
 namespace goldfinch {
 

@@ -11,15 +11,15 @@
 #include <string>
 #include <vector>
 
-#include "ops_expectations.h"
-#include "goldfinch_process.h"
-#include "folder_screens.h"
 #include "canvas/colour.h"
+#include "folder_screens.h"
 #include "generator/random_set_layout.h"
-#include "random/random_source.h"
+#include "goldfinch_process.h"
 #include "history/draw.h"
-#include "shell/command_ids.h"
+#include "ops_expectations.h"
 #include "program_instance.h"
+#include "random/random_source.h"
+#include "shell/command_ids.h"
 
 namespace goldfinch {
 namespace {
@@ -41,9 +41,9 @@ struct BoxPlace {
 
 // Upper-left box first, in the zigzag of the upper and the lower row.
 constexpr BoxPlace kBoxPlaces[] = {
-    {8, 10, 130, 180, Colour::Yellow, Colour::Blue},      {108, 208, 230, 378, Colour::Lime, Colour::Orange},
-    {208, 10, 330, 180, Colour::Aqua, Colour::Magenta},   {308, 208, 430, 378, Colour::Magenta, Colour::Yellow},
-    {408, 10, 530, 180, Colour::Red, Colour::Lime},       {508, 208, 630, 378, Colour::Blue, Colour::Red},
+    {8, 10, 130, 180, Colour::Yellow, Colour::Blue},    {108, 208, 230, 378, Colour::Lime, Colour::Orange},
+    {208, 10, 330, 180, Colour::Aqua, Colour::Magenta}, {308, 208, 430, 378, Colour::Magenta, Colour::Yellow},
+    {408, 10, 530, 180, Colour::Red, Colour::Lime},     {508, 208, 630, 378, Colour::Blue, Colour::Red},
 };
 
 RandomSet Sorted(RandomSet set) {
@@ -80,8 +80,8 @@ TEST(RandomNumberBoxes, BlocksShowTheDigitPictures) {
         const int offset = block.x0 - 100 * k - (in_units ? 80 : 37);
         const int column = offset / 10 + (in_units ? 3 : 0);
         const int row = (block.y0 - row_top) / 19 - 2;
-        ASSERT_TRUE(offset % 10 == 0 && offset >= 0 && offset <= 20 && (block.y0 - row_top) % 19 == 0 &&
-                    row >= 0 && row < 7)
+        ASSERT_TRUE(offset % 10 == 0 && offset >= 0 && offset <= 20 && (block.y0 - row_top) % 19 == 0 && row >= 0 &&
+                    row < 7)
             << number << " at " << k << ": a block off the grid at " << block.x0 << "," << block.y0;
         EXPECT_FALSE(cells[row][column]) << number << ": a cell drawn twice";
         cells[row][column] = true;
@@ -114,7 +114,7 @@ class RandomGeneratorScreen : public FolderWindowTest {
 TEST_F(RandomGeneratorScreen, PaintSortsTheSetAndDrawsItsBoxes) {
   LotteryWindow& screen = OpenGenerator();
   const RandomSet sets[] = {
-      {1, 2, 3, 4, 5, 6},       {9, 8, 7, 6, 5, 4},      {40, 10, 30, 20, 1, 9},
+      {1, 2, 3, 4, 5, 6},       {9, 8, 7, 6, 5, 4},     {40, 10, 30, 20, 1, 9},
       {35, 36, 37, 38, 39, 40}, {7, 40, 10, 1, 20, 39}, {11, 22, 33, 14, 25, 36},
   };
   for (const RandomSet& set : sets) {

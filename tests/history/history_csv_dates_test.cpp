@@ -71,46 +71,60 @@ TEST(HistoryCsvDates, DatesThatDoNotMakeAHistoryAreRefused) {
     std::vector<std::function<void(Lines&)>> edits;
     std::string expected;
   } cases[] = {
-      {"a draw missing", {remove(6)},
+      {"a draw missing",
+       {remove(6)},
        "line 6: the draw of " + date_of(4) + " is missing between line 5 (" + date_of(3) + ") and this line (" +
            date_of(5) + ")"},
-      {"a draw missing, newest first", {newest_first, remove(207)},
+      {"a draw missing, newest first",
+       {newest_first, remove(207)},
        "line 207: the draw of " + date_of(4) + " is missing between line 206 (" + date_of(5) + ") and this line (" +
            date_of(3) + ")"},
-      {"a draw twice", {set(6, DateLine(date_of(3), 3))},
+      {"a draw twice",
+       {set(6, DateLine(date_of(3), 3))},
        "line 6: the draw of " + date_of(3) + " is given twice, on line 5 and on this line"},
-      {"two draws the wrong way round", {set(6, DateLine(date_of(5), 5)), set(7, DateLine(date_of(4), 4))},
+      {"two draws the wrong way round",
+       {set(6, DateLine(date_of(5), 5)), set(7, DateLine(date_of(4), 4))},
        "line 7: the lines are not in date order: " + date_of(4) + " comes after line 6 (" + date_of(5) +
            "), but the lines before it run oldest first"},
-      {"the first draw last", {remove(2), [](Lines& lines) { lines.push_back(DateLine(IsoDateOfDraw(0), 0)); }},
+      {"the first draw last",
+       {remove(2), [](Lines& lines) { lines.push_back(DateLine(IsoDateOfDraw(0), 0)); }},
        "line 211: the lines are not in date order: 1985-09-14 comes after line 210 (" + date_of(209) +
            "), but the lines before it run oldest first"},
-      {"lines sorted by n1", {[](Lines& lines) {
+      {"lines sorted by n1",
+       {[](Lines& lines) {
          std::stable_sort(lines.begin() + 1, lines.end(),
                           [](const std::string& a, const std::string& b) { return NumberOne(a) < NumberOne(b); });
        }},
        "line 8: the lines are not in date order: " + date_of(1) + " comes after line 7 (" + date_of(200) +
            "), but the lines before it run oldest first"},
-      {"the first draw missing", {remove(2)},
+      {"the first draw missing",
+       {remove(2)},
        "line 2: the draw of 1985-09-14 is missing: a history starts at the game's first draw, and the file's first "
        "date is 1985-09-21"},
-      {"the first draw missing, newest first", {newest_first, remove(211)},
+      {"the first draw missing, newest first",
+       {newest_first, remove(211)},
        "line 210: the draw of 1985-09-14 is missing: a history starts at the game's first draw, and the file's "
        "oldest date is 1985-09-21"},
-      {"a Sunday", {set(6, DateLine("1985-10-13", 4))},
+      {"a Sunday",
+       {set(6, DateLine("1985-10-13", 4))},
        "line 6: the date \"1985-10-13\" is not a draw date: the draws nearest to it are on 1985-10-12 and "
        "1985-10-19"},
-      {"a Wednesday before the twice-weekly draws", {set(6, DateLine("25/04/1990", 4))},
+      {"a Wednesday before the twice-weekly draws",
+       {set(6, DateLine("25/04/1990", 4))},
        "line 6: the date \"25/04/1990\" is not a draw date: the draws nearest to it are on 1990-04-21 and "
        "1990-04-28"},
-      {"before the first draw", {set(2, DateLine("07.09.1985", 0))},
+      {"before the first draw",
+       {set(2, DateLine("07.09.1985", 0))},
        "line 2: the date \"07.09.1985\" is before the game's first draw, on 1985-09-14"},
-      {"after the calendar", {set(6, DateLine("2080-01-16", 4))},
+      {"after the calendar",
+       {set(6, DateLine("2080-01-16", 4))},
        "line 6: the date \"2080-01-16\" is after 2080-01-13, the last draw the calendar covers"},
-      {"no date", {set(6, DateLine("", 4))},
+      {"no date",
+       {set(6, DateLine("", 4))},
        "line 6: the date is empty, and without an index column only the date tells which draw it is"},
       {"a number column left off", {set(6, "1985-10-12,1,2,3,4,5")}, "line 6: the line has 6 fields, not 7"},
-      {"too few draws, blank lines after them", {[](Lines& lines) { lines.resize(208); }, set(208, " ")},
+      {"too few draws, blank lines after them",
+       {[](Lines& lines) { lines.resize(208); }, set(208, " ")},
        "line 208: the history ends after 206 draws, fewer than the 208 every history holds"},
   };
   for (const auto& c : cases) {
@@ -155,7 +169,8 @@ TEST(HistoryCsvDates, TheSummarySaysWhatWasRead) {
   HistoryReadSummary hostile = SummaryOfDraws(208);
   hostile.used_columns = {"date"};
   hostile.ignored_columns = {"\x1b]0;owned\x07"};
-  EXPECT_TRUE(HistoryReadSummaryText(hostile).ends_with("; ignored \"\\x1b]0;owned\\x07\"")) << HistoryReadSummaryText(hostile);
+  EXPECT_TRUE(HistoryReadSummaryText(hostile).ends_with("; ignored \"\\x1b]0;owned\\x07\""))
+      << HistoryReadSummaryText(hostile);
 }
 
 }  // namespace

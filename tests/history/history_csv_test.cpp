@@ -108,8 +108,9 @@ TEST(HistoryCsv, IsoDatesFollowTheDrawSchedule) {
   const struct {
     int index;
     const char* date;
-  } cases[] = {{0, "1985-09-14"}, {241, "1990-04-28"}, {242, "1990-05-02"}, {243, "1990-05-05"},
-               {433, "1992-02-29"}, {954, "1997-02-26"}, {9603, "2080-01-13"}, {9604, ""}, {-1, ""}};
+  } cases[] = {{0, "1985-09-14"},    {241, "1990-04-28"}, {242, "1990-05-02"},
+               {243, "1990-05-05"},  {433, "1992-02-29"}, {954, "1997-02-26"},
+               {9603, "2080-01-13"}, {9604, ""},          {-1, ""}};
   for (const auto& c : cases) EXPECT_EQ(IsoDateOfDraw(c.index), c.date) << c.index;
 }
 
@@ -127,8 +128,9 @@ TEST(HistoryCsv, AcceptsLineEndsAndTheEdgesOfTheCount) {
       {"byte order mark", "\xEF\xBB\xBF" + Joined(SyntheticLines(208)), 208},
       {"dates left empty", Joined(WithoutDates(SyntheticLines(208))), 208},
       {"lone CR line ends", Joined(SyntheticLines(208), "\r"), 208},
-      {"blank and blank-only lines anywhere", "\n" + Joined(SyntheticLines(5)) + " \t\r\n\n" +
-                                                  Joined(SyntheticLines(208)).substr(Joined(SyntheticLines(5)).size()),
+      {"blank and blank-only lines anywhere",
+       "\n" + Joined(SyntheticLines(5)) + " \t\r\n\n" +
+           Joined(SyntheticLines(208)).substr(Joined(SyntheticLines(5)).size()),
        208},
       {"blanks around every field",
        Joined(EachField(SyntheticLines(208), [](const std::string& f) { return "  " + f + "\t"; })), 208},
@@ -177,7 +179,8 @@ TEST(HistoryCsv, ReportsFaultsWithTheirLine) {
       {"date in no known form", 2, "0,14-09-1985,1,2,3,4,5,6", 210,
        "line 2: the date \"14-09-1985\" is not written as YYYY-MM-DD, YYYY/MM/DD, DD/MM/YYYY, DD.MM.YYYY or "
        "MM/DD/YYYY (the last three also with a two-digit year)"},
-      {"date with a three-digit year", 2, "0,14/09/985,1,2,3,4,5,6", 210, "line 2: the date \"14/09/985\" is not written"},
+      {"date with a three-digit year", 2, "0,14/09/985,1,2,3,4,5,6", 210,
+       "line 2: the date \"14/09/985\" is not written"},
       {"date with a two-digit year first", 2, "0,85/09/14,1,2,3,4,5,6", 210, "line 2: the date \"85/09/14\" is no day"},
       {"date that is no day", 2, "0,1985-02-30,1,2,3,4,5,6", 210, "line 2: the date \"1985-02-30\" is no day"},
       {"index beyond the calendar", 5, "99999,,1,2,3,4,5,6", 210,
@@ -242,7 +245,8 @@ TEST(HistoryCsv, BlockFromDrawsMatchesWhatTheStoreWrites) {
     ASSERT_TRUE(CheckBlock(block).has_value());
     EXPECT_EQ(block[0], c.count_low);
     EXPECT_EQ(block[1], c.count_high);
-    EXPECT_EQ(std::vector<std::uint8_t>(block.begin() + 2, block.begin() + 6), (std::vector<std::uint8_t>{65, 3, 6, 3}));
+    EXPECT_EQ(std::vector<std::uint8_t>(block.begin() + 2, block.begin() + 6),
+              (std::vector<std::uint8_t>{65, 3, 6, 3}));
     HistoryStore store;
     store.LoadHistory(block);
     EXPECT_EQ(store.AllDraws(), draws);

@@ -1,7 +1,7 @@
 // The history store: loading the shipped and synthetic blocks, the row and slot
 // arithmetic, StoreRow's changes and appends, and the block written back.
-#include "history/history_block.h"
 #include "history/history_store.h"
+#include "history/history_block.h"
 
 #include <gtest/gtest.h>
 
@@ -29,7 +29,9 @@ std::vector<std::uint8_t> SyntheticBlock(int count_low, int count_high) {
   std::vector<std::uint8_t> block(BlockSizeFor(count));
   block[0] = static_cast<std::uint8_t>(count_low);
   block[1] = static_cast<std::uint8_t>(count_high);
-  auto put = [&](int record, const Draw& draw) { std::copy(draw.begin(), draw.end(), block.begin() + record * kRecordSize); };
+  auto put = [&](int record, const Draw& draw) {
+    std::copy(draw.begin(), draw.end(), block.begin() + record * kRecordSize);
+  };
   for (int i = 0; i < count; ++i) put(kHeaderAndRingRecords + i, SyntheticDraw(i));
   for (int i = count - kRingSize; i < count; ++i) put(i % kRingSize + 1, SyntheticDraw(i));
   return block;

@@ -40,8 +40,14 @@ TEST(QuotedName, EscapesControlBytesAndKeepsReadableUtf8) {
       {"two lines", "main\nmain", "'main\\nmain'"},
       {"a backslash", "a\\b", "'a\\\\b'"},
       {"UTF-8 letters", "Ziehung-\xc3\xa4\xe2\x82\xac.csv", "'Ziehung-\xc3\xa4\xe2\x82\xac.csv'"},
-      {"a C1 control in UTF-8 (CSI)", "a\xc2\x9b" "31mb", "'a\\xc2\\x9b31mb'"},
-      {"a lone C1 byte", "a\x9b" "31m", "'a\\x9b31m'"},
+      {"a C1 control in UTF-8 (CSI)",
+       "a\xc2\x9b"
+       "31mb",
+       "'a\\xc2\\x9b31mb'"},
+      {"a lone C1 byte",
+       "a\x9b"
+       "31m",
+       "'a\\x9b31m'"},
       {"a cut UTF-8 sequence", "a\xe2\x82", "'a\\xe2\\x82'"},
       {"an overlong slash", "a\xc0\xaf", "'a\\xc0\\xaf'"},
   };

@@ -16,9 +16,9 @@ namespace {
 
 // Makes the package of the build into `folder` with `environment`; its path.
 QString MakePackage(const QString& folder, const QProcessEnvironment& environment) {
-  const Finished run = RunWith(GOLDFINCH_CPACK, {"-G", "DEB", "--config", QString(GOLDFINCH_BUILD_DIR) + "/CPackConfig.cmake",
-                                         "-B", folder},
-                               environment);
+  const Finished run = RunWith(
+      GOLDFINCH_CPACK, {"-G", "DEB", "--config", QString(GOLDFINCH_BUILD_DIR) + "/CPackConfig.cmake", "-B", folder},
+      environment);
   EXPECT_EQ(run.exit_code, 0) << run.out.toStdString() << run.err.toStdString();
   const QStringList debs = QDir(folder).entryList({"*.deb"}, QDir::Files);
   return debs.size() == 1 ? QDir(folder).filePath(debs.front()) : QString();
@@ -33,7 +33,8 @@ QByteArray Bytes(const QString& path) {
 QStringList FileDates(const QString& deb) {
   const QString listing = Tool("sh", {"-c", "dpkg-deb --fsys-tarfile \"$1\" | tar -tv --full-time", "sh", deb});
   QStringList dates;
-  for (const QString& line : listing.split('\n', Qt::SkipEmptyParts)) dates << line.section(' ', 3, 4, QString::SectionSkipEmpty);
+  for (const QString& line : listing.split('\n', Qt::SkipEmptyParts))
+    dates << line.section(' ', 3, 4, QString::SectionSkipEmpty);
   return dates;
 }
 
@@ -82,7 +83,8 @@ TEST_F(Package, SameSourcesMakeTheSameBytes) {
       environment.insert("SOURCE_DATE_EPOCH", test.epoch);
       deb = MakePackage(Work("dated"), environment);
     }
-    const QString date = QDateTime::fromSecsSinceEpoch(test.epoch.toLongLong(), Qt::UTC).toString("yyyy-MM-dd HH:mm:ss");
+    const QString date =
+        QDateTime::fromSecsSinceEpoch(test.epoch.toLongLong(), Qt::UTC).toString("yyyy-MM-dd HH:mm:ss");
     const QStringList dates = FileDates(deb);
     ASSERT_FALSE(dates.isEmpty()) << test.what;
     EXPECT_EQ(dates.filter(date).size(), dates.size()) << test.what << ": " << dates.join(", ").toStdString();
@@ -90,7 +92,8 @@ TEST_F(Package, SameSourcesMakeTheSameBytes) {
 }
 
 TEST_F(Package, ChangelogKeepsEveryReleaseAndTheMetadataShowsThem) {
-  const QString changelog = Tool("sh", {"-c", "gzip -dc \"$1\"", "sh", Unpacked("usr/share/doc/goldfinch/changelog.gz")});
+  const QString changelog =
+      Tool("sh", {"-c", "gzip -dc \"$1\"", "sh", Unpacked("usr/share/doc/goldfinch/changelog.gz")});
   const QRegularExpression heading("^goldfinch \\(([^)]+)\\) ", QRegularExpression::MultilineOption);
   QStringList versions;
   for (auto match = heading.globalMatch(changelog); match.hasNext();) versions << match.next().captured(1);

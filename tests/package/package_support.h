@@ -57,7 +57,6 @@ inline QString DesktopValue(const QString& file, const QString& group, const QSt
   return {};
 }
 
-
 class Package : public ::testing::Test {
  protected:
   void SetUp() override {

@@ -64,9 +64,9 @@ void ExpectDrawsWithItsOwnFont(const QString& program, const QString& work) {
   }
   environment.insert("FONTCONFIG_FILE", no_fonts);
   const QString hidden = "mount -t tmpfs none /usr/share/fonts/truetype/liberation2 && exec \"$@\"";
-  const Finished missing =
-      RunWith("unshare", {"-m", "sh", "-c", hidden, "sh", program, "render", "main", "--format", "png", "--output", "-"},
-              environment);
+  const Finished missing = RunWith(
+      "unshare", {"-m", "sh", "-c", hidden, "sh", program, "render", "main", "--format", "png", "--output", "-"},
+      environment);
   EXPECT_EQ(missing.exit_code, 0) << missing.err.toStdString();
   EXPECT_EQ(missing.err.count('\n'), 1) << missing.err.toStdString();
   EXPECT_TRUE(missing.err.contains("Liberation Sans") && missing.err.contains("fonts-liberation2"))
@@ -144,7 +144,8 @@ TEST_F(Package, FilesAreWhereTheyBelong) {
 TEST_F(Package, ValidatorsPass) {
   // Pedantic, and without a note: hints and infos count as much as errors.
   for (const QString& entry : QDir(Unpacked("usr/share/applications")).entryList({"*.desktop"})) {
-    EXPECT_EQ(Tool("desktop-file-validate", {Unpacked("usr/share/applications/" + entry)}).toStdString(), "") << entry.toStdString();
+    EXPECT_EQ(Tool("desktop-file-validate", {Unpacked("usr/share/applications/" + entry)}).toStdString(), "")
+        << entry.toStdString();
   }
   const QStringList metainfo = QDir(Unpacked("usr/share/metainfo")).entryList({"*.metainfo.xml"});
   ASSERT_EQ(metainfo.size(), 1);
@@ -169,7 +170,8 @@ TEST_F(Package, MetadataNamesWhatThePackageHolds) {
     return match.hasMatch() ? match.captured(1) : QString();
   };
   EXPECT_EQ(named("id") + ".metainfo.xml", QFileInfo(metainfo).fileName());
-  EXPECT_TRUE(QFile::exists(Unpacked("usr/share/applications/" + named("launchable")))) << named("launchable").toStdString();
+  EXPECT_TRUE(QFile::exists(Unpacked("usr/share/applications/" + named("launchable"))))
+      << named("launchable").toStdString();
   EXPECT_TRUE(QFileInfo(Unpacked("usr/bin/" + named("binary"))).isExecutable()) << named("binary").toStdString();
   EXPECT_EQ(named("launchable"), named("id") + ".desktop");
   EXPECT_FALSE(named("developer_name").isEmpty());
@@ -234,7 +236,8 @@ TEST_F(Package, InstallsAndRemovesForReal) {
   QProcessEnvironment apt = Plain();
   apt.insert("DEBIAN_FRONTEND", "noninteractive");
   const QStringList quiet = {"-y", "-q", "--no-install-recommends", "-o", "DPkg::Lock::Timeout=300"};
-  const Finished install = RunWith("apt-get", QStringList{"install"} + quiet + QStringList{QFileInfo(deb_).absoluteFilePath()}, apt);
+  const Finished install =
+      RunWith("apt-get", QStringList{"install"} + quiet + QStringList{QFileInfo(deb_).absoluteFilePath()}, apt);
   ASSERT_EQ(install.exit_code, 0) << install.out.toStdString() << install.err.toStdString();
 
   const QStringList listed = Tool("dpkg-query", {"-L", "goldfinch"}).split('\n', Qt::SkipEmptyParts);

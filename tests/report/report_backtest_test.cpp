@@ -193,7 +193,8 @@ TEST(RunBacktest, HotNumbersThatAreReallyDrawnMoreOftenAreFound) {
       for (int n : draws[i]) ++counts[n];
     }
     const int hottest = static_cast<int>(std::max_element(counts.begin() + 1, counts.end()) - counts.begin());
-    if (t % 2 == 0 && std::find(draw.begin(), draw.end(), hottest) == draw.end()) draw[0] = static_cast<std::uint8_t>(hottest);
+    if (t % 2 == 0 && std::find(draw.begin(), draw.end(), hottest) == draw.end())
+      draw[0] = static_cast<std::uint8_t>(hottest);
     draws.push_back(draw);
   }
   const BacktestReport walk = RunBacktest(draws, 1);
@@ -209,14 +210,18 @@ TEST(Walk, PicksAsPickForDoesAtEveryDraw) {
   const struct {
     const char* what;
     std::vector<Draw> draws;
-  } cases[] = {{"fair", RandomHistory(420, 40)}, {"with empty places", gapped}, {"cyclic", CyclicDraws(260)},
+  } cases[] = {{"fair", RandomHistory(420, 40)},
+               {"with empty places", gapped},
+               {"cyclic", CyclicDraws(260)},
                {"one more than the first tested", RandomHistory(209, 42)}};
   for (const auto& c : cases) {
     FairDraws unused(1, 1);
     for (Walk walk(c.draws);; walk.Advance()) {
       const int t = walk.Current();
-      for (PickingWay way : {PickingWay::Hot, PickingWay::Cold, PickingWay::Overdue, PickingWay::Absent, PickingWay::Repeat}) {
-        ASSERT_EQ(walk.Pick(way, unused), PickFor(way, c.draws, t, unused)) << c.what << " " << PickingWayName(way) << " " << t;
+      for (PickingWay way :
+           {PickingWay::Hot, PickingWay::Cold, PickingWay::Overdue, PickingWay::Absent, PickingWay::Repeat}) {
+        ASSERT_EQ(walk.Pick(way, unused), PickFor(way, c.draws, t, unused))
+            << c.what << " " << PickingWayName(way) << " " << t;
       }
       if (t + 1 == static_cast<int>(c.draws.size())) break;
     }

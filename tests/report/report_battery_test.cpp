@@ -3,16 +3,16 @@
 // number of threads, and the tests themselves on fair and on loaded random histories.
 #include "report/report_battery.h"
 
-#include <boost/math/distributions/chi_squared.hpp>
 #include <gtest/gtest.h>
+#include <boost/math/distributions/chi_squared.hpp>
 
 #include <algorithm>
 #include <numeric>
 #include <random>
 #include <thread>
 
-#include "report/fair_draws.h"
 #include "fixtures.h"
+#include "report/fair_draws.h"
 
 namespace goldfinch {
 namespace {
@@ -35,9 +35,9 @@ double Observed(const BatteryTest& test, const std::string& label) {
 
 // Oldest first: three draws whose every property is plain to see.
 const std::vector<Draw> kThreeDraws{
-    {1, 2, 3, 4, 5, 6},         // odd 3, low 6, sum 21, neighbours
-    {11, 1, 9, 2, 7, 3},        // three of the draw before; odd 5, low 6, sum 33, neighbours
-    {21, 23, 25, 27, 29, 31},   // none of the draw before; odd 6, low 0, sum 156, no neighbours
+    {1, 2, 3, 4, 5, 6},        // odd 3, low 6, sum 21, neighbours
+    {11, 1, 9, 2, 7, 3},       // three of the draw before; odd 5, low 6, sum 33, neighbours
+    {21, 23, 25, 27, 29, 31},  // none of the draw before; odd 6, low 0, sum 156, no neighbours
 };
 
 TEST(ExactTests, CountEachDrawIntoItsBin) {
@@ -49,8 +49,14 @@ TEST(ExactTests, CountEachDrawIntoItsBin) {
       {OddTest(kThreeDraws), {{"0-1", 0}, {"2", 0}, {"3", 1}, {"4", 0}, {"5-6", 2}}},
       {LowTest(kThreeDraws), {{"0-1", 1}, {"2", 0}, {"3", 0}, {"4", 0}, {"5-6", 2}}},
       {SumTest(kThreeDraws),
-       {{"21-92", 2}, {"93-102", 0}, {"103-112", 0}, {"113-122", 0}, {"123-132", 0}, {"133-142", 0},
-        {"143-152", 0}, {"153-225", 1}}},
+       {{"21-92", 2},
+        {"93-102", 0},
+        {"103-112", 0},
+        {"113-122", 0},
+        {"123-132", 0},
+        {"133-142", 0},
+        {"143-152", 0},
+        {"153-225", 1}}},
       {ConsecutiveTest(kThreeDraws), {{"with", 2}, {"without", 1}}},
   };
   for (const auto& c : cases) {
@@ -102,9 +108,9 @@ TEST(SumDistribution, CountsEverySetOnceAndIsSymmetricAround123) {
   const auto& sums = SixNumberSumCounts();
   EXPECT_EQ(std::accumulate(sums.begin(), sums.end(), std::int64_t{0}), 3838380);
   EXPECT_EQ(sums[20], 0);
-  EXPECT_EQ(sums[21], 1);   // 1+2+3+4+5+6 only
-  EXPECT_EQ(sums[22], 1);   // 1+2+3+4+5+7 only
-  EXPECT_EQ(sums[23], 2);   // ...+8 and 1+2+3+4+6+7
+  EXPECT_EQ(sums[21], 1);  // 1+2+3+4+5+6 only
+  EXPECT_EQ(sums[22], 1);  // 1+2+3+4+5+7 only
+  EXPECT_EQ(sums[23], 2);  // ...+8 and 1+2+3+4+6+7
   EXPECT_EQ(sums[225], 1);
   EXPECT_EQ(sums[226], 0);
   for (int s = 6; s <= 123; ++s) EXPECT_EQ(sums[s], sums[246 - s]) << s;
@@ -113,8 +119,8 @@ TEST(SumDistribution, CountsEverySetOnceAndIsSymmetricAround123) {
 
 TEST(GapBins, CountOnlyCompletedAbsences) {
   const std::vector<Draw> draws{
-      {1, 2, 3, 4, 5, 6},      {7, 8, 9, 10, 11, 12}, {1, 2, 3, 4, 5, 6},
-      {7, 8, 9, 10, 11, 12},   {13, 14, 15, 16, 17, 18}, {1, 2, 3, 4, 5, 6},
+      {1, 2, 3, 4, 5, 6},    {7, 8, 9, 10, 11, 12},    {1, 2, 3, 4, 5, 6},
+      {7, 8, 9, 10, 11, 12}, {13, 14, 15, 16, 17, 18}, {1, 2, 3, 4, 5, 6},
   };
   // 1..6 stay away 1 draw and then 2; 7..12 stay away 1 and are still away; 13..18 once only.
   const std::vector<TestBin> bins = GapBins(draws);
@@ -225,7 +231,8 @@ TEST(Battery, FairHistoriesFallBelowFivePercentAboutOneTimeInTwenty) {
       names.push_back(tests[t].name);
     }
   }
-  EXPECT_EQ(names, (std::vector<std::string>{"repeats", "odd", "low", "sum", "consecutive", "pairs", "gaps", "extreme"}));
+  EXPECT_EQ(names,
+            (std::vector<std::string>{"repeats", "odd", "low", "sum", "consecutive", "pairs", "gaps", "extreme"}));
   // Three standard deviations of a share of 300 around 0.05 are 0.038.
   for (std::size_t t = 0; t < below.size(); ++t) {
     EXPECT_NEAR(static_cast<double>(below[t]) / kHistories, 0.05, 0.038) << names[t];

@@ -152,7 +152,8 @@ TEST(Battery, TwoNumbersDrawnTogetherAreFoundByThePairsTest) {
       const bool has_first = std::find(draw.begin(), draw.end(), c.first) != draw.end();
       const bool has_second = std::find(draw.begin(), draw.end(), c.second) != draw.end();
       if (!has_first || has_second || !joined(random)) continue;
-      *std::find_if(draw.begin(), draw.end(), [&](int n) { return n != c.first; }) = static_cast<std::uint8_t>(c.second);
+      *std::find_if(draw.begin(), draw.end(), [&](int n) { return n != c.first; }) =
+          static_cast<std::uint8_t>(c.second);
     }
     const auto tests = SimulatedTests(draws, {1000, 3, 0, {}});
     EXPECT_LT(tests[0].p_value, 0.001) << c.first << " and " << c.second;

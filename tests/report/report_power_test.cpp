@@ -4,8 +4,8 @@
 // and the level of Holm's strictest step.
 #include "report/report_power.h"
 
-#include <boost/math/distributions/chi_squared.hpp>
 #include <gtest/gtest.h>
+#include <boost/math/distributions/chi_squared.hpp>
 
 #include <algorithm>
 #include <cmath>

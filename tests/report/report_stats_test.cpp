@@ -59,9 +59,18 @@ TEST(ReportPeriod, RanksKeepEveryNumberTiedWithTheFifth) {
        NumbersFrom(11, 40)},
       // 1 three times, 2..35 twice, 36 once, 37..40 never.
       {"no tie with the fifth of the cold",
-       {{1, 2, 3, 4, 5, 6}, {7, 8, 9, 10, 11, 12}, {13, 14, 15, 16, 17, 18}, {19, 20, 21, 22, 23, 24},
-        {25, 26, 27, 28, 29, 30}, {31, 32, 33, 34, 35, 36}, {1, 2, 3, 4, 5, 6}, {7, 8, 9, 10, 11, 12},
-        {13, 14, 15, 16, 17, 18}, {19, 20, 21, 22, 23, 24}, {25, 26, 27, 28, 29, 30}, {31, 32, 33, 34, 35, 1}},
+       {{1, 2, 3, 4, 5, 6},
+        {7, 8, 9, 10, 11, 12},
+        {13, 14, 15, 16, 17, 18},
+        {19, 20, 21, 22, 23, 24},
+        {25, 26, 27, 28, 29, 30},
+        {31, 32, 33, 34, 35, 36},
+        {1, 2, 3, 4, 5, 6},
+        {7, 8, 9, 10, 11, 12},
+        {13, 14, 15, 16, 17, 18},
+        {19, 20, 21, 22, 23, 24},
+        {25, 26, 27, 28, 29, 30},
+        {31, 32, 33, 34, 35, 1}},
        NumbersFrom(1, 35),
        {37, 38, 39, 40, 36}},
   };
@@ -75,9 +84,8 @@ TEST(ReportPeriod, RanksKeepEveryNumberTiedWithTheFifth) {
 TEST(MostFrequentPairs, OrdersByCountThenByTheNumbers) {
   const std::vector<PairCount> pairs = MostFrequentPairs(kFourDraws, 10);
   ASSERT_EQ(pairs.size(), 10u);
-  const std::vector<std::array<int, 3>> expected{
-      {1, 2, 3}, {1, 3, 2}, {2, 3, 2}, {1, 4, 1}, {1, 5, 1},
-      {1, 6, 1}, {1, 7, 1}, {1, 8, 1}, {1, 9, 1}, {1, 10, 1}};
+  const std::vector<std::array<int, 3>> expected{{1, 2, 3}, {1, 3, 2}, {2, 3, 2}, {1, 4, 1}, {1, 5, 1},
+                                                 {1, 6, 1}, {1, 7, 1}, {1, 8, 1}, {1, 9, 1}, {1, 10, 1}};
   for (std::size_t i = 0; i < pairs.size(); ++i) {
     EXPECT_EQ((std::array<int, 3>{pairs[i].low, pairs[i].high, pairs[i].count}), expected[i]) << i;
   }

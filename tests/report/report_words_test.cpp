@@ -141,9 +141,9 @@ TEST(ReportWords, TheRandomWayIsTheYardstickAndNeverTheBest) {
     EXPECT_EQ(QuestionCount(report), 19);
     if (seed == 3) {
       const auto& ways = report.backtest.strategies;
-      EXPECT_EQ(std::max_element(ways.begin(), ways.end(), [](const auto& a, const auto& b) {
-                  return a.mean_hits < b.mean_hits;
-                })->name,
+      EXPECT_EQ(std::max_element(ways.begin(), ways.end(),
+                                 [](const auto& a, const auto& b) { return a.mean_hits < b.mean_hits; })
+                    ->name,
                 "random");
     }
   }
@@ -155,8 +155,9 @@ TEST(ReportWords, TheSmallestSimulatedPIsToldWhenItCannotPassHolmsMethod) {
     int simulations;
     const char* sentence;  // empty: none
   } cases[] = {
-      {300, 100, "With 100 simulations a simulated p-value is at least 0.0099, and allowing for all 19 questions "
-                 "even that is not below 0.05: pairs, gaps and extreme cannot be flagged. 380 simulations or more could."},
+      {300, 100,
+       "With 100 simulations a simulated p-value is at least 0.0099, and allowing for all 19 questions "
+       "even that is not below 0.05: pairs, gaps and extreme cannot be flagged. 380 simulations or more could."},
       {300, 379, "With 379 simulations a simulated p-value is at least 0.0026, and allowing for all 19 questions"},
       {300, 380, ""},
       {208, 279, "With 279 simulations a simulated p-value is at least 0.0036, and allowing for all 14 questions"},

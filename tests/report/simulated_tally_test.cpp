@@ -48,10 +48,10 @@ TEST(SimulatedTally, GivesTheFiguresOfThePlainTallyOnEveryHistoryItCounts) {
     int draws;
     int histories;  // counted one after the other by one tally
   } cases[] = {
-      {1, 3},     // one draw: no absence completed, 34 numbers never drawn
-      {5, 4},     // several numbers never drawn, absences shorter than 20 only
-      {60, 5},    // absences of 20 and more begin to appear
-      {955, 3},   // the shipped history's length: every length of absence
+      {1, 3},    // one draw: no absence completed, 34 numbers never drawn
+      {5, 4},    // several numbers never drawn, absences shorter than 20 only
+      {60, 5},   // absences of 20 and more begin to appear
+      {955, 3},  // the shipped history's length: every length of absence
   };
   for (const auto& c : cases) {
     SimulatedTally tally(c.draws);

@@ -10,9 +10,9 @@
 
 #include "history/history_block.h"
 #include "history/history_csv.h"
-#include "storage/saved_history.h"
-#include "shell/history_saving.h"
 #include "program_instance.h"
+#include "shell/history_saving.h"
+#include "storage/saved_history.h"
 
 namespace goldfinch {
 namespace {

@@ -8,12 +8,12 @@
 
 #include <gtest/gtest.h>
 
-#include "fake_screens.h"
 #include "canvas/canvas.h"
+#include "fake_screens.h"
+#include "program_instance.h"
 #include "shell/command_ids.h"
 #include "shell/command_table.h"
 #include "shell/lottery_window.h"
-#include "program_instance.h"
 #include "test_ids.h"
 
 namespace goldfinch {
@@ -90,8 +90,10 @@ TEST_F(Shell, NumberDownAndUpWrapThroughTheCommandTable) {
     Command command;
     int expected;
   } cases[] = {
-      {1, command::kNumberDown, 40}, {40, command::kNumberUp, 1},
-      {2, command::kNumberDown, 1},  {39, command::kNumberUp, 40},
+      {1, command::kNumberDown, 40},
+      {40, command::kNumberUp, 1},
+      {2, command::kNumberDown, 1},
+      {39, command::kNumberUp, 40},
   };
   for (const auto& test : cases) {
     Program().tested_number = test.start;
@@ -124,7 +126,8 @@ constexpr Command kDateScreenRefresh{11115};
 // A window that counts its paints and draws a box over its whole client area.
 class CountingWindow : public LotteryWindow {
  public:
-  explicit CountingWindow(LotteryWindow* parent) : LotteryWindow(parent, "counting", "fake-screen", screen::State{11}) {}
+  explicit CountingWindow(LotteryWindow* parent)
+      : LotteryWindow(parent, "counting", "fake-screen", screen::State{11}) {}
   void Paint(Canvas& canvas) override {
     ++paints;
     canvas.DrawBox(0, 0, 640, 440, 1, colour);
@@ -141,9 +144,7 @@ class CountingWindow : public LotteryWindow {
   Colour colour = Colour::Red;
 };
 
-QColor PixelAt(const LotteryWindow& window, int x, int y) {
-  return window.BackingImage().pixelColor(x, y);
-}
+QColor PixelAt(const LotteryWindow& window, int x, int y) { return window.BackingImage().pixelColor(x, y); }
 
 TEST_F(Shell, SeveralRepaintRequestsGiveOnePaintInsideTheChartArea) {
   auto* window = new CountingWindow(main_.get());
@@ -194,7 +195,8 @@ TEST_F(Shell, MenuCommandsGoToTheTopWindowThenUpToItsParents) {
 // A window of the frame that is no date screen and notes the date screen's refresh.
 class RefreshNotingWindow : public LotteryWindow {
  public:
-  explicit RefreshNotingWindow(LotteryWindow* parent) : LotteryWindow(parent, "noting", "fake-screen", screen::State{6}) {}
+  explicit RefreshNotingWindow(LotteryWindow* parent)
+      : LotteryWindow(parent, "noting", "fake-screen", screen::State{6}) {}
   std::span<const Command> OwnCommands() const override {
     static constexpr Command kOwn[] = {kDateScreenRefresh};
     return kOwn;
@@ -213,8 +215,8 @@ TEST_F(Shell, DrawNavigationOnAWindowWithoutASelectedDrawDoesNothing) {
   Program().selected_draw = 500;
   Program().selection_limit = 954;
   Program().entry_row = 100;
-  for (Command command : {command::kMoveDrawFirst, command::kMoveDrawLast, command::kGoBackFirst,
-                          command::kGoBackLast, command::kGoForwardFirst, command::kGoForwardLast}) {
+  for (Command command : {command::kMoveDrawFirst, command::kMoveDrawLast, command::kGoBackFirst, command::kGoBackLast,
+                          command::kGoForwardFirst, command::kGoForwardLast}) {
     Dispatch(*window, command);
     EXPECT_EQ(Program().selected_draw, 500) << "command " << command;
     EXPECT_EQ(Program().selection_limit, 954) << "command " << command;

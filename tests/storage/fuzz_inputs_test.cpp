@@ -30,8 +30,7 @@ struct Target {
 const Target kTargets[] = {
     {"saved_history",
      [](const std::string& bytes) {
-       return ProblemWithSavedHistoryHandling(
-           {reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()});
+       return ProblemWithSavedHistoryHandling({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()});
      }},
     {"history_csv", [](const std::string& bytes) { return ProblemWithCsvImport(bytes); }},
 };

@@ -12,8 +12,8 @@
 #include <string>
 
 #include "fixtures.h"
-#include "history_csv_fixtures.h"
 #include "history/history_csv.h"
+#include "history_csv_fixtures.h"
 
 namespace goldfinch {
 namespace {
@@ -125,9 +125,11 @@ TEST(HistoryFile, TheFormsPeopleSaveAreRefusedWithTheirFault) {
       {"a date off the schedule",
        ResultsTable(';', DateForm::kDayFirst,
                     [](int i) { return i == 100 ? std::string("16/08/1987") : DateIn(DateForm::kDayFirst, i); }),
-       "line " + line_of(100) + ": the date \"16/08/1987\" is not a draw date: the draws nearest to it are on "
-                                "1987-08-15 and 1987-08-22"},
-      {"UTF-16 with a byte order mark", Utf16(results, false, true), "line 1: the file is UTF-16 text; save it as UTF-8 (CSV)"},
+       "line " + line_of(100) +
+           ": the date \"16/08/1987\" is not a draw date: the draws nearest to it are on "
+           "1987-08-15 and 1987-08-22"},
+      {"UTF-16 with a byte order mark", Utf16(results, false, true),
+       "line 1: the file is UTF-16 text; save it as UTF-8 (CSV)"},
       {"UTF-16 big-endian", Utf16(results, true, true), "line 1: the file is UTF-16 text; save it as UTF-8 (CSV)"},
       {"UTF-16 without a byte order mark", Utf16(results, false, false),
        "line 1: the file is UTF-16 text; save it as UTF-8 (CSV)"},
@@ -191,7 +193,8 @@ TEST(HistoryFile, EachFormIsRefusedInItsOwnTerms) {
       // A one-line text reads as a block header of 20279 draws; it is text, so it is CSV.
       {"a word", BytesOf("garbage\n"), "line 1: the header must name the columns of a draw", "not \"garbage\""},
       {"empty file", {}, "line 1: the file is empty", ""},
-      {"text with a bad line", BytesOf("index,date,n1,n2,n3,n4,n5,n6\n0,,1,2,3\n"), "line 2: the line has 5 fields", ""},
+      {"text with a bad line", BytesOf("index,date,n1,n2,n3,n4,n5,n6\n0,,1,2,3\n"), "line 2: the line has 5 fields",
+       ""},
       {"CSV with a control code", BytesOf(csv_with_control), "line 4: the index \"\\x01\" is not a number", ""},
       {"damaged block", damaged_block, "it is neither CSV text (the byte at offset 1 is 0x04",
        "block layout (draw 0 holds 4 5 41 15 20 24, not six different numbers from 1 to 40)"},

@@ -38,14 +38,22 @@ void Make(const QDir& folder, const QString& name, Entry entry) {
     ASSERT_EQ(file.write(bytes), bytes.size());
   };
   switch (entry) {
-    case Entry::kValid: write(path, ValidBlock()); break;
-    case Entry::kDamaged: write(path, ValidBlock().left(100)); break;
+    case Entry::kValid:
+      write(path, ValidBlock());
+      break;
+    case Entry::kDamaged:
+      write(path, ValidBlock().left(100));
+      break;
     case Entry::kLinkToValid:
       write(folder.filePath("elsewhere"), ValidBlock());
       ASSERT_TRUE(QFile::link(folder.filePath("elsewhere"), path));
       break;
-    case Entry::kFifo: ASSERT_EQ(mkfifo(native.constData(), 0600), 0); break;
-    case Entry::kFolder: ASSERT_TRUE(folder.mkdir(name)); break;
+    case Entry::kFifo:
+      ASSERT_EQ(mkfifo(native.constData(), 0600), 0);
+      break;
+    case Entry::kFolder:
+      ASSERT_TRUE(folder.mkdir(name));
+      break;
     case Entry::kSecondName:
       write(path, ValidBlock());
       ASSERT_EQ(link(native.constData(), QFile::encodeName(folder.filePath("copy")).constData()), 0);

@@ -1,8 +1,8 @@
 // The saved history file: loading a good file, moving damaged ones aside with their bytes
 // intact, saving atomically, and failing to save without harming the file on disk.
+#include "storage/saved_history.h"
 #include "file_faults.h"
 #include "fixtures.h"
-#include "storage/saved_history.h"
 
 #include "history/history_block.h"
 #include "history/history_store.h"
@@ -21,7 +21,6 @@
 
 namespace goldfinch {
 namespace {
-
 
 QByteArray AsQBytes(const Bytes& bytes) {
   return QByteArray(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size()));
@@ -101,7 +100,11 @@ TEST_F(SavedHistoryTest, DamagedFileIsMovedAsideIntactAndNotUsed) {
       {"padded", [](Bytes& b) { b.push_back(7); }},
       {"empty", [](Bytes& b) { b.clear(); }},
       {"number 41", [](Bytes& b) { b[(209 + 10) * 6 + 2] = 41; }},
-      {"number 0 in the newest draw", [](Bytes& b) { b[(209 + 955) * 6 + 5] = 0; b[124 * 6 + 5] = 0; }},
+      {"number 0 in the newest draw",
+       [](Bytes& b) {
+         b[(209 + 955) * 6 + 5] = 0;
+         b[124 * 6 + 5] = 0;
+       }},
       {"duplicate number", [](Bytes& b) { b[(209 + 100) * 6 + 1] = b[(209 + 100) * 6]; }},
       {"ring differs from archive", [](Bytes& b) { b[124 * 6] ^= 1; }},
   };
@@ -123,7 +126,8 @@ TEST_F(SavedHistoryTest, DamagedFileIsMovedAsideIntactAndNotUsed) {
     EXPECT_FALSE(QFileInfo::exists(path));
     const QStringList aside = QDir(dir.path()).entryList({"history.dat.unreadable-*"}, QDir::Files);
     ASSERT_EQ(aside.size(), 1);
-    EXPECT_TRUE(QRegularExpression("^history\\.dat\\.unreadable-\\d{8}-\\d{6}$").match(aside[0]).hasMatch()) << aside[0].toStdString();
+    EXPECT_TRUE(QRegularExpression("^history\\.dat\\.unreadable-\\d{8}-\\d{6}$").match(aside[0]).hasMatch())
+        << aside[0].toStdString();
     const QString aside_path = dir.path() + "/" + aside[0];
     EXPECT_EQ(ReadFile(aside_path), AsQBytes(damaged));
     ASSERT_TRUE(load.message.has_value());

@@ -26,9 +26,11 @@ class FakeBrowser {
     QFile script(QDir(folder_).filePath("xdg-open"));
     EXPECT_TRUE(script.open(QIODevice::WriteOnly));
     const QByteArray record = RecordPath().toUtf8();
-    script.write("#!/bin/sh\n{ printf 'QT_QPA_PLATFORM=%s\\n' \"${QT_QPA_PLATFORM-(unset)}\"\n"
-                 "  for argument in \"$@\"; do printf '%s\\n' \"$argument\"; done\n"
-                 "} > '" + record + ".part' && mv '" + record + ".part' '" + record + "'\n");
+    script.write(
+        "#!/bin/sh\n{ printf 'QT_QPA_PLATFORM=%s\\n' \"${QT_QPA_PLATFORM-(unset)}\"\n"
+        "  for argument in \"$@\"; do printf '%s\\n' \"$argument\"; done\n"
+        "} > '" +
+        record + ".part' && mv '" + record + ".part' '" + record + "'\n");
     script.close();
     script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
   }
@@ -60,8 +62,7 @@ struct Finished {
 };
 
 // Runs `program` with `arguments` in `environment`, with a time limit.
-inline Finished RunWith(const QString& program, const QStringList& arguments,
-                        const QProcessEnvironment& environment) {
+inline Finished RunWith(const QString& program, const QStringList& arguments, const QProcessEnvironment& environment) {
   QProcess process;
   process.setProcessEnvironment(environment);
   process.start(program, arguments);
@@ -70,8 +71,8 @@ inline Finished RunWith(const QString& program, const QStringList& arguments,
     process.waitForFinished();
     return {-1, process.readAllStandardOutput(), process.readAllStandardError()};
   }
-  return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-          process.readAllStandardOutput(), process.readAllStandardError()};
+  return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1, process.readAllStandardOutput(),
+          process.readAllStandardError()};
 }
 
 }  // namespace goldfinch

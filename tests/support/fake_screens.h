@@ -43,7 +43,8 @@ LotteryWindow* CreateFakeScreen(LotteryWindow* parent, const QString& title) {
 inline const ScreenResources& FakeMainResources() {
   static const ScreenResources resources = [] {
     PopupData help{"Help", {}, {}, true};
-    for (Command item = command::kMainHelpFirst; item <= command::kMainHelpLast; item = command::CommandAfter(item, 1)) {
+    for (Command item = command::kMainHelpFirst; item <= command::kMainHelpLast;
+         item = command::CommandAfter(item, 1)) {
       help.items.push_back({item, "Help " + std::to_string(command::NumberOf(item))});
     }
     return ScreenResources{
@@ -64,15 +65,23 @@ inline const ScreenResources& FakeScreenResources() {
 inline constexpr screen::State kFirstFakeScreen{1};
 inline constexpr screen::State kSecondFakeScreen{2};
 
-inline constexpr ScreenInfo kFakeMainScreen{.state = screen::kMain, .name = "main", .title = "Fake Main",
-                                            .create = nullptr, .resources = FakeMainResources};
+inline constexpr ScreenInfo kFakeMainScreen{
+    .state = screen::kMain, .name = "main", .title = "Fake Main", .create = nullptr, .resources = FakeMainResources};
 
 inline constexpr ScreenInfo kFakeScreens[] = {
     kFakeMainScreen,
-    {.state = kFirstFakeScreen, .name = "first", .title = "First Screen", .create = CreateFakeScreen<kFirstFakeScreen>,
-     .resources = FakeScreenResources, .main_entry = {"First", 10, 260, 229, 35, "Help 109"}},
-    {.state = kSecondFakeScreen, .name = "second", .title = "Second Screen", .create = CreateFakeScreen<kSecondFakeScreen>,
-     .resources = FakeScreenResources, .main_entry = {"Second", 30, 295, 229, 35, "Help 110"}},
+    {.state = kFirstFakeScreen,
+     .name = "first",
+     .title = "First Screen",
+     .create = CreateFakeScreen<kFirstFakeScreen>,
+     .resources = FakeScreenResources,
+     .main_entry = {"First", 10, 260, 229, 35, "Help 109"}},
+    {.state = kSecondFakeScreen,
+     .name = "second",
+     .title = "Second Screen",
+     .create = CreateFakeScreen<kSecondFakeScreen>,
+     .resources = FakeScreenResources,
+     .main_entry = {"Second", 30, 295, 229, 35, "Help 110"}},
 };
 static_assert(IsSoundScreenTable(kFakeScreens));
 
@@ -80,7 +89,8 @@ static_assert(IsSoundScreenTable(kFakeScreens));
 // or end the program.
 class FakeMainWindow : public LotteryWindow {
  public:
-  explicit FakeMainWindow(ProgramState& state) : LotteryWindow(state, QStringLiteral("Fake Main"), "fake-main", screen::kMain) {
+  explicit FakeMainWindow(ProgramState& state)
+      : LotteryWindow(state, QStringLiteral("Fake Main"), "fake-main", screen::kMain) {
     AddButton(command::OpenScreen(kFirstFakeScreen), QStringLiteral("First"), 10, 260, 229, 35);
     AddButton(command::OpenScreen(kSecondFakeScreen), QStringLiteral("Second"), 30, 295, 229, 35);
     AddButton(command::kExitProgram, QStringLiteral("Exit Program"), 259, 260, 120, 70);

@@ -5,8 +5,8 @@
 
 #include <QString>
 
-#include <csignal>
 #include <sys/resource.h>
+#include <csignal>
 
 #include "storage/saved_history.h"
 

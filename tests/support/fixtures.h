@@ -57,8 +57,7 @@ inline std::vector<Draw> SparseDraws() {
     Draw draw{};
     std::size_t place = 0;
     if (row >= 197) draw[place++] = 1;
-    for (int j = 0; place < draw.size(); ++j)
-      draw[place++] = static_cast<std::uint8_t>(2 + (6 * row + j) % 38);
+    for (int j = 0; place < draw.size(); ++j) draw[place++] = static_cast<std::uint8_t>(2 + (6 * row + j) % 38);
     draws.push_back(draw);
   }
   return draws;

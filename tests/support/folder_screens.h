@@ -35,8 +35,9 @@ class FolderMainWindow : public LotteryWindow {
     int row = 0;
     for (const ScreenInfo& screen : Screens()) {
       if (!screen.OpenedByMainWindow()) continue;
-      AddButton(command::OpenScreen(screen.state), QString::fromUtf8(screen.name.data(), static_cast<int>(screen.name.size())),
-                10, 10 + 30 * row++, 200, 30);
+      AddButton(command::OpenScreen(screen.state),
+                QString::fromUtf8(screen.name.data(), static_cast<int>(screen.name.size())), 10, 10 + 30 * row++, 200,
+                30);
     }
     AddButton(command::kExitProgram, QStringLiteral("Exit Program"), 259, 260, 120, 70);
     ProgramState& program = State();

@@ -101,8 +101,7 @@ class FrameTest : public ::testing::Test {
   static void ExpectShowsThePresentState(LotteryWindow& screen, const std::string& what) {
     screen.ClientArea()->repaint();
     Settle();
-    EXPECT_TRUE(screen.BackingImage() == FreshPicture(screen))
-        << what << ": the window still shows an older picture";
+    EXPECT_TRUE(screen.BackingImage() == FreshPicture(screen)) << what << ": the window still shows an older picture";
   }
 
   std::unique_ptr<Main> main_;

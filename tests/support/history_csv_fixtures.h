@@ -54,12 +54,18 @@ inline std::string IsoDateIn(DateForm form, const std::string& iso) {
   const std::string year = iso.substr(0, 4), month = iso.substr(5, 2), day = iso.substr(8, 2);
   const auto unpadded = [](const std::string& two) { return two[0] == '0' ? two.substr(1) : two; };
   switch (form) {
-    case DateForm::kIso: return iso;
-    case DateForm::kDayFirst: return day + "/" + month + "/" + year;
-    case DateForm::kMonthFirst: return month + "/" + day + "/" + year;
-    case DateForm::kDotted: return day + "." + month + "." + year;
-    case DateForm::kYearFirstSlashed: return year + "/" + month + "/" + day;
-    case DateForm::kShortMonthFirst: return unpadded(month) + "/" + unpadded(day) + "/" + year.substr(2);
+    case DateForm::kIso:
+      return iso;
+    case DateForm::kDayFirst:
+      return day + "/" + month + "/" + year;
+    case DateForm::kMonthFirst:
+      return month + "/" + day + "/" + year;
+    case DateForm::kDotted:
+      return day + "." + month + "." + year;
+    case DateForm::kYearFirstSlashed:
+      return year + "/" + month + "/" + day;
+    case DateForm::kShortMonthFirst:
+      return unpadded(month) + "/" + unpadded(day) + "/" + year.substr(2);
   }
   return iso;
 }
@@ -69,7 +75,7 @@ inline std::string DateIn(DateForm form, int draw_index) { return IsoDateIn(form
 // The shipped draws as a results page lists them: a draw number, the date, six balls, a
 // bonus number and a jackpot, newest first; `date_of` may put a row's date another way.
 inline std::string ResultsTable(char separator, DateForm form,
-                         const std::function<std::string(int)>& date_of = nullptr) {
+                                const std::function<std::string(int)>& date_of = nullptr) {
   const std::string s(1, separator);
   std::string text = "Draw" + s + "Draw Date" + s + "Ball 1" + s + "Ball 2" + s + "Ball 3" + s + "Ball 4" + s +
                      "Ball 5" + s + "Ball 6" + s + "Bonus" + s + "Jackpot\r\n";

@@ -14,11 +14,11 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
+#include <cstring>
 
 #include "goldfinch_process.h"
 
@@ -53,8 +53,10 @@ inline QString MakeSpecialFile(SpecialKind kind, const QString& path) {
     case SpecialKind::kFifo:
       EXPECT_EQ(::mkfifo(name.constData(), 0600), 0) << std::strerror(errno);
       return path;
-    case SpecialKind::kZeroDevice: return "/dev/zero";
-    case SpecialKind::kRandomDevice: return "/dev/urandom";
+    case SpecialKind::kZeroDevice:
+      return "/dev/zero";
+    case SpecialKind::kRandomDevice:
+      return "/dev/urandom";
     case SpecialKind::kLinkToZero:
       EXPECT_EQ(::symlink("/dev/zero", name.constData()), 0) << std::strerror(errno);
       return path;

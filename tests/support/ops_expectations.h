@@ -32,9 +32,8 @@ inline void ExpectSameOps(const std::string& actual, const std::string& expected
   std::size_t line = 0;
   while (line < got.size() && line < want.size() && got[line] == want[line]) ++line;
   const std::string none = "<no more lines>";
-  ADD_FAILURE() << what << ": first difference at line " << line + 1 << " (of " << want.size()
-                << " expected, " << got.size()
-                << " drawn)\n  expected: " << (line < want.size() ? want[line] : none)
+  ADD_FAILURE() << what << ": first difference at line " << line + 1 << " (of " << want.size() << " expected, "
+                << got.size() << " drawn)\n  expected: " << (line < want.size() ? want[line] : none)
                 << "\n     drawn: " << (line < got.size() ? got[line] : none);
 }
 
@@ -77,8 +76,7 @@ inline bool IsStub(const std::string& line) {
 // The decimal form of v with blanks in front up to `width` characters.
 inline std::string Right(int v, int width) {
   std::string text = std::to_string(v);
-  if (static_cast<int>(text.size()) < width)
-    text.insert(0, static_cast<std::size_t>(width) - text.size(), ' ');
+  if (static_cast<int>(text.size()) < width) text.insert(0, static_cast<std::size_t>(width) - text.size(), ' ');
   return text;
 }
 

@@ -15,11 +15,11 @@
 #include <vector>
 
 #include "fixtures.h"
-#include "goldfinch_process.h"
-#include "ops_expectations.h"
 #include "frame_fixture.h"
+#include "goldfinch_process.h"
 #include "history/history_block.h"
 #include "history/history_csv.h"
+#include "ops_expectations.h"
 #include "program_instance.h"
 
 namespace goldfinch {
@@ -30,7 +30,7 @@ struct RenderCase {
   Command open;  // the main window's command that opens the screen
   int number;    // tested_number and time_period, set after the screen's constructor
   int period;
-  bool sparse;   // over SparseDraws() rather than the shipped history
+  bool sparse;                                // over SparseDraws() rather than the shipped history
   std::vector<std::pair<int, int>> clicks{};  // presses, each handled with the paint it causes
   std::string shows{};                        // a line the drawing must hold, if any
 };

@@ -4,18 +4,16 @@
 
 #include <memory>
 
+#include "app/main_window.h"
 #include "frame_fixture.h"
 #include "history/history_block.h"
-#include "app/main_window.h"
 #include "program_instance.h"
 
 namespace goldfinch {
 
 class WindowTest : public FrameTest<MainWindow> {
  protected:
-  std::unique_ptr<MainWindow> MakeMain() override {
-    return std::make_unique<MainWindow>(Program(), BuiltInHistory());
-  }
+  std::unique_ptr<MainWindow> MakeMain() override { return std::make_unique<MainWindow>(Program(), BuiltInHistory()); }
 };
 
 }  // namespace goldfinch

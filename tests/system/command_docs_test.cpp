@@ -122,9 +122,10 @@ TEST(BashCompletion, OffersWhatEachWordCanBe) {
   };
   for (const auto& test : cases) {
     SCOPED_TRACE(test.typed);
-    const Shell offered = RunBash(QString("source '" GOLDFINCH_COMPLETION "'; COMP_LINE='%1'; COMP_POINT=${#COMP_LINE}; "
-                                          "_goldfinch; for w in \"${COMPREPLY[@]}\"; do printf '%s ' \"$w\"; done")
-                                      .arg(test.typed));
+    const Shell offered =
+        RunBash(QString("source '" GOLDFINCH_COMPLETION "'; COMP_LINE='%1'; COMP_POINT=${#COMP_LINE}; "
+                        "_goldfinch; for w in \"${COMPREPLY[@]}\"; do printf '%s ' \"$w\"; done")
+                    .arg(test.typed));
     EXPECT_EQ(offered.exit_code, 0);
     EXPECT_EQ(offered.out, test.offered);
   }

@@ -61,7 +61,9 @@ TEST(CommandLine, EachLineAnswersWithItsStatusAndFirstLine) {
       {{"import", "--help"}, 0, "Usage: goldfinch import FILE [--date-order dmy|mdy]"},
       {{"help", "import"}, 0, "Usage: goldfinch import FILE [--date-order dmy|mdy]"},
       {{"help", "help"}, 0, "Usage: goldfinch help [COMMAND]"},
-      {{"--help", "extra"}, 2, "goldfinch: unknown command 'extra'; the commands are render, report, export, import, help"},
+      {{"--help", "extra"},
+       2,
+       "goldfinch: unknown command 'extra'; the commands are render, report, export, import, help"},
       {{"--version"}, 0, "goldfinch " GOLDFINCH_VERSION},
       // Unknown commands, options and screens, answered with the nearest valid ones.
       {{"rendr"}, 2, "goldfinch: unknown command 'rendr'; did you mean render?"},
@@ -71,43 +73,60 @@ TEST(CommandLine, EachLineAnswersWithItsStatusAndFirstLine) {
       {{"render", "main\nmain"}, 2, "goldfinch render: SCREEN: unknown screen 'main\\nmain'; ..."},
       {{"render", "main", "--\x1b[31m"}, 2, "goldfinch render: --\\x1b[31m: unknown option; ..."},
       {{"report", "--format", "\x1b[31m"}, 2, "goldfinch report: --format: '\\x1b[31m' is not text, json or html"},
-      {{"report", "--simulations", "1\n2"}, 2,
+      {{"report", "--simulations", "1\n2"},
+       2,
        "goldfinch report: --simulations: '1\\n2' is not a whole number from 100 to 1000000"},
-      {{"import", "n2\x1b]0;T\a.csv"}, 1,
-       "goldfinch import: 'n2\\x1b]0;T\\x07.csv': it cannot be read (No such file or directory). Nothing was imported."},
-      {{"export", "--output", hostile_output}, 1,
+      {{"import", "n2\x1b]0;T\a.csv"},
+       1,
+       "goldfinch import: 'n2\\x1b]0;T\\x07.csv': it cannot be read (No such file or directory). Nothing was "
+       "imported."},
+      {{"export", "--output", hostile_output},
+       1,
        "goldfinch export: --output: cannot write '" + hostile_output_shown + "': ..."},
       {{"help", "reprot"}, 2, "goldfinch help: COMMAND: unknown command 'reprot'; did you mean report?"},
       {{"--frobnicate"}, 2, "goldfinch: --frobnicate: unknown option; the options are --help, --version and Qt's; ..."},
       {{"render", "frequncy"}, 2, "goldfinch render: SCREEN: unknown screen 'frequncy'; did you mean frequency?"},
-      {{"render", "nosuch"}, 2, "goldfinch render: SCREEN: unknown screen 'nosuch'; the screens are main, frequency, "
-                                "regression, conjunction, overdue, chart-date, patterns, entry-date, graph-date, "
-                                "skipping, random, chart, graph, entry, a number from 0 to 13, or dialog:NAME"},
-      {{"render", "dialog:Abuot"}, 2, "goldfinch render: SCREEN: unknown screen 'dialog:Abuot'; did you mean dialog:About?"},
+      {{"render", "nosuch"},
+       2,
+       "goldfinch render: SCREEN: unknown screen 'nosuch'; the screens are main, frequency, "
+       "regression, conjunction, overdue, chart-date, patterns, entry-date, graph-date, "
+       "skipping, random, chart, graph, entry, a number from 0 to 13, or dialog:NAME"},
+      {{"render", "dialog:Abuot"},
+       2,
+       "goldfinch render: SCREEN: unknown screen 'dialog:Abuot'; did you mean dialog:About?"},
       {{"render", "14"}, 2, "goldfinch render: SCREEN: unknown screen '14'; ..."},
       {{"render", "main", "--outptu", "x"}, 2, "goldfinch render: --outptu: unknown option; did you mean --output?"},
-      {{"render", "--colour", "red"}, 2, "goldfinch render: --colour: unknown option; the options are --history, "
-                                         "--date-order, --number, --period, --draw, --row, --random, --click, --format, --output, --help"},
+      {{"render", "--colour", "red"},
+       2,
+       "goldfinch render: --colour: unknown option; the options are --history, "
+       "--date-order, --number, --period, --draw, --row, --random, --click, --format, --output, --help"},
       {{"report", "--formt", "json"}, 2, "goldfinch report: --formt: unknown option; did you mean --format?"},
       {{"export", "--ouput", "x"}, 2, "goldfinch export: --ouput: unknown option; did you mean --output?"},
-      {{"import", "--force", "a.csv"}, 2, "goldfinch import: --force: unknown option; the options are --date-order, --help"},
+      {{"import", "--force", "a.csv"},
+       2,
+       "goldfinch import: --force: unknown option; the options are --date-order, --help"},
       // An option given twice, a value missing, a value that is an option: alike in every command.
       {{"render", "main", "--number", "3", "--number", "4"}, 2, "goldfinch render: --number: given more than once"},
       {{"report", "--format", "json", "--format", "text"}, 2, "goldfinch report: --format: given more than once"},
       {{"export", "--output", "a", "--output", "b"}, 2, "goldfinch export: --output: given more than once"},
       {{"-platform", "offscreen", "-platform", "xcb"}, 2, "goldfinch: --platform: given more than once"},
-      {{"import", "a.csv", "--date-order", "dmy", "--date-order", "mdy"}, 2,
+      {{"import", "a.csv", "--date-order", "dmy", "--date-order", "mdy"},
+       2,
        "goldfinch import: --date-order: given more than once"},
       {{"import", "a.csv", "--date-order"}, 2, "goldfinch import: --date-order: a value is missing (dmy|mdy)"},
       {{"render", "main", "--date-order", "ymd"}, 2, "goldfinch render: --date-order: 'ymd' is not dmy or mdy"},
-      {{"report", "--date-ordre", "dmy"}, 2, "goldfinch report: --date-ordre: unknown option; did you mean --date-order?"},
+      {{"report", "--date-ordre", "dmy"},
+       2,
+       "goldfinch report: --date-ordre: unknown option; did you mean --date-order?"},
       {{"render", "main", "--number"}, 2, "goldfinch render: --number: a value is missing (N)"},
       {{"report", "--output"}, 2, "goldfinch report: --output: a value is missing (FILE)"},
       {{"export", "--output"}, 2, "goldfinch export: --output: a value is missing (FILE)"},
       {{"-style"}, 2, "goldfinch: --style: a value is missing (STYLE)"},
-      {{"render", "main", "--output", "--format", "png"}, 2,
+      {{"render", "main", "--output", "--format", "png"},
+       2,
        "goldfinch render: --output: a value is missing ('--format' is an option)"},
-      {{"report", "--output", "--format", "json"}, 2,
+      {{"report", "--output", "--format", "json"},
+       2,
        "goldfinch report: --output: a value is missing ('--format' is an option)"},
       {{"export", "--output=--help"}, 2, "goldfinch export: --output: a value is missing ('--help' is an option)"},
       {{"render", "main", "--history", "-x"}, 2, "goldfinch render: --history: a value is missing ('-x' is an option)"},
@@ -116,21 +135,30 @@ TEST(CommandLine, EachLineAnswersWithItsStatusAndFirstLine) {
       {{"report", "--format", "pdf"}, 2, "goldfinch report: --format: 'pdf' is not text, json or html"},
       {{"render"}, 2, "goldfinch render: SCREEN is missing; see goldfinch render --help"},
       {{"import"}, 2, "goldfinch import: FILE is missing; see goldfinch import --help"},
-      {{"import", "a.csv", "b.csv"}, 2, "goldfinch import: 'b.csv': one argument too many; see goldfinch import --help"},
-      {{"render", "main", "patterns"}, 2, "goldfinch render: 'patterns': one argument too many; see goldfinch render --help"},
+      {{"import", "a.csv", "b.csv"},
+       2,
+       "goldfinch import: 'b.csv': one argument too many; see goldfinch import --help"},
+      {{"render", "main", "patterns"},
+       2,
+       "goldfinch render: 'patterns': one argument too many; see goldfinch render --help"},
       {{"render", "main", "--format", "png"}, 2, "goldfinch render: --output: a PNG needs an output file"},
       // Qt's options are for the window alone.
-      {{"-platform", "offscreen", "render", "main"}, 2,
+      {{"-platform", "offscreen", "render", "main"},
+       2,
        "goldfinch render: -platform: Qt's options start the window; they do not go with a command"},
       {{"render", "main", "-platform", "offscreen"}, 2, "goldfinch render: -platform: unknown option; ..."},
-      {{"--style=Fusion", "render", "main"}, 2,
+      {{"--style=Fusion", "render", "main"},
+       2,
        "goldfinch render: --style: Qt's options start the window; they do not go with a command"},
       // The window's style sheet is read as any file is, never without a bound.
-      {{"-platform", "offscreen", "-stylesheet", long_style_sheet}, 1,
+      {{"-platform", "offscreen", "-stylesheet", long_style_sheet},
+       1,
        "goldfinch: -stylesheet: '" + long_style_sheet.toStdString() +
            "': it is 2097152 bytes long, more than the 1048576 bytes a style sheet may take"},
       // A file refused is a failure, not a usage error, in every command.
-      {{"render", "main", "--history", missing}, 1, "goldfinch render: --history: '" + missing.toStdString() + "': ..."},
+      {{"render", "main", "--history", missing},
+       1,
+       "goldfinch render: --history: '" + missing.toStdString() + "': ..."},
       {{"report", "--history", missing}, 1, "goldfinch report: --history: '" + missing.toStdString() + "': ..."},
       {{"import", missing}, 1, "goldfinch import: '" + missing.toStdString() + "': ..."},
       // After `--` a word that begins with a dash is a file name.
@@ -205,8 +233,7 @@ TEST(Render, MainWindowOps) {
 
 TEST(Render, ScreenByNumberEqualsByName) {
   QTemporaryDir data;
-  EXPECT_EQ(RunGoldfinch({"render", "0"}, data.path()).out,
-            RunGoldfinch({"render", "main"}, data.path()).out);
+  EXPECT_EQ(RunGoldfinch({"render", "0"}, data.path()).out, RunGoldfinch({"render", "main"}, data.path()).out);
 }
 
 TEST(Render, BadOptionsAndFilesWriteNothing) {
@@ -250,12 +277,14 @@ TEST(Render, HistoryFileThatIsNeitherBlockNorCsvIsRefused) {
     const char* contents;
     std::string message_end;
   } cases[] = {
-      {"not a history", "': line 1: the header must name the columns of a draw: the date (date or draw date) or the "
-                        "index, and six numbers (n1..n6, ball 1..ball 6, number 1..number 6, num1..num6 or b1..b6), "
-                        "not \"not a history\"\n"},
-      {"garbage\n", "': line 1: the header must name the columns of a draw: the date (date or draw date) or the "
-                    "index, and six numbers (n1..n6, ball 1..ball 6, number 1..number 6, num1..num6 or b1..b6), "
-                    "not \"garbage\"\n"},
+      {"not a history",
+       "': line 1: the header must name the columns of a draw: the date (date or draw date) or the "
+       "index, and six numbers (n1..n6, ball 1..ball 6, number 1..number 6, num1..num6 or b1..b6), "
+       "not \"not a history\"\n"},
+      {"garbage\n",
+       "': line 1: the header must name the columns of a draw: the date (date or draw date) or the "
+       "index, and six numbers (n1..n6, ball 1..ball 6, number 1..number 6, num1..num6 or b1..b6), "
+       "not \"garbage\"\n"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.contents);

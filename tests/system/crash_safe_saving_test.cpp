@@ -165,8 +165,8 @@ TEST(CrashSafeSaving, AKilledSaveLeavesTheHistoryBeforeOrAfterIt) {
     }
     ASSERT_TRUE(QDir(data.path()).entryList({"history.dat.unreadable-*"}, QDir::Files).isEmpty());
   }
-  std::printf("%d saves announced; %d kills left the history before the save under way, %d after it\n",
-              saves_announced, kills_before_save, kills_after_save);
+  std::printf("%d saves announced; %d kills left the history before the save under way, %d after it\n", saves_announced,
+              kills_before_save, kills_after_save);
   qputenv("GOLDFINCH_DATA_DIR", previous_dir);
 }
 

@@ -11,8 +11,8 @@
 
 #include <gtest/gtest.h>
 
-#include <string>
 #include <unistd.h>
+#include <string>
 
 #include "goldfinch_process.h"
 #include "non_regular_files.h"
@@ -20,7 +20,6 @@
 
 namespace goldfinch {
 namespace {
-
 
 void Link(const QString& target, const QString& link, bool symbolic) {
   const QByteArray from = QFile::encodeName(target), to = QFile::encodeName(link);
@@ -109,9 +108,10 @@ TEST(DataFolderFiles, AHomeThatIsNoAbsolutePathIsSaidSo) {
     ASSERT_TRUE(process.waitForFinished(kSpecialFileTimeLimitMs));
     EXPECT_EQ(process.exitCode(), 1);
     const std::string shown = std::string(home) == "relhome" ? "relhome" : "rel\\x1b]0;T\\x07home";
-    EXPECT_EQ(process.readAllStandardError().toStdString(),
-              "goldfinch import: there is no folder for the program's data: GOLDFINCH_DATA_DIR is not set, and HOME ('" +
-                  shown + "') is not an absolute path. Nothing was imported.\n");
+    EXPECT_EQ(
+        process.readAllStandardError().toStdString(),
+        "goldfinch import: there is no folder for the program's data: GOLDFINCH_DATA_DIR is not set, and HOME ('" +
+            shown + "') is not an absolute path. Nothing was imported.\n");
     EXPECT_TRUE(QDir(cwd.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
   }
 }
@@ -121,7 +121,8 @@ TEST(DataFolderFiles, ARelativeDataFolderIsTakenFromTheCurrentFolderAndSaidInFul
   const QString full = QDir(cwd.path()).canonicalPath() + "/mine/data";
   const Outcome imported = RunWithin({"import", kShippedCsvPath}, "mine/data", {}, cwd.path());
   EXPECT_EQ(imported.exit_code, 0) << imported.err.toStdString();
-  EXPECT_TRUE(imported.out.contains(("the saved history " + full + "/history.dat.").toUtf8())) << imported.out.toStdString();
+  EXPECT_TRUE(imported.out.contains(("the saved history " + full + "/history.dat.").toUtf8()))
+      << imported.out.toStdString();
   EXPECT_TRUE(QFileInfo::exists(full + "/history.dat"));
 }
 

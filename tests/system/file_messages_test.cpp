@@ -7,9 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <algorithm>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "fixtures.h"
@@ -74,8 +74,7 @@ TEST(FileMessages, TextFromTheFileIsEscapedAndShort) {
 class SmallFileSystem {
  public:
   SmallFileSystem(const QString& folder, const char* options) : folder_(folder) {
-    mounted_ = ::geteuid() == 0 &&
-               QProcess::execute("mount", {"-t", "tmpfs", "-o", options, "tmpfs", folder}) == 0;
+    mounted_ = ::geteuid() == 0 && QProcess::execute("mount", {"-t", "tmpfs", "-o", options, "tmpfs", folder}) == 0;
   }
   ~SmallFileSystem() {
     if (mounted_) QProcess::execute("umount", {folder_});
@@ -153,7 +152,9 @@ TEST_F(UnusableSavedHistory, ReportAndRenderSayTheyShowTheBuiltInHistory) {
   } cases[] = {
       {{"report"}, 0, ". The report is of the built-in history.\n", ""},
       {{"render", "main"}, 0, ". The drawing is of the built-in history.\n", ""},
-      {{"render", "chart", "--draw", "9000"}, 2, ". The drawing is of the built-in history.\n",
+      {{"render", "chart", "--draw", "9000"},
+       2,
+       ". The drawing is of the built-in history.\n",
        "goldfinch render: --draw: 9000 is outside the history (0 to 954)\n"},
   };
   for (const auto& c : cases) {

@@ -13,13 +13,12 @@
 
 #include "fixtures.h"
 #include "goldfinch_process.h"
-#include "history_csv_fixtures.h"
 #include "history/history_csv.h"
+#include "history_csv_fixtures.h"
 #include "shipped_history.h"
 
 namespace goldfinch {
 namespace {
-
 
 void WriteFile(const QString& path, const QByteArray& bytes) {
   QFile file(path);
@@ -82,7 +81,8 @@ TEST_F(HistoryCommands, ImportKeepsTheFileItReplaces) {
   EXPECT_TRUE(second.out.contains("history.dat.bak")) << second.out.toStdString();
   EXPECT_EQ(ReadFile(Backup()), ReadFile(kShippedBlockPath));
   const Bytes block = BlockFromDraws(ShippedPlusOne());
-  EXPECT_EQ(ReadFile(Saved()), QByteArray(reinterpret_cast<const char*>(block.data()), static_cast<qsizetype>(block.size())));
+  EXPECT_EQ(ReadFile(Saved()),
+            QByteArray(reinterpret_cast<const char*>(block.data()), static_cast<qsizetype>(block.size())));
 
   // A damaged saved file is kept as it is, too.
   WriteFile(Saved(), "not a history");
@@ -115,9 +115,11 @@ TEST_F(HistoryCommands, RefusedFilesNameTheirLineAndChangeNothing) {
       {"wrong header", with_line(1, "index,date,a,b,c,d,e,f"), "line 1: the header names no column for number 1"},
       {"column count", with_line(12, "10,1985-11-23,1,2,3,4,5"), "line 12: the line has 7 fields, not 8"},
       {"not a whole number", with_line(12, "10,1985-11-23,1,2,3.5,4,5,6"), "line 12: n3 \"3.5\" is not a number"},
-      {"number outside 1..40", with_line(12, "10,1985-11-23,1,2,3,4,5,41"), "line 12: n6 is 41, not a number from 1 to 40"},
+      {"number outside 1..40", with_line(12, "10,1985-11-23,1,2,3,4,5,41"),
+       "line 12: n6 is 41, not a number from 1 to 40"},
       {"number twice", with_line(12, "10,1985-11-23,7,2,3,4,5,7"), "line 12: the six numbers are not all different"},
-      {"index out of sequence", with_line(12, "11,1985-11-30,1,2,3,4,5,6"), "line 12: the index is 11, but the next draw is 10"},
+      {"index out of sequence", with_line(12, "11,1985-11-30,1,2,3,4,5,6"),
+       "line 12: the index is 11, but the next draw is 10"},
       {"date off the schedule", with_line(12, "10,1985-11-24,1,2,3,4,5,6"),
        "line 12: the date \"1985-11-24\" is not the date of draw 10, 1985-11-23"},
       {"fewer than 208 draws", first_lines(208), "line 209: the history ends after 207 draws, fewer than the 208"},

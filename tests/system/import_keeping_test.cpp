@@ -14,8 +14,8 @@
 
 #include "fixtures.h"
 #include "goldfinch_process.h"
-#include "shipped_history.h"
 #include "history/history_csv.h"
+#include "shipped_history.h"
 
 namespace goldfinch {
 namespace {
@@ -43,8 +43,9 @@ class ImportKeeping : public CommandFolders {
 
 // The backup is no more readable than the saved history it copies.
 TEST_F(ImportKeeping, TheBackupKeepsTheModeOfTheFileItCopies) {
-  for (const QFileDevice::Permissions mode : {QFileDevice::ReadOwner | QFileDevice::WriteOwner,
-                                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup}) {
+  for (const QFileDevice::Permissions mode :
+       {QFileDevice::ReadOwner | QFileDevice::WriteOwner,
+        QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup}) {
     SCOPED_TRACE(static_cast<int>(mode));
     ASSERT_EQ(Run({"import", kShippedBlockPath}).exit_code, 0);
     ASSERT_TRUE(QFile::setPermissions(Saved(), mode));

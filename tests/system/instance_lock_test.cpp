@@ -14,15 +14,15 @@
 
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <chrono>
 #include <optional>
 #include <random>
-#include <signal.h>
 #include <string>
-#include <sys/stat.h>
-#include <sys/wait.h>
 #include <thread>
-#include <unistd.h>
 
 #include "goldfinch_process.h"
 #include "non_regular_files.h"
@@ -30,7 +30,6 @@
 
 namespace goldfinch {
 namespace {
-
 
 void WriteFile(const QString& path, const QByteArray& bytes) {
   QFile file(path);
@@ -147,7 +146,8 @@ TEST(LockMessages, SayWhoHoldsTheLock) {
     const Outcome start = RunWithin({}, data.path());
     EXPECT_EQ(start.exit_code, 0);
     // Qt may add its own notes about the environment; the program says one line.
-    EXPECT_TRUE(start.err.contains("goldfinch: the Goldfinch Analyzer is already running\n")) << start.err.toStdString();
+    EXPECT_TRUE(start.err.contains("goldfinch: the Goldfinch Analyzer is already running\n"))
+        << start.err.toStdString();
     EXPECT_EQ(start.err.count("goldfinch"), 1) << start.err.toStdString();
   }
   const FakeImport importing(data.path());
@@ -208,7 +208,8 @@ TEST(LockAfterKills, NeitherImportNorStartIsEverLockedOut) {
   // Kills spread over the whole of an import, lock taking and writing included.
   const auto started = std::chrono::steady_clock::now();
   ASSERT_EQ(RunWithin({"import", kShippedCsvPath}, data.path()).exit_code, 0);
-  const auto import_length = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - started);
+  const auto import_length =
+      std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - started);
   std::mt19937 random(17);
   std::uniform_int_distribution<long> moment(0, import_length.count());
 

@@ -18,16 +18,16 @@
 #include <string>
 #include <vector>
 
-#include "history/history_block.h"
-#include "storage/saved_history.h"
-#include "shell/command_ids.h"
-#include "shell/menu_data.h"
-#include "shell/screen_table.h"
 #include "analyses/patterns_window.h"
 #include "analyses/skipping_habit_window.h"
 #include "datescreens/data_entry_window.h"
 #include "datescreens/date_screen_window.h"
+#include "history/history_block.h"
 #include "program_instance.h"
+#include "shell/command_ids.h"
+#include "shell/menu_data.h"
+#include "shell/screen_table.h"
+#include "storage/saved_history.h"
 #include "window_fixture.h"
 
 namespace goldfinch {
@@ -152,8 +152,10 @@ class MonkeyTest : public WindowTest, public testing::WithParamInterface<unsigne
       return "the history is not valid: " + valid.error();
     }
     const bool main_on_top = program.screen_state == screen::kMain;
-    if (main_->IsCommandEnabled(command::kAbout) != main_on_top) return "About is not grayed exactly while a screen is open";
-    for (Command help = command::kMainHelpFirst; help <= command::kMainHelpLast; help = command::CommandAfter(help, 1)) {
+    if (main_->IsCommandEnabled(command::kAbout) != main_on_top)
+      return "About is not grayed exactly while a screen is open";
+    for (Command help = command::kMainHelpFirst; help <= command::kMainHelpLast;
+         help = command::CommandAfter(help, 1)) {
       if (main_->IsCommandEnabled(help) != main_on_top) {
         return "Help item " + std::to_string(command::NumberOf(help)) + " is not grayed exactly while a screen is open";
       }

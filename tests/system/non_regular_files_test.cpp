@@ -9,10 +9,10 @@
 
 #include <gtest/gtest.h>
 
-#include <string>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
+#include <string>
 
 #include "goldfinch_process.h"
 #include "non_regular_files.h"
@@ -20,7 +20,6 @@
 
 namespace goldfinch {
 namespace {
-
 
 QStringList FolderEntries(const QString& folder) {
   return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
@@ -97,7 +96,8 @@ TEST_F(SpecialFiles, InPlaceOfTheSavedHistoryTheyAreNotUsed) {
     EXPECT_EQ(imported.exit_code, 0) << imported.err.toStdString();
     EXPECT_TRUE(imported.out.contains("could not be copied")) << imported.out.toStdString();
     EXPECT_EQ(ReadFile(saved), ReadFile(kShippedBlockPath));
-    const QStringList aside = QDir(data.path()).entryList({"history.dat.unreadable-*"}, QDir::AllEntries | QDir::System);
+    const QStringList aside =
+        QDir(data.path()).entryList({"history.dat.unreadable-*"}, QDir::AllEntries | QDir::System);
     EXPECT_EQ(aside.size(), 1);
     EXPECT_FALSE(QFile::exists(data.filePath("history.dat.bak")));
   }
@@ -125,7 +125,8 @@ TEST_F(SpecialFiles, InPlaceOfTheSavedHistoryTheProgramStartsWithoutIt) {
     EXPECT_EQ(program.state(), QProcess::Running);
     program.kill();
     program.waitForFinished();
-    EXPECT_FALSE(QFileInfo(data.filePath("history.dat")).exists() || QFileInfo(data.filePath("history.dat")).isSymLink());
+    EXPECT_FALSE(QFileInfo(data.filePath("history.dat")).exists() ||
+                 QFileInfo(data.filePath("history.dat")).isSymLink());
   }
 }
 
@@ -139,7 +140,7 @@ QString DeviceNode(const QString& folder, const char* system_name, unsigned mino
 }
 
 bool IsCharacterDevice(const QString& path) {
-  struct stat info{};
+  struct stat info {};
   return ::lstat(QFile::encodeName(path).constData(), &info) == 0 && S_ISCHR(info.st_mode);
 }
 
@@ -191,7 +192,7 @@ TEST_F(SpecialFiles, AFifoAsOutputIsWrittenThrough) {
   EXPECT_EQ(run.exit_code, 0) << run.err.toStdString();
   EXPECT_TRUE(reader.waitForFinished(kSpecialFileTimeLimitMs));
   EXPECT_EQ(reader.readAllStandardOutput(), expected);
-  struct stat info{};
+  struct stat info {};
   ASSERT_EQ(::lstat(QFile::encodeName(fifo).constData(), &info), 0);
   EXPECT_TRUE(S_ISFIFO(info.st_mode));
   if (reader.state() != QProcess::NotRunning) reader.kill();

@@ -9,14 +9,14 @@
 
 #include <gtest/gtest.h>
 
-#include <string>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <string>
 
 #include "goldfinch_process.h"
-#include "shipped_history.h"
 #include "non_regular_files.h"
 #include "second_user.h"
+#include "shipped_history.h"
 
 namespace goldfinch {
 namespace {
@@ -40,7 +40,7 @@ struct FileState {
 };
 
 FileState StateOf(const QString& path) {
-  struct stat info{};
+  struct stat info {};
   EXPECT_EQ(::stat(QFile::encodeName(path).constData(), &info), 0) << path.toStdString();
   return {ReadFile(path), info.st_uid, info.st_mode};
 }
@@ -82,9 +82,11 @@ TEST(OtherUsersFiles, NothingIsWrittenOrCopiedThroughALinkToThem) {
 
   // As the saved history, it is not handed out either: export refuses, report says so.
   QTemporaryDir data;
-  ASSERT_EQ(::symlink(QFile::encodeName(notes).constData(), QFile::encodeName(data.filePath("history.dat")).constData()), 0);
-  const std::string unusable = data.filePath("history.dat").toStdString() + " cannot be used: it is a symbolic link to " +
-                               notes.toStdString() + ", a file of another user";
+  ASSERT_EQ(
+      ::symlink(QFile::encodeName(notes).constData(), QFile::encodeName(data.filePath("history.dat")).constData()), 0);
+  const std::string unusable = data.filePath("history.dat").toStdString() +
+                               " cannot be used: it is a symbolic link to " + notes.toStdString() +
+                               ", a file of another user";
   const Outcome exported = RunWithin({"export"}, data.path());
   EXPECT_EQ(exported.exit_code, 1);
   EXPECT_TRUE(exported.out.isEmpty());
@@ -123,7 +125,8 @@ TEST(OtherUsersFiles, ADataFolderItsOwnerCannotReadIsSaidLikeADamagedHistory) {
   const Outcome exported = run({"export"}, data);
   EXPECT_EQ(exported.exit_code, 1);
   EXPECT_TRUE(exported.out.isEmpty());
-  EXPECT_EQ(exported.err.toStdString().rfind("goldfinch export: " + unusable + ". ", 0), 0u) << exported.err.toStdString();
+  EXPECT_EQ(exported.err.toStdString().rfind("goldfinch export: " + unusable + ". ", 0), 0u)
+      << exported.err.toStdString();
   const struct {
     QStringList arguments;
     std::string said;

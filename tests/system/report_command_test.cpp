@@ -9,8 +9,8 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
-#include <boost/math/distributions/chi_squared.hpp>
 #include <gtest/gtest.h>
+#include <boost/math/distributions/chi_squared.hpp>
 
 #include <algorithm>
 #include <map>
@@ -135,7 +135,8 @@ TEST_F(ReportCommand, JsonFiguresEqualAPlainComputationFromTheSameDraws) {
   } histories[] = {{"the shipped history", ShippedDraws()}, {"a random history", RandomHistory(1500, 99)}};
   for (const auto& history : histories) {
     SCOPED_TRACE(history.what);
-    const QJsonObject report = history.draws == ShippedDraws() ? JsonReport({}) : JsonReport({"--history", WriteHistory(history.draws)});
+    const QJsonObject report =
+        history.draws == ShippedDraws() ? JsonReport({}) : JsonReport({"--history", WriteHistory(history.draws)});
     const QJsonArray periods = report["periods"].toArray();
     ASSERT_EQ(periods.size(), 6);
     const char* names[] = {"Past 2 Years", "Past Year", "Past 6 Months", "Past 3 Months", "Past 6 Weeks", "All Draws"};
@@ -157,7 +158,8 @@ TEST_F(ReportCommand, TextFitsATerminalAndSaysWhatThePValuesMean) {
   EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
   for (const QByteArray& line : run.out.split('\n')) EXPECT_LE(line.size(), 80) << line.toStdString();
   const std::string text = run.out.toStdString();
-  EXPECT_NE(text.find("955 draws, from Saturday September 14, 1985 to Wednesday February 26, 1997."), std::string::npos);
+  EXPECT_NE(text.find("955 draws, from Saturday September 14, 1985 to Wednesday February 26, 1997."),
+            std::string::npos);
   const std::string flat = run.out.simplified().toStdString();  // sentences across lines
   EXPECT_NE(flat.find("Past 2 Years (uneven counts): these draws do not show it (adjusted p = 1.00; raw 0.70)."),
             std::string::npos)
@@ -204,19 +206,20 @@ TEST_F(ReportCommand, ReadmeExampleIsWhatTheProgramPrints) {
 
 TEST_F(ReportCommand, TextOfAHistoryTooShortForTheWalkSaysSo) {
   // 208 draws, the fewest a history holds: no draw has two years before it.
-  const Outcome run = RunGoldfinch({"report", "--simulations", "100", "--history", WriteHistory(RandomHistory(208, 4))},
-                                   data_.path());
+  const Outcome run =
+      RunGoldfinch({"report", "--simulations", "100", "--history", WriteHistory(RandomHistory(208, 4))}, data_.path());
   ASSERT_EQ(run.exit_code, 0) << run.err.toStdString();
   const QByteArray flat = run.out.simplified();
-  EXPECT_TRUE(flat.contains("The history has 208 draws; the walk through it needs at least 209")) << run.out.toStdString();
+  EXPECT_TRUE(flat.contains("The history has 208 draws; the walk through it needs at least 209"))
+      << run.out.toStdString();
   EXPECT_TRUE(flat.contains("allows for all 14 questions"));
 }
 
 TEST_F(ReportCommand, TheSameSeedGivesTheSameReportAndAnotherSeedAnother) {
   const QString history = WriteHistory(RandomHistory(400, 5));
   auto report = [&](const char* seed) {
-    const Outcome run =
-        RunGoldfinch({"report", "--format", "json", "--simulations", "300", "--seed", seed, "--history", history}, data_.path());
+    const Outcome run = RunGoldfinch(
+        {"report", "--format", "json", "--simulations", "300", "--seed", seed, "--history", history}, data_.path());
     EXPECT_EQ(run.exit_code, 0) << run.err.toStdString();
     return run.out;
   };

@@ -8,8 +8,8 @@
 #include <QJsonObject>
 #include <QTemporaryDir>
 
-#include <boost/math/distributions/chi_squared.hpp>
 #include <gtest/gtest.h>
+#include <boost/math/distributions/chi_squared.hpp>
 
 #include <algorithm>
 #include <cmath>
@@ -64,7 +64,8 @@ std::map<std::string, PlainTest> PlainTests(const std::vector<Draw>& draws) {
     ++repeats.observed[std::min(shared, 3)];
   }
   for (int k = 0; k < 3; ++k) repeats.expected.push_back((count - 1) * Hypergeometric(k, 6));
-  repeats.expected.push_back((count - 1) * (Hypergeometric(3, 6) + Hypergeometric(4, 6) + Hypergeometric(5, 6) + Hypergeometric(6, 6)));
+  repeats.expected.push_back(
+      (count - 1) * (Hypergeometric(3, 6) + Hypergeometric(4, 6) + Hypergeometric(5, 6) + Hypergeometric(6, 6)));
 
   const int half_bins[] = {0, 0, 1, 2, 3, 4, 4};  // 0-1, 2, 3, 4, 5-6
   for (const char* name : {"odd", "low"}) {
@@ -80,7 +81,9 @@ std::map<std::string, PlainTest> PlainTests(const std::vector<Draw>& draws) {
   }
 
   const int band_tops[] = {92, 102, 112, 122, 132, 142, 152, 240};
-  auto band = [&](int sum) { return static_cast<int>(std::lower_bound(std::begin(band_tops), std::end(band_tops), sum) - std::begin(band_tops)); };
+  auto band = [&](int sum) {
+    return static_cast<int>(std::lower_bound(std::begin(band_tops), std::end(band_tops), sum) - std::begin(band_tops));
+  };
   PlainTest& sum = tests["sum"];
   sum.observed.assign(8, 0);
   sum.expected.assign(8, 0);
@@ -103,7 +106,8 @@ std::map<std::string, PlainTest> PlainTests(const std::vector<Draw>& draws) {
 std::vector<int> Best(const std::vector<double>& score) {
   std::vector<int> numbers(40);
   std::iota(numbers.begin(), numbers.end(), 1);
-  std::sort(numbers.begin(), numbers.end(), [&](int a, int b) { return score[a] != score[b] ? score[a] > score[b] : a < b; });
+  std::sort(numbers.begin(), numbers.end(),
+            [&](int a, int b) { return score[a] != score[b] ? score[a] > score[b] : a < b; });
   numbers.resize(6);
   return numbers;
 }
@@ -244,7 +248,8 @@ TEST_F(ReportFigures, WalkEqualsAPlainComputation) {
   EXPECT_DOUBLE_EQ(walk["expected_mean_hits"].toDouble(), 0.9);
   const QJsonArray strategies = walk["strategies"].toArray();
   ASSERT_EQ(strategies.size(), 6);
-  const double three_or_more_chance = Hypergeometric(3, 6) + Hypergeometric(4, 6) + Hypergeometric(5, 6) + Hypergeometric(6, 6);
+  const double three_or_more_chance =
+      Hypergeometric(3, 6) + Hypergeometric(4, 6) + Hypergeometric(5, 6) + Hypergeometric(6, 6);
   for (const QJsonValue& value : strategies) {
     const QJsonObject strategy = value.toObject();
     const std::string name = strategy["name"].toString().toStdString();
@@ -278,7 +283,8 @@ TEST_F(ReportFigures, WalkEqualsAPlainComputation) {
 void ExpectHolm(const QJsonObject& report, std::size_t questions) {
   std::vector<std::pair<double, double>> p;  // raw, adjusted
   for (const char* list : {"periods", "tests"}) {
-    for (const QJsonValue& value : report[list].toArray()) p.push_back({value["p_value"].toDouble(), value["adjusted_p"].toDouble()});
+    for (const QJsonValue& value : report[list].toArray())
+      p.push_back({value["p_value"].toDouble(), value["adjusted_p"].toDouble()});
   }
   for (const QJsonValue& value : report["backtest"]["strategies"].toArray()) {
     const bool random = value["name"].toString() == "random";
@@ -296,7 +302,8 @@ void ExpectHolm(const QJsonObject& report, std::size_t questions) {
   } else {
     // z of 1 - level / 2 (level 0.05/19) is 3.007787, z of 0.8 is 0.841621.
     ASSERT_EQ(questions, 19u);
-    EXPECT_NEAR(detectable["extra_hits"].toDouble(), (3.007787 + 0.841621) * std::sqrt(6 * 0.15 * 0.85 * 34 / 39 / tested), 1e-5);
+    EXPECT_NEAR(detectable["extra_hits"].toDouble(),
+                (3.007787 + 0.841621) * std::sqrt(6 * 0.15 * 0.85 * 34 / 39 / tested), 1e-5);
   }
   std::sort(p.begin(), p.end());
   const double m = static_cast<double>(p.size());

@@ -5,15 +5,15 @@
 // as the only argument.
 #include <QCoreApplication>
 
+#include <unistd.h>
 #include <cstdio>
 #include <cstdlib>
 #include <random>
 #include <string>
-#include <unistd.h>
 
 #include "history/history_store.h"
-#include "storage/saved_history.h"
 #include "shell/history_saving.h"
+#include "storage/saved_history.h"
 
 namespace {
 

@@ -90,9 +90,9 @@ TEST(ScreenFontMissing, WindowOpensAndSaysOnceThatTheFontIsMissing) {
       << ours.front().toStdString();
 
   // A render says it too, once, and draws all the same.
-  const Finished render = RunWith(
-      "unshare", WithoutTheFontFolder({GOLDFINCH_BINARY, "render", "1", "--format", "png", "--output", "-"}),
-      Environment(data.path(), false));
+  const Finished render =
+      RunWith("unshare", WithoutTheFontFolder({GOLDFINCH_BINARY, "render", "1", "--format", "png", "--output", "-"}),
+              Environment(data.path(), false));
   EXPECT_EQ(render.exit_code, 0);
   EXPECT_TRUE(render.out.startsWith("\x89PNG"));
   EXPECT_EQ(render.err.toStdString(), ours.front().toStdString() + "\n");

@@ -17,11 +17,10 @@
 #include <functional>
 #include <string>
 
+#include "analyses/analysis_screens.h"
 #include "app/running_instance.h"
 #include "shell/command_ids.h"
 #include "shell/screen_states.h"
-#include "analyses/analysis_screens.h"
-#include "shell/screen_table.h"
 #include "shell/screen_table.h"
 
 namespace goldfinch {
@@ -115,7 +114,8 @@ class WaylandSession : public ::testing::Test {
   }
 
   static std::string SizeOf(const std::string& answer) {
-    const QRegularExpressionMatch match = QRegularExpression(" size (\\d+x\\d+) ").match(QString::fromStdString(answer));
+    const QRegularExpressionMatch match =
+        QRegularExpression(" size (\\d+x\\d+) ").match(QString::fromStdString(answer));
     return match.hasMatch() ? match.captured(1).toStdString() : std::string();
   }
 
@@ -169,7 +169,8 @@ TEST_F(WaylandSession, AMaximiseOrFullScreenRequestLeavesTheProgramAliveAtItsSiz
     EXPECT_TRUE(WaitUntil([&] {
       const std::string answer = Ask("state");
       return SizeOf(answer) == size && answer.find(" state 0 ") != std::string::npos;
-    })) << "last answer: " << Ask("state");
+    })) << "last answer: "
+        << Ask("state");
     EXPECT_EQ(ScreenOf(Send(command::kExit)), screen::NumberOf(screen::kMain));
     QThread::msleep(500);
     EXPECT_EQ(program_.state(), QProcess::Running) << "the program ended";

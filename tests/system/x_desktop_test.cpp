@@ -7,14 +7,13 @@
 #include <QMenuBar>
 
 #include <csignal>
-#include <random>
 #include <cstring>
+#include <random>
 
 #include "x_server_session.h"
 
 #include "shell/menu_bar.h"
 #include "shell/screen_states.h"
-#include "shell/screen_table.h"
 #include "shell/screen_table.h"
 
 namespace goldfinch {
@@ -92,7 +91,8 @@ class XDesktop : public XServerSession {
   }
 
   void CloseMenusWithEscape() {
-    PressUntil({"Escape", "Escape"}, [&] { return ProgramWindows(true).empty(); }, "Escape left a menu open");
+    PressUntil(
+        {"Escape", "Escape"}, [&] { return ProgramWindows(true).empty(); }, "Escape left a menu open");
   }
 
   static QString KeyName(const QAction& title) {
@@ -107,23 +107,27 @@ class XDesktop : public XServerSession {
       const std::vector<QAction*> titles = MenuTitlesInOrder(BarOf(window));
       for (QAction* title : titles) {
         const QRect expected = ExpectedPopup(window, *title);
-        PressUntil({KeyName(*title)}, [&] { return PopupIs(expected); },
-                   KeyName(*title).toStdString() + " did not open " + title->text().toStdString());
+        PressUntil(
+            {KeyName(*title)}, [&] { return PopupIs(expected); },
+            KeyName(*title).toStdString() + " did not open " + title->text().toStdString());
         CloseMenusWithEscape();
       }
       for (const char* key : {"Right", "Left"}) {
-        PressUntil({KeyName(*titles.front())}, [&] { return PopupIs(ExpectedPopup(window, *titles.front())); },
-                   "the first menu did not open");
+        PressUntil(
+            {KeyName(*titles.front())}, [&] { return PopupIs(ExpectedPopup(window, *titles.front())); },
+            "the first menu did not open");
         for (std::size_t step = 1; step <= titles.size(); ++step) {
-          const std::size_t next = std::strcmp(key, "Right") == 0 ? step % titles.size()
-                                                                   : (titles.size() - step % titles.size()) % titles.size();
+          const std::size_t next = std::strcmp(key, "Right") == 0
+                                       ? step % titles.size()
+                                       : (titles.size() - step % titles.size()) % titles.size();
           const QRect expected = ExpectedPopup(window, *titles[next]);
           // A Right on an item with a submenu opens the submenu first.
           for (int press = 0; press < 2 && !PopupIs(expected); ++press) {
             RunTool("xdotool", {"key", key});
             WaitUntil([&] { return PopupIs(expected); }, kKeyLooks);
           }
-          EXPECT_TRUE(PopupIs(expected)) << key << " " << step << " did not reach " << titles[next]->text().toStdString();
+          EXPECT_TRUE(PopupIs(expected)) << key << " " << step << " did not reach "
+                                         << titles[next]->text().toStdString();
         }
         CloseMenusWithEscape();
       }
@@ -191,7 +195,6 @@ TEST_F(XDesktop, ATerminationSignalEndsTheProgramCleanly) {
   }
 }
 
-
 // A thousand random real events (fixed seed) under openbox: clicks anywhere on the window
 // and its menus, the keys that work menus and dialogs, Alt with the menus' keys, Alt+F4.
 // The program must never crash nor end otherwise than with status 0 (Exit Program,
@@ -199,8 +202,8 @@ TEST_F(XDesktop, ATerminationSignalEndsTheProgramCleanly) {
 TEST_F(XDesktop, AMonkeyOfRealEventsUnderAWindowManager) {
   constexpr int kEvents = 1000;
   constexpr unsigned kSeed = 20261225;
-  static const char* const kKeys[] = {"Escape", "Return", "space", "Down", "Up", "Left", "Right", "Tab",
-                                      "alt+a", "alt+h", "alt+n", "alt+t", "alt+g", "alt+f", "alt", "alt+F4"};
+  static const char* const kKeys[] = {"Escape", "Return", "space", "Down",  "Up",    "Left",  "Right", "Tab",
+                                      "alt+a",  "alt+h",  "alt+n", "alt+t", "alt+g", "alt+f", "alt",   "alt+F4"};
   std::mt19937 random(kSeed);
   StartWindowManager();
   StartProgram();

@@ -35,12 +35,12 @@
 #include "datescreens/entry_numbers.h"
 #include "history/history_block.h"
 #include "history/history_store.h"
+#include "program_instance.h"
 #include "resources/resources_init.h"
 #include "shell/command_ids.h"
 #include "shell/menu_bar.h"
-#include "program_instance.h"
-#include "window_fixture.h"
 #include "test_ids.h"
+#include "window_fixture.h"
 
 namespace goldfinch {
 namespace {
@@ -232,8 +232,7 @@ class XServerSession : public WindowTest {
 
   // How many windows of that title show now.
   int WindowsShowing(const QString& title) const {
-    const ToolRun run =
-        RunTool("xdotool", {"search", "--onlyvisible", "--name", TitlePattern(title)});
+    const ToolRun run = RunTool("xdotool", {"search", "--onlyvisible", "--name", TitlePattern(title)});
     return static_cast<int>(run.out.count('\n'));
   }
 
@@ -257,7 +256,8 @@ class XServerSession : public WindowTest {
     QPushButton* button = reference.Button(id);
     ASSERT_NE(button, nullptr) << "no button " << id;
     const QPoint at = client_origin + button->geometry().center();
-    const ToolRun run = RunTool("xdotool", {"mousemove", QString::number(at.x()), QString::number(at.y()), "click", "1"});
+    const ToolRun run =
+        RunTool("xdotool", {"mousemove", QString::number(at.x()), QString::number(at.y()), "click", "1"});
     ASSERT_EQ(run.exit_code, 0);
   }
 
@@ -308,8 +308,8 @@ class XServerSession : public WindowTest {
   xcb_window_t WindowId(const QString& title) const { return FindWindowId(title, {}); }
 
   xcb_window_t FindWindowId(const QString& title, const QStringList& search_options) const {
-    const ToolRun run =
-        RunTool("xdotool", QStringList{"search"} + search_options + QStringList{"--onlyvisible", "--name", TitlePattern(title)});
+    const ToolRun run = RunTool("xdotool", QStringList{"search"} + search_options +
+                                               QStringList{"--onlyvisible", "--name", TitlePattern(title)});
     const QList<QByteArray> ids = run.out.trimmed().split('\n');
     EXPECT_EQ(ids.size(), 1) << "not one window \"" << title.toStdString() << "\" shows";
     return ids.first().toUInt();
@@ -341,8 +341,8 @@ class XServerSession : public WindowTest {
     // No event mask: the message goes to the client that made the window.
     const xcb_void_cookie_t sent = xcb_send_event_checked(connection.get(), 0, window, XCB_EVENT_MASK_NO_EVENT,
                                                           reinterpret_cast<const char*>(&message));
-    const std::unique_ptr<xcb_generic_error_t, decltype(&std::free)> error(
-        xcb_request_check(connection.get(), sent), &std::free);
+    const std::unique_ptr<xcb_generic_error_t, decltype(&std::free)> error(xcb_request_check(connection.get(), sent),
+                                                                           &std::free);
     EXPECT_EQ(error, nullptr) << "the X server refused the message";
   }
 
@@ -443,7 +443,8 @@ class XServerSession : public WindowTest {
     ASSERT_NE(reference_screen_, nullptr);
     const QPoint cell = EntryCellCentre(n);
     const QPoint at = screen_origin_ + cell;
-    const ToolRun run = RunTool("xdotool", {"mousemove", QString::number(at.x()), QString::number(at.y()), "click", "1"});
+    const ToolRun run =
+        RunTool("xdotool", {"mousemove", QString::number(at.x()), QString::number(at.y()), "click", "1"});
     ASSERT_EQ(run.exit_code, 0);
     QTest::mouseClick(reference_screen_->ClientArea(), Qt::LeftButton, Qt::NoModifier, cell);
     Settle();
@@ -490,7 +491,8 @@ class XServerSession : public WindowTest {
     const std::vector<xcb_window_t> windows = ProgramWindows(false);
     std::string names;
     for (const xcb_window_t window : windows) {
-      names += " \"" + RunTool("xdotool", {"getwindowname", QString::number(window)}).out.trimmed().toStdString() + "\"";
+      names +=
+          " \"" + RunTool("xdotool", {"getwindowname", QString::number(window)}).out.trimmed().toStdString() + "\"";
     }
     EXPECT_EQ(windows, std::vector<xcb_window_t>{main_id_}) << "not one top-level window:" << names;
   }
@@ -532,8 +534,8 @@ class XServerSession : public WindowTest {
     EXPECT_NE(main.frame, main.window) << "no frame around the main window: no window manager at work";
     const QRect screen(QPoint(0, 0), Screenshot().size());
     EXPECT_TRUE(screen.contains(main.frame))
-        << "the main window's frame (" << main.frame.x() << ", " << main.frame.y() << ") "
-        << main.frame.width() << " x " << main.frame.height() << " is not all on the screen";
+        << "the main window's frame (" << main.frame.x() << ", " << main.frame.y() << ") " << main.frame.width()
+        << " x " << main.frame.height() << " is not all on the screen";
   }
 
   // A real click on the title of the Help menu at the right of the screen's menu bar, as
@@ -547,7 +549,8 @@ class XServerSession : public WindowTest {
     const QPoint in_window =
         help_bar->mapTo(reference_screen_, help_bar->actionGeometry(help_bar->actions().first()).center());
     const QPoint at = PlacementOf(screen).window.topLeft() + in_window;
-    ASSERT_EQ(RunTool("xdotool", {"mousemove", QString::number(at.x()), QString::number(at.y()), "click", "1"}).exit_code, 0);
+    ASSERT_EQ(
+        RunTool("xdotool", {"mousemove", QString::number(at.x()), QString::number(at.y()), "click", "1"}).exit_code, 0);
     const auto menu_open = [&] { return !ProgramWindows(true).empty(); };
     ASSERT_TRUE(WaitUntil(menu_open)) << "the Help menu did not open";
     // On a busy machine the popup may show before it has the keyboard, and then the keys
@@ -566,7 +569,8 @@ class XServerSession : public WindowTest {
     if (!types.empty()) {
       EXPECT_EQ(types.front(), Atom("_NET_WM_WINDOW_TYPE_DIALOG")) << "not of the dialog type";
     }
-    EXPECT_EQ(PropertyOf(dialog, "WM_TRANSIENT_FOR"), std::vector<std::uint32_t>{owner}) << "not transient for its owner";
+    EXPECT_EQ(PropertyOf(dialog, "WM_TRANSIENT_FOR"), std::vector<std::uint32_t>{owner})
+        << "not transient for its owner";
     return dialog;
   }
 
@@ -603,7 +607,8 @@ class XServerSession : public WindowTest {
   void CloseTheDialogWithEscape(xcb_window_t dialog, const QString& title) {
     // As with the menu, a key sent before the dialog has the keyboard is sent again.
     for (int attempt = 0; attempt < kKeyAttempts; ++attempt) {
-      ASSERT_EQ(RunTool("xdotool", {"windowactivate", "--sync", QString::number(dialog), "key", "Escape"}).exit_code, 0);
+      ASSERT_EQ(RunTool("xdotool", {"windowactivate", "--sync", QString::number(dialog), "key", "Escape"}).exit_code,
+                0);
       if (WaitUntil([&] { return WindowsShowing(title) == 0; }, kKeyLooks)) return;
     }
     ADD_FAILURE() << "Escape did not close the dialog";

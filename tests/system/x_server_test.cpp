@@ -4,9 +4,8 @@
 // draw and finding it after a restart, closing the window over an open screen.
 #include "x_server_session.h"
 
-#include "shell/screen_table.h"
-#include "shell/screen_states.h"
 #include "generator/random_generator_screen.h"
+#include "shell/screen_states.h"
 #include "shell/screen_table.h"
 
 namespace goldfinch {
