@@ -1,8 +1,11 @@
 // Start-up of the real program as a process: one instance at a time (a lock left by a
-// crashed run is taken over), a damaged saved history moved aside with the user told, and
-// the temporary of a save cut short removed by the instance that holds the lock only.
+// crashed run is taken over), a damaged saved history moved aside with the user told, the
+// temporary of a save cut short removed by the instance that holds the lock only, and the
+// socket a second start asks on.
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QLocalSocket>
 #include <QLockFile>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -10,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <span>
 
 #include "history/history_block.h"
@@ -18,10 +22,11 @@ namespace {
 
 class Program {
  public:
-  explicit Program(const QString& data_dir, const QString& extra_variable = {}) {
+  explicit Program(const QString& data_dir, const QString& extra_variable = {}, const QString& runtime_dir = {}) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("QT_QPA_PLATFORM", "offscreen");
     environment.insert("GOLDFINCH_DATA_DIR", data_dir);
+    if (!runtime_dir.isEmpty()) environment.insert("XDG_RUNTIME_DIR", runtime_dir);
     if (!extra_variable.isEmpty()) environment.insert(extra_variable, "1");
     process_.setProcessEnvironment(environment);
     process_.setReadChannel(QProcess::StandardError);
@@ -145,6 +150,69 @@ TEST(Startup, WhenAskedItReportsTheMainWindowsFirstPaint) {
   QTemporaryDir data;
   Program program(data.path(), "GOLDFINCH_REPORT_FIRST_PAINT");
   EXPECT_TRUE(program.SaysFirstPaint());
+}
+
+// What the running program answers on its socket to what is written, in one connection:
+// its lines, and whether it ended the connection itself.
+struct SocketAnswer {
+  QByteArray lines;
+  bool ended_by_program = false;
+};
+
+SocketAnswer AskOnSocket(const QString& name, const QList<QByteArray>& writes) {
+  QLocalSocket socket;
+  socket.connectToServer(name);
+  if (!socket.waitForConnected(5000)) return {};
+  for (const QByteArray& part : writes) {
+    socket.write(part);
+    socket.waitForBytesWritten(5000);
+    socket.waitForReadyRead(200);
+  }
+  SocketAnswer answer;
+  while (socket.state() == QLocalSocket::ConnectedState && socket.waitForReadyRead(500)) {
+  }
+  answer.lines = socket.readAll();
+  answer.ended_by_program = socket.state() != QLocalSocket::ConnectedState;
+  return answer;
+}
+
+TEST(Startup, ItsSocketAnswersWholeLinesOnlyToItsUserAndGoesWithIt) {
+  QTemporaryDir data, runtime;
+  ASSERT_TRUE(runtime.isValid());
+  auto program = std::make_unique<Program>(data.path(), "GOLDFINCH_REPORT_FIRST_PAINT", runtime.path());
+  ASSERT_TRUE(program->SaysFirstPaint());
+  // The socket alone: the folder it was made in is gone.
+  const QStringList entries =
+      QDir(runtime.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+  ASSERT_EQ(entries.size(), 1) << entries.join(' ').toStdString();
+  ASSERT_TRUE(entries.front().startsWith("goldfinch-")) << entries.front().toStdString();
+  const QString name = runtime.filePath(entries.front());
+  EXPECT_EQ(QFileInfo(name).permissions() & (QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther |
+                                             QFile::WriteOther | QFile::ExeGroup | QFile::ExeOther),
+            QFile::Permissions());
+  const struct {
+    const char* name;
+    QList<QByteArray> writes;
+    QByteArray lines;
+    bool ended_by_program;
+  } cases[] = {
+      {"a second start's request", {"forward\n"}, "forward\n", false},
+      {"a request in two parts", {"forw", "ard\n"}, "forward\n", false},
+      {"two requests at once", {"forward\r\nforward\n"}, "forward\nforward\n", false},
+      {"the window tests' request, without their hooks", {"state\n"}, "unknown\n", false},
+      {"a line far longer than any request", {QByteArray(100, 'x') + '\n'}, "", true},
+      {"more than a request that never ends its line", {QByteArray(100, 'x')}, "", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const SocketAnswer answer = AskOnSocket(name, c.writes);
+    EXPECT_EQ(answer.lines.toStdString(), c.lines.toStdString());
+    EXPECT_EQ(answer.ended_by_program, c.ended_by_program);
+  }
+  // Ended as a logout ends it, it takes its socket with it.
+  program->process().terminate();
+  ASSERT_TRUE(program->Ends());
+  EXPECT_FALSE(QFileInfo::exists(name));
 }
 
 }  // namespace
