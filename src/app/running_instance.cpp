@@ -113,7 +113,11 @@ RunningInstance::RunningInstance(LotteryWindow& window)
 }
 
 RunningInstance::~RunningInstance() {
-  for (const auto& [socket, connection] : connections_) ::close(socket);
+  // The notifiers, children of this object, go after it: none watches a closed socket.
+  for (const auto& [socket, connection] : connections_) {
+    connection->readable->setEnabled(false);
+    ::close(socket);
+  }
   if (listening_ < 0) return;
   ::close(listening_);
   ::unlink(QFile::encodeName(path_).constData());

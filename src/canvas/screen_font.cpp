@@ -88,8 +88,7 @@ bool FontSystemOffersScreenFontFrom(const QString& folder) {
 
 std::optional<QString> LoadScreenFontFiles(const QString& folder) {
   // Fontconfig reads each face's whole character map as it adds a file: two million
-  // instructions, the largest part of the program's own start, for files the font
-  // database may hold already.
+  // instructions of every start, for files the font database may hold already.
   if (FontSystemOffersScreenFontFrom(folder)) return std::nullopt;
   bool all_loaded = true;
   for (const char* name : kScreenFontFiles) {

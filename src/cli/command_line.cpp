@@ -122,7 +122,7 @@ int StartWindow(const ProgramParts& parts, const char* program_name, std::vector
 
 int RunProgram(int argc, char** argv, const ProgramParts& parts) {
   // No words: the window, without building the definition of every command and option
-  // first (a twentieth of the program's own start).
+  // first (close to a million instructions of every start).
   if (argc == 1) return StartWindow(parts, argv[0], {});
   CommandLine line(parts.screens);
   try {
