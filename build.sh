@@ -23,11 +23,12 @@ cd "$(dirname "$0")"
 # manual page; devscripts brings hardening-check, which a test runs on the packaged program.
 # libpcg-cpp-dev is the generator of the report's simulated fair histories. weston (its
 # headless backend) and qt6-wayland run the program on a Wayland compositor in the tests;
-# clang-format checks the layout of the C++.
+# clang-format checks the layout of the C++; libfontconfig-dev lets the screen font ask
+# fontconfig which files it offers.
 packages=(python3 build-essential cmake qt6-base-dev libgl-dev libgtest-dev libbenchmark-dev fonts-liberation2 fonts-dejavu-core
           libboost-math-dev libcsv-dev xvfb xdotool imagemagick libxcb1-dev openbox clang libclang-rt-14-dev
           dpkg-dev file fakeroot desktop-file-utils appstream lintian libcli11-dev man-db devscripts libpcg-cpp-dev weston qt6-wayland
-          clang-format)
+          clang-format libfontconfig-dev)
 
 install_packages() {
   local missing=()
