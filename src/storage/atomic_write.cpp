@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "base/system_error_text.h"
 #include "storage/data_folder.h"
 
 namespace goldfinch {
@@ -17,7 +18,7 @@ namespace {
 QString WriteErrorText(const QSaveFile& file, int system_error) {
   const QString qt = file.errorString();
   if (system_error != 0 && (qt.isEmpty() || qt == QLatin1String("Unknown error"))) {
-    return QString::fromLocal8Bit(std::strerror(system_error));
+    return QString::fromStdString(SystemErrorText(system_error));
   }
   return qt;
 }

@@ -4,9 +4,12 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+
+#include "base/system_error_text.h"
 
 namespace goldfinch {
 
@@ -27,7 +30,7 @@ class FileDescriptor {
   int fd_;
 };
 
-FileReadProblem CannotRead(int error) { return {FileReadProblem::Kind::kCannotRead, std::strerror(error)}; }
+FileReadProblem CannotRead(int error) { return {FileReadProblem::Kind::kCannotRead, SystemErrorText(error)}; }
 
 }  // namespace
 

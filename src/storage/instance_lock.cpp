@@ -18,6 +18,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/system_error_text.h"
 #include "storage/bounded_file.h"
 #include "storage/saved_history.h"
 
@@ -123,7 +124,7 @@ Result<void> CheckLockFiles(std::initializer_list<QString> files) {
     }
     if (!RemoveOverlongLockFile(file)) {
       return Failure{QStringLiteral("the lock %1 is far too long to be a lock and could not be removed (%2)")
-                         .arg(Shown(file), QString::fromLocal8Bit(std::strerror(errno)))
+                         .arg(Shown(file), QString::fromStdString(SystemErrorText(errno)))
                          .toStdString()};
     }
   }
@@ -134,10 +135,10 @@ QString LockErrorText(QLockFile::LockError error, int system_error, const QStrin
   struct statvfs file_system {};
   const std::string folder = Encoded(QFileInfo(path).path());
   if (::statvfs(folder.c_str(), &file_system) == 0 && (file_system.f_flag & ST_RDONLY) != 0) {
-    return QString::fromLocal8Bit(std::strerror(EROFS));
+    return QString::fromStdString(SystemErrorText(EROFS));
   }
-  if (error == QLockFile::PermissionError) return QString::fromLocal8Bit(std::strerror(EACCES));
-  if (system_error != 0) return QString::fromLocal8Bit(std::strerror(system_error));
+  if (error == QLockFile::PermissionError) return QString::fromStdString(SystemErrorText(EACCES));
+  if (system_error != 0) return QString::fromStdString(SystemErrorText(system_error));
   return QStringLiteral("unknown error");
 }
 

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <span>
 
+#include "base/system_error_text.h"
 #include "history/history_block.h"
 #include "storage/atomic_write.h"
 #include "storage/bounded_file.h"
@@ -112,7 +113,7 @@ SavedFileLook LookAtSavedFile() {
     // taken for one that is not there.
     if (errno == ENOENT || errno == ENOTDIR) return look;
     look.present = true;
-    const QString reason = QString::fromLocal8Bit(std::strerror(errno));
+    const QString reason = QString::fromStdString(SystemErrorText(errno));
     look.content = Failure{QStringLiteral("it could not be looked at (%1)").arg(reason).toStdString()};
     return look;
   }
