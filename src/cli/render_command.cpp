@@ -54,9 +54,8 @@ int RunRender(const RenderOptions& options, const ProgramParts& parts) {
   }
   // A sub-screen opens over its date screen, by the date screen's button that opens it.
   const screen::State state = options.screen->state;
-  const ScreenInfo* sub_screen = OpenerOfSubScreen(state);
-  const ScreenInfo& opened = sub_screen ? *sub_screen : *options.screen;
-  const screen::State opened_state = opened.state;
+  const ScreenInfo* opener = OpenerOfSubScreen(state);
+  const ScreenInfo& opened = opener ? *opener : *options.screen;
   const bool entry = opened.selects_entry_row;
   if (entry && options.row == kNewDrawRow && history_count >= kMaxHistoryCount) {
     return Refuse(kExitUsageError, "--row: the history is full (" + std::to_string(history_count) +
@@ -67,7 +66,7 @@ int RunRender(const RenderOptions& options, const ProgramParts& parts) {
   ProgramState program;
   const std::unique_ptr<LotteryWindow> main = parts.make_main_window(program, history_block);
 
-  if (state != screen::kMain) Dispatch(*main, command::OpenScreen(opened_state));
+  if (state != screen::kMain) Dispatch(*main, command::OpenScreen(opened.state));
   // The selection options belong to the date screens: --row to the Entry screen, where
   // the row decides the draw, --draw to the other two.
   if (options.draw && !entry) program.selected_draw = *options.draw;
@@ -75,7 +74,7 @@ int RunRender(const RenderOptions& options, const ProgramParts& parts) {
     program.entry_row = *options.row;
     program.selected_draw = program.entry_history_count - kRecentRows + *options.row;
   }
-  if (sub_screen) Dispatch(*LotteryWindow::TopWindow(), command::kOpenSubScreen);
+  if (opener) Dispatch(*LotteryWindow::TopWindow(), command::kOpenSubScreen);
   LotteryWindow* window = LotteryWindow::TopWindow();
 
   if (options.number) program.tested_number = *options.number;
