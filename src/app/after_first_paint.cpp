@@ -25,7 +25,8 @@ bool AfterFirstPaint::eventFilter(QObject* watched, QEvent* event) {
     // Queued, so that the paint now under way is done and shown first; the report first,
     // so that the work does not delay it.
     if (FirstPaintReportWanted()) ReportFirstPaintWhenDone();
-    QMetaObject::invokeMethod(this, [this] { Run(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this] { Run(); }, Qt::QueuedConnection);
   }
   return QObject::eventFilter(watched, event);
 }

@@ -7,8 +7,8 @@
 #include <cstdio>
 #include <memory>
 
-#include "app/application.h"
 #include "app/after_first_paint.h"
+#include "app/application.h"
 #include "app/end_on_signal.h"
 #include "app/main_window.h"
 #include "app/running_instance.h"
