@@ -10,6 +10,7 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -181,9 +182,13 @@ TEST(Startup, ItsSocketAnswersWholeLinesOnlyToItsUserAndGoesWithIt) {
   ASSERT_TRUE(runtime.isValid());
   auto program = std::make_unique<Program>(data.path(), "GOLDFINCH_REPORT_FIRST_PAINT", runtime.path());
   ASSERT_TRUE(program->SaysFirstPaint());
-  // The socket alone: the folder it was made in is gone.
-  const QStringList entries =
-      QDir(runtime.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+  // The socket is made once the window has painted; then it is there alone: the folder it
+  // was made in is gone.
+  const auto runtime_entries = [&] {
+    return QDir(runtime.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+  };
+  for (int look = 0; look < 200 && !runtime_entries().join(' ').startsWith("goldfinch-"); ++look) QThread::msleep(50);
+  const QStringList entries = runtime_entries();
   ASSERT_EQ(entries.size(), 1) << entries.join(' ').toStdString();
   ASSERT_TRUE(entries.front().startsWith("goldfinch-")) << entries.front().toStdString();
   const QString name = runtime.filePath(entries.front());
