@@ -2,14 +2,14 @@
 // running window forward), the saved history (or the shipped one), the main window, the
 // message loop, and a clean end on a termination signal.
 #include <QApplication>
-#include <QEvent>
 
+#include <chrono>
 #include <cstdio>
 #include <memory>
 
+#include "app/after_first_paint.h"
 #include "app/application.h"
 #include "app/end_on_signal.h"
-#include "app/first_paint_report.h"
 #include "app/main_window.h"
 #include "app/running_instance.h"
 #include "app/screen_registry.h"
@@ -26,20 +26,36 @@ namespace goldfinch {
 
 namespace {
 
-// Reports the main window's first paint for the start-up benchmark.
-class ReportFirstPaint : public QObject {
- public:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Paint && !painted_) {
-      painted_ = true;
-      ReportFirstPaintWhenDone();
-    }
-    return QObject::eventFilter(watched, event);
-  }
+// A window that has not painted by then gets the rest of its start all the same.
+constexpr std::chrono::milliseconds kStartFinishedAtTheLatest{250};
 
- private:
-  bool painted_ = false;
-};
+// True when another instance holds the lock: this one says so and ends, and the running
+// window comes forward, where the user looks for the program.
+bool EndsAsSecondInstance(const InstanceLock& lock) {
+  if (lock.state() == InstanceLock::State::kTakenByOther) {
+    if (lock.holder_is_import()) {
+      std::fputs("goldfinch: an import of a history is under way; start the program when it has ended\n", stderr);
+      return true;
+    }
+    std::fputs("goldfinch: the Goldfinch Analyzer is already running\n", stderr);
+    BringRunningInstanceForward();
+    return true;
+  }
+  if (lock.state() == InstanceLock::State::kUnavailable) {
+    std::fprintf(stderr, "goldfinch: %s; going on without the lock\n", lock.problem().toLocal8Bit().constData());
+  }
+  return false;
+}
+
+// Only the holder of the lock may take a save's temporary for a leftover: another
+// program's save could be under way.
+void RemoveLeftoversOfCutShortSaves(const InstanceLock& lock) {
+  if (lock.state() != InstanceLock::State::kTaken) return;
+  for (const QString& name : RemoveSaveLeftovers(DataDirectory())) {
+    std::fprintf(stderr, "goldfinch: removed %s, left in the data folder by a save that was cut short\n",
+                 name.toLocal8Bit().constData());
+  }
+}
 
 }  // namespace
 
@@ -50,53 +66,35 @@ int RunGui(const char* program_name, const std::vector<std::string>& qt_argument
   for (std::string& argument : arguments) argv.push_back(argument.data());
   argv.push_back(nullptr);
   int argc = static_cast<int>(argv.size()) - 1;
-  // The lock is taken while Qt starts its platform: taking it waits on the disk.
+  // The lock is taken while Qt starts its platform and the screen font is looked up:
+  // taking it waits on the disk.
   QCoreApplication::setApplicationName(QStringLiteral("goldfinch"));
   InstanceLockOnThread lock_taking(DataDirectory());
   QApplication app(argc, argv.data());
   QApplication::setWindowIcon(ProgramIcon());
   if (!style_sheet.empty()) app.setStyleSheet(QString::fromStdString(style_sheet));
-
-  // A second instance ends at once.
-  const InstanceLock& lock = lock_taking.Taken();
-  if (lock.state() == InstanceLock::State::kTakenByOther) {
-    if (lock.holder_is_import()) {
-      std::fputs("goldfinch: an import of a history is under way; start the program when it has ended\n", stderr);
-      return 0;
-    }
-    std::fputs("goldfinch: the Goldfinch Analyzer is already running\n", stderr);
-    // The running window comes forward, where the user looks for the program.
-    BringRunningInstanceForward();
-    return 0;
-  }
-  if (lock.state() == InstanceLock::State::kUnavailable) {
-    std::fprintf(stderr, "goldfinch: %s; going on without the lock\n", lock.problem().toLocal8Bit().constData());
-  }
-
-  // Only the holder of the lock may take a save's temporary for a leftover: another
-  // program's save could be under way.
-  if (lock.state() == InstanceLock::State::kTaken) {
-    for (const QString& name : RemoveSaveLeftovers(DataDirectory())) {
-      std::fprintf(stderr, "goldfinch: removed %s, left in the data folder by a save that was cut short\n",
-                   name.toLocal8Bit().constData());
-    }
-  }
-
   // The screen font is loaded before any window asks the font system for a font.
   UseScreenFontFiles();
+
+  // The saved history is read, and a damaged one moved aside, by the holder of the lock.
+  const InstanceLock& lock = lock_taking.Taken();
+  if (EndsAsSecondInstance(lock)) return 0;
   SavedHistoryLoad loaded = LoadSavedHistory();
   ProgramState program;
   MainWindow main(program, loaded.block);
   EndProgramWhenClosed(main);
-  ReportFirstPaint report_first_paint;
-  if (FirstPaintReportWanted()) {
-    main.ClientArea()->installEventFilter(&report_first_paint);
-  }
+  std::unique_ptr<RunningInstance> running;
+  const AfterFirstPaint finish_start(
+      *main.ClientArea(),
+      [&] {
+        running = std::make_unique<RunningInstance>(main);
+        RemoveLeftoversOfCutShortSaves(lock);
+      },
+      kStartFinishedAtTheLatest);
   main.show();
   // The window takes the keyboard at once: without a window manager nothing else would
   // give it, and the menus' access keys work only in the active window.
   main.activateWindow();
-  const RunningInstance running(main);
   const EndOnSignals end_on_signals([&main] { main.close(); });
   if (loaded.message) TellUser(&main, *loaded.message);
   return app.exec();

@@ -207,11 +207,13 @@ bool BringRunningInstanceForward() {
   if (socket < 0) return false;
   QElapsedTimer timer;
   timer.start();
-  // A full queue of connections (EAGAIN) is waited out as long as the answer would be.
+  // A full queue of connections (EAGAIN) is waited out as long as the answer would be,
+  // and so is a socket not there yet (ENOENT, ECONNREFUSED): the running program makes
+  // it only once its window has painted.
   bool connected = false;
   while (!connected && timer.elapsed() < kAnswerWaitMs) {
     connected = ::connect(socket, reinterpret_cast<const sockaddr*>(&*address), sizeof *address) == 0;
-    if (!connected && errno != EAGAIN && errno != EINTR) break;
+    if (!connected && errno != EAGAIN && errno != EINTR && errno != ENOENT && errno != ECONNREFUSED) break;
     if (!connected) ::usleep(10 * 1000);
   }
   bool answered = false;

@@ -2,7 +2,7 @@
 #include "shell/menu_bar.h"
 
 #include <QAction>
-#include <QGuiApplication>
+#include <QApplication>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
@@ -35,20 +35,22 @@ class MenuBarStyle : public QProxyStyle {
   }
 };
 
-QStyle* TheMenuBarStyle() {
-  // Made once for each application object, which owns it.
+// Makes MenuBarStyle the application's style, once for each application object, which
+// owns it. Given to the application before the first widget asks for a style, it is the
+// only style made: a style of the menu bars' own beside the application's would make
+// and polish a second one, a few milliseconds of every start.
+void UseMenuBarStyle() {
   static QPointer<MenuBarStyle> style;
-  if (style.isNull()) {
-    style = new MenuBarStyle;
-    style->setParent(qApp);
-  }
-  return style.data();
+  if (!style.isNull()) return;
+  style = new MenuBarStyle;
+  QApplication::setStyle(style);
 }
 
 }  // namespace
 
 QMenuBar* BuildMenuBar(QWidget* parent, const MenuResource& resource,
                        const std::function<void(Command command, QAction* action)>& item_added) {
+  UseMenuBarStyle();
   auto* bar = new QMenuBar(parent);
   QMenuBar* help_bar = nullptr;
   const std::vector<std::string> titles = TitlesWithAccessKeys(resource);
@@ -69,9 +71,7 @@ QMenuBar* BuildMenuBar(QWidget* parent, const MenuResource& resource,
       add_items(menu->addMenu(QString::fromStdString(submenu.title)), submenu.items);
     }
   }
-  bar->setStyle(TheMenuBarStyle());
   if (help_bar != nullptr) {
-    help_bar->setStyle(TheMenuBarStyle());
     // Alt alone goes to the menus at the left; on a window with only a Help menu, to it.
     if (!bar->actions().isEmpty()) help_bar->setProperty(kNoAltKeyProperty, true);
     new MenuBarKeys(bar, help_bar);
