@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "base/result.h"
+#include "cli/command_line_definition.h"
 #include "cli/nearest_names.h"
 #include "cli/window_start.h"
 #include "history/quoted_text.h"

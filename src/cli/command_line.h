@@ -2,7 +2,7 @@
 // `render` draws one window without a display; `report` tells whether the draw is fair;
 // `export` and `import` take the history out and bring one in; --help, COMMAND --help,
 // `help COMMAND` and --version print and end. Exit statuses: kExitDone, kExitFailed,
-// kExitUsageError (cli/command_line_definition.h).
+// kExitUsageError (cli/command_options.h).
 #pragma once
 
 #include <cstdint>
@@ -11,12 +11,13 @@
 #include <string>
 #include <vector>
 
-#include "cli/command_line_definition.h"
+#include "cli/command_options.h"
 
 namespace goldfinch {
 
 class LotteryWindow;
 struct ProgramState;
+struct ScreenInfo;
 
 // What the program above the command line hands it at start-up: its table of screens,
 // the window's own start and the main window that `render` opens a screen over.

@@ -1,7 +1,9 @@
 // The program's command line as one CLI11 definition: the commands, each option with its
 // description and the check of its value, and what each value is for shell completion.
 // The usage texts, the manual page and the completion script are all made from it, so
-// that they cannot drift from what the parser accepts.
+// that they cannot drift from what the parser accepts. Only the files that read or
+// describe the command line include this header: CLI11's own builds its validators in
+// every file that includes it, at each start of the program.
 #pragma once
 
 #include <CLI/CLI.hpp>
@@ -12,61 +14,17 @@
 #include <set>
 #include <span>
 #include <string>
-#include <utility>
 #include <vector>
 
+#include "cli/command_options.h"
 #include "history/history_csv.h"
-#include "random/random_source.h"
-#include "report/report_battery.h"
 
 namespace goldfinch {
 
 struct ScreenInfo;
-struct DialogTemplate;
 
 // The help group of Qt's options, apart from the program's own.
 inline constexpr const char* kQtOptionsGroup = "Qt's options, for the window (one dash or two)";
-
-// The exit statuses of every command.
-inline constexpr int kExitDone = 0;
-inline constexpr int kExitFailed = 1;      // a file refused, or the work could not be done
-inline constexpr int kExitUsageError = 2;  // the command line itself is wrong
-
-struct RenderOptions {
-  const ScreenInfo* screen = nullptr;
-  const DialogTemplate* dialog = nullptr;  // `dialog:NAME`, drawn over the main window
-  std::optional<std::string> history_file;
-  HistoryReadOptions history_options;  // how a CSV history is read
-  std::optional<int> number;
-  std::optional<int> period;
-  std::optional<int> draw;
-  std::optional<int> row;
-  std::optional<RandomSet> random;
-  std::vector<std::pair<int, int>> clicks;
-  bool png = false;
-  std::optional<std::string> output;
-};
-
-enum class ReportFormat { kText, kJson, kHtml };
-
-struct ReportOptions {
-  std::optional<std::string> history_file;
-  HistoryReadOptions history_options;
-  std::optional<ReportFormat> format;  // text when not given
-  std::optional<std::string> output;
-  bool open = false;  // the HTML report to the cache folder and the desktop's browser
-  int simulations = kDefaultSimulations;
-  std::uint64_t seed = kDefaultReportSeed;
-};
-
-struct ExportOptions {
-  std::optional<std::string> output;
-};
-
-struct ImportOptions {
-  std::string file;
-  HistoryReadOptions history_options;
-};
 
 class CommandLine {
  public:
