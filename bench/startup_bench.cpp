@@ -1,7 +1,7 @@
 // Start-up against plain Qt programs: the time from starting the process to the main
 // window's first painted frame, and the peak memory, of goldfinch and of a program with
 // the main window's widgets and nothing behind them (same_widget_qt_window), measured in
-// turn in the same run and given as ratios; also against a program that shows one empty
+// turn in the same run and given as medians of the ratios of each round; also against a program that shows one empty
 // 640 x 480 window and the same window showing one line of text, to tell the cost of
 // Qt's text stack from the program's own. All are asked through
 // GOLDFINCH_REPORT_FIRST_PAINT to say "first paint"; the
@@ -21,6 +21,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include <fcntl.h>
 #include <spawn.h>
@@ -118,26 +119,43 @@ struct Program {
   const char* name;
   const char* path;
   const char* argument;
-  std::string data_folder;  // empty: the benchmark's own
-  double seconds = 0;       // summed over the runs
-  double peak = 0;          // the highest of the runs
+  std::string data_folder;    // empty: the benchmark's own
+  std::vector<double> times;  // seconds, one for each round
+  double peak = 0;            // the highest of the runs
 };
 
-// The figures of the runs: each program's mean time and peak memory, and goldfinch's
+double Median(std::vector<double> values) {
+  if (values.empty()) return 0;
+  std::sort(values.begin(), values.end());
+  const std::size_t middle = values.size() / 2;
+  return values.size() % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+// The median over the rounds of the ratio of `program`'s time to `yardstick`'s in the same
+// round: a start slowed by the machine slows the other starts of its round as well, and
+// one slow round moves a median of ratios less than a ratio of sums.
+double MedianRatio(const Program& program, const Program& yardstick) {
+  std::vector<double> ratios;
+  for (std::size_t round = 0; round < program.times.size() && round < yardstick.times.size(); ++round) {
+    ratios.push_back(program.times[round] / yardstick.times[round]);
+  }
+  return Median(ratios);
+}
+
+// The figures of the runs: each program's median time and peak memory, and goldfinch's
 // (the first) as ratios to the others (in the order of StartUpAgainstMinimalQt).
 void ReportStartUps(benchmark::State& state, const Program (&programs)[5]) {
-  const double runs = static_cast<double>(state.iterations());
   for (const Program& program : programs) {
-    state.counters[std::string(program.name) + "_ms"] = 1000 * program.seconds / runs;
+    state.counters[std::string(program.name) + "_ms"] = 1000 * Median(program.times);
     state.counters[std::string(program.name) + "_peak_MiB"] = program.peak;
   }
-  state.counters["time_ratio_to_same_widget"] = programs[0].seconds / programs[1].seconds;
+  state.counters["time_ratio_to_same_widget"] = MedianRatio(programs[0], programs[1]);
   state.counters["memory_ratio_to_same_widget"] = programs[0].peak / programs[1].peak;
-  state.counters["time_ratio"] = programs[0].seconds / programs[2].seconds;
+  state.counters["time_ratio"] = MedianRatio(programs[0], programs[2]);
   state.counters["memory_ratio"] = programs[0].peak / programs[2].peak;
-  state.counters["time_ratio_to_label"] = programs[0].seconds / programs[3].seconds;
+  state.counters["time_ratio_to_label"] = MedianRatio(programs[0], programs[3]);
   state.counters["memory_ratio_to_label"] = programs[0].peak / programs[3].peak;
-  state.counters["time_ratio_to_same_widget_data_in_memory"] = programs[4].seconds / programs[1].seconds;
+  state.counters["time_ratio_to_same_widget_data_in_memory"] = MedianRatio(programs[4], programs[1]);
 }
 
 void StartUpAgainstMinimalQt(benchmark::State& state) {
@@ -145,11 +163,11 @@ void StartUpAgainstMinimalQt(benchmark::State& state) {
   // goldfinch also with its data folder in memory: the difference is the cost of the
   // synced write of its instance lock (QLockFile's) on the disk of the data folder.
   const std::string in_memory = InMemoryDataFolder();
-  Program programs[] = {{"goldfinch", GOLDFINCH_BINARY, nullptr, ""},
-                        {"same_widget_qt", GOLDFINCH_SAME_WIDGET_QT_WINDOW, nullptr, ""},
-                        {"minimal_qt", GOLDFINCH_MINIMAL_QT_WINDOW, nullptr, ""},
-                        {"minimal_qt_label", GOLDFINCH_MINIMAL_QT_WINDOW, "--label", ""},
-                        {"goldfinch_data_in_memory", GOLDFINCH_BINARY, nullptr, in_memory}};
+  Program programs[] = {{"goldfinch", GOLDFINCH_BINARY, nullptr, "", {}},
+                        {"same_widget_qt", GOLDFINCH_SAME_WIDGET_QT_WINDOW, nullptr, "", {}},
+                        {"minimal_qt", GOLDFINCH_MINIMAL_QT_WINDOW, nullptr, "", {}},
+                        {"minimal_qt_label", GOLDFINCH_MINIMAL_QT_WINDOW, "--label", "", {}},
+                        {"goldfinch_data_in_memory", GOLDFINCH_BINARY, nullptr, in_memory, {}}};
   constexpr int kPrograms = static_cast<int>(std::size(programs));
   int first = 0;
   for (auto _ : state) {
@@ -164,7 +182,7 @@ void StartUpAgainstMinimalQt(benchmark::State& state) {
         return;
       }
       if (&program == &programs[0]) state.SetIterationTime(run.seconds);
-      program.seconds += run.seconds;
+      program.times.push_back(run.seconds);
       program.peak = std::max(program.peak, run.peak_mebibytes);
     }
     first = (first + 1) % kPrograms;
@@ -174,7 +192,7 @@ void StartUpAgainstMinimalQt(benchmark::State& state) {
   ReportStartUps(state, programs);
 }
 
-BENCHMARK(StartUpAgainstMinimalQt)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(StartUpAgainstMinimalQt)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(30);
 
 }  // namespace
 }  // namespace goldfinch

@@ -153,12 +153,11 @@ void LotteryWindow::ShowNewSelection() { RequestRepaint(); }
 
 void LotteryWindow::EnsureBackingImage() {
   // The image follows the screen's pixel ratio so that the program is sharp at 2x; a
-  // new image needs a whole new paint.
+  // new image needs a whole new paint, whose erase is its first fill.
   const qreal ratio = client_area_->devicePixelRatioF();
   if (!backing_image_.isNull() && backing_image_.devicePixelRatio() == ratio) return;
   backing_image_ = QImage(QSize(kClientWidth, kClientHeight) * ratio, QImage::Format_RGB32);
   backing_image_.setDevicePixelRatio(ratio);
-  backing_image_.fill(kBackground);
   pending_area_ = QRect{0, 0, kClientWidth, kClientHeight};
   pending_erase_ = true;
 }
