@@ -1,15 +1,15 @@
 // Start-up against plain Qt programs: the time from starting the process to the main
 // window's first painted frame, and the peak memory, of goldfinch and of a program with
 // the main window's widgets and nothing behind them (same_widget_qt_window), measured in
-// turn in the same run and given as medians of the ratios of each round; also against a program that shows one empty
-// 640 x 480 window and the same window showing one line of text, to tell the cost of
-// Qt's text stack from the program's own. All are asked through
-// GOLDFINCH_REPORT_FIRST_PAINT to say "first paint"; the
-// peak memory is read from /proc while the program still runs (the resource usage of a
-// reaped child would count the memory of this process, from which it was spawned), and
-// then the program is ended. Ending it with a kill leaves goldfinch's instance lock behind,
-// which a program closed by the user removes; the lock is removed after each run so that
-// every start is the ordinary one and not the recovery of a stale lock.
+// turn in the same run and given as medians of the ratios of each round; also against a
+// program that shows one empty 640 x 480 window and the same window showing one line of
+// text, to tell the cost of Qt's text stack from the program's own. All are asked through
+// GOLDFINCH_REPORT_FIRST_PAINT to say "first paint"; the peak memory is read from /proc
+// while the program still runs (the resource usage of a reaped child would count the
+// memory of this process, from which it was spawned), and then the program is ended.
+// Ending it with a kill leaves goldfinch's instance lock behind, which a program closed by
+// the user removes; the lock is removed after each run so that every start is the
+// ordinary one and not the recovery of a stale lock.
 #include <benchmark/benchmark.h>
 
 #include <signal.h>

@@ -30,7 +30,8 @@ namespace {
 constexpr std::chrono::milliseconds kStartFinishedAtTheLatest{250};
 
 // True when another instance holds the lock: this one says so and ends, and the running
-// window comes forward, where the user looks for the program.
+// window comes forward, where the user looks for the program. A lock that cannot be had
+// at all is said too, and the start goes on without it.
 bool EndsAsSecondInstance(const InstanceLock& lock) {
   if (lock.state() == InstanceLock::State::kTakenByOther) {
     if (lock.holder_is_import()) {

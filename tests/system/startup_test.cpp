@@ -187,7 +187,11 @@ TEST(Startup, ItsSocketAnswersWholeLinesOnlyToItsUserAndGoesWithIt) {
   const auto runtime_entries = [&] {
     return QDir(runtime.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
   };
-  for (int look = 0; look < 200 && !runtime_entries().join(' ').startsWith("goldfinch-"); ++look) QThread::msleep(50);
+  const auto socket_alone = [&] {
+    const QStringList entries = runtime_entries();
+    return entries.size() == 1 && entries.front().startsWith("goldfinch-");
+  };
+  for (int look = 0; look < 200 && !socket_alone(); ++look) QThread::msleep(50);
   const QStringList entries = runtime_entries();
   ASSERT_EQ(entries.size(), 1) << entries.join(' ').toStdString();
   ASSERT_TRUE(entries.front().startsWith("goldfinch-")) << entries.front().toStdString();
