@@ -17,7 +17,6 @@
 #include <algorithm>
 
 #include "canvas/canvas.h"
-#include "canvas/raster_canvas.h"
 #include "canvas/recording_canvas.h"
 #include "shell/command_table.h"
 #include "shell/menu_bar.h"
@@ -27,13 +26,8 @@
 
 namespace goldfinch {
 
-namespace {
-
-const QColor kBackground{192, 192, 192};
-
-}  // namespace
-
-// The client area: shows the backing image and reports left-button presses.
+// The client area: shows the backing image (or, at the main window's first paint, draws
+// straight onto the window) and reports left-button presses.
 class LotteryWindow::ClientWidget : public QWidget {
  public:
   explicit ClientWidget(LotteryWindow* owner) : QWidget(owner->page_), owner_(owner) {
@@ -42,7 +36,12 @@ class LotteryWindow::ClientWidget : public QWidget {
   }
 
  protected:
-  void paintEvent(QPaintEvent*) override {
+  void paintEvent(QPaintEvent* event) override {
+    // What this paint lands on: the window's backing store, or what the widget is
+    // rendered into; `offset` is the negated place of the widget on it.
+    QPoint offset;
+    QPaintDevice* target = redirected(&offset);
+    if (event->region().contains(rect()) && owner_->PaintFirstFrameStraight(target, -offset)) return;
     owner_->PaintPending();
     QPainter painter(this);
     painter.drawImage(QPoint{0, 0}, owner_->backing_image_);
@@ -77,7 +76,7 @@ LotteryWindow::LotteryWindow(LotteryWindow* parent, ProgramState& state, const Q
   state_.screen_state = screen_state;
   setWindowTitle(title);
   QPalette palette = this->palette();
-  palette.setColor(QPalette::Window, kBackground);
+  palette.setColor(QPalette::Window, kClientBackground);
   setPalette(palette);
   setAutoFillBackground(true);
   if (parent == nullptr) {
@@ -150,56 +149,6 @@ void LotteryWindow::MousePress(int, int) {}
 void LotteryWindow::MoveDrawSelection(Command) {}
 
 void LotteryWindow::ShowNewSelection() { RequestRepaint(); }
-
-void LotteryWindow::EnsureBackingImage() {
-  // The image follows the screen's pixel ratio so that the program is sharp at 2x; a
-  // new image needs a whole new paint, whose erase is its first fill.
-  const qreal ratio = client_area_->devicePixelRatioF();
-  if (!backing_image_.isNull() && backing_image_.devicePixelRatio() == ratio) return;
-  backing_image_ = QImage(QSize(kClientWidth, kClientHeight) * ratio, QImage::Format_RGB32);
-  backing_image_.setDevicePixelRatio(ratio);
-  pending_area_ = QRect{0, 0, kClientWidth, kClientHeight};
-  pending_erase_ = true;
-}
-
-void LotteryWindow::RequestRepaint() {
-  if (repaints_whole_) {
-    RepaintWhole();
-    return;
-  }
-  pending_area_ = pending_area_.united(kChartArea);
-  client_area_->update(kChartArea);
-}
-
-void LotteryWindow::RepaintWhole() {
-  pending_area_ = QRect{0, 0, kClientWidth, kClientHeight};
-  pending_erase_ = true;
-  client_area_->update();
-}
-
-void LotteryWindow::PaintPending() {
-  EnsureBackingImage();
-  if (pending_area_.isEmpty()) return;
-  const QRect area = pending_area_;
-  const bool erase = pending_erase_;
-  pending_area_ = QRect{};
-  pending_erase_ = false;
-  if (erase) {
-    QPainter painter(&backing_image_);
-    painter.fillRect(area, kBackground);
-  }
-  RasterCanvas canvas(backing_image_, area);
-  Paint(canvas);
-}
-
-void LotteryWindow::DrawNow(const std::function<void(Canvas&)>& draw) {
-  PaintPending();
-  {
-    RasterCanvas canvas(backing_image_, QRect{0, 0, kClientWidth, kClientHeight});
-    draw(canvas);
-  }
-  client_area_->update();
-}
 
 QPushButton* LotteryWindow::AddButton(Command id, const QString& caption, int x, int y, int width, int height) {
   auto* button = new QPushButton(caption, client_area_);

@@ -5,6 +5,7 @@
 // shown in its place over the page below while it is open.
 #pragma once
 
+#include <QColor>
 #include <QImage>
 #include <QRect>
 #include <QString>
@@ -22,6 +23,7 @@
 
 class QAction;
 class QMenuBar;
+class QPaintDevice;
 class QPushButton;
 class QStackedWidget;
 
@@ -34,6 +36,8 @@ inline constexpr int kClientWidth = 640;
 inline constexpr int kClientHeight = 440;
 // The area above the button row that a repaint request marks (right and bottom outside).
 inline const QRect kChartArea{QPoint{3, 3}, QPoint{636, 393}};
+// The gray of the window and of a blank client area.
+inline constexpr QColor kClientBackground{192, 192, 192};
 
 class LotteryWindow : public QWidget {
   Q_OBJECT
@@ -76,6 +80,10 @@ class LotteryWindow : public QWidget {
   void DrawNow(const std::function<void(Canvas&)>& draw);
   // Runs the paint that is pending, if any; the client area's paint event calls it.
   void PaintPending();
+  // The main window's first paint, when it may go straight onto `target`, the device the
+  // client area's paint lands on, with the client area's top left at `at`; false when
+  // the paint must go through the backing image instead.
+  bool PaintFirstFrameStraight(QPaintDevice* target, const QPoint& at);
   // Starts again from a blank client area: the next paint draws all of it.
   void RepaintWhole();
 
@@ -88,7 +96,9 @@ class LotteryWindow : public QWidget {
   // Grays or enables every item of the window's own menu.
   void SetOwnMenuEnabled(bool enabled);
   QWidget* ClientArea() const;
-  const QImage& BackingImage() const { return backing_image_; }
+  // The picture of the client area; a main window whose first frame went straight onto
+  // the window gets its image here, from a whole paint.
+  const QImage& BackingImage();
 
   // Shows a screen as the page on top of the main window, in place of the page below,
   // with its title as the window's.
@@ -133,6 +143,8 @@ class LotteryWindow : public QWidget {
   static std::vector<LotteryWindow*>& OpenWindows();
   void BuildPage(std::string_view menu_resource);
   void EnsureBackingImage();
+  // Draws the window's picture into `area` of `image`, on a blank area when `erase`.
+  void PaintArea(QImage& image, const QRect& area, bool erase);
   LotteryWindow& TopLevel();
   // The main window shows the page of the window on top of the stack, and its title.
   void ShowTopPage();
@@ -156,6 +168,8 @@ class LotteryWindow : public QWidget {
   bool pending_erase_ = false;
   bool closing_ = false;
   bool repaints_whole_ = false;
+  // The first frame went straight onto the window; the backing image waits until needed.
+  bool painted_straight_ = false;
 };
 
 }  // namespace goldfinch

@@ -144,7 +144,7 @@ class CountingWindow : public LotteryWindow {
   Colour colour = Colour::Red;
 };
 
-QColor PixelAt(const LotteryWindow& window, int x, int y) { return window.BackingImage().pixelColor(x, y); }
+QColor PixelAt(LotteryWindow& window, int x, int y) { return window.BackingImage().pixelColor(x, y); }
 
 TEST_F(Shell, SeveralRepaintRequestsGiveOnePaintInsideTheChartArea) {
   auto* window = new CountingWindow(main_.get());
