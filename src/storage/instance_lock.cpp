@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLockFile>
 #include <QThread>
 
 #include <signal.h>
@@ -20,13 +21,14 @@
 
 #include "base/system_error_text.h"
 #include "storage/bounded_file.h"
+#include "storage/lock_file.h"
 #include "storage/saved_history.h"
 
 namespace goldfinch {
 
 namespace {
 
-// What QLockFile writes is a pid, a program name and a host name: far less than this.
+// What a lock holds is a pid, a program name, a host name and two ids: far less than this.
 constexpr std::int64_t kMaxLockBytes = 4096;
 constexpr int kPollMs = 20;
 // Past this, a lock that neither a live holder keeps nor can be removed is given up on.
@@ -110,8 +112,6 @@ bool IsImport(qint64 pid) {
          command_line.substr(end_of_program + 1, 7) == std::string_view("import\0", 7);
 }
 
-// Why the lock could not be made: QLockFile says "permission" for a read-only file
-// system too, which the folder's file system tells apart.
 // Why the lock files cannot be handed to QLockFile: a FIFO or a link to a device must not
 // be read through, and one too long to be a lock that could not be removed would be
 // read whole.
@@ -131,13 +131,14 @@ Result<void> CheckLockFiles(std::initializer_list<QString> files) {
   return {};
 }
 
-QString LockErrorText(QLockFile::LockError error, int system_error, const QString& path) {
+// Why the lock could not be made: a read-only file system is said as such, whatever
+// the creation's error (some file systems say "permission" for it).
+QString LockErrorText(int system_error, const QString& path) {
   struct statvfs file_system {};
   const std::string folder = Encoded(QFileInfo(path).path());
   if (::statvfs(folder.c_str(), &file_system) == 0 && (file_system.f_flag & ST_RDONLY) != 0) {
     return QString::fromStdString(SystemErrorText(EROFS));
   }
-  if (error == QLockFile::PermissionError) return QString::fromStdString(SystemErrorText(EACCES));
   if (system_error != 0) return QString::fromStdString(SystemErrorText(system_error));
   return QStringLiteral("unknown error");
 }
@@ -164,7 +165,6 @@ const InstanceLock& InstanceLockOnThread::Taken() {
 
 void InstanceLock::Take(const QString& path) {
   lock_.emplace(path);
-  lock_->setStaleLockTime(0);
   // QLockFile removes a lock whose holder is gone under a second lock, path + ".rmlock",
   // which a killed run can leave behind as well.
   const QString removal_lock = path + QStringLiteral(".rmlock");
@@ -176,15 +176,14 @@ void InstanceLock::Take(const QString& path) {
       problem_ = QString::fromStdString(usable.error());
       return;
     }
-    errno = 0;
-    if (lock_->tryLock(0)) {
+    const LockFile::Outcome outcome = lock_->TryTake();
+    if (outcome == LockFile::Outcome::kTaken) {
       state_ = State::kTaken;
       return;
     }
-    const int system_error = errno;
-    if (lock_->error() != QLockFile::LockFailedError) {
+    if (outcome == LockFile::Outcome::kFailed) {
       problem_ = QStringLiteral("the lock %1 could not be made (%2)")
-                     .arg(Shown(path), LockErrorText(lock_->error(), system_error, path));
+                     .arg(Shown(path), LockErrorText(lock_->system_error(), path));
       return;
     }
     qint64 holder_pid = 0;
@@ -194,7 +193,8 @@ void InstanceLock::Take(const QString& path) {
       holder_is_import_ = IsImport(holder_pid);
       return;
     }
-    // A holder that is gone, yet QLockFile did not take over: its removal lock is left.
+    // A holder that is gone, and QLockFile's removal of its lock was cut short: the
+    // removal lock is left.
     const bool removal_in_the_way = holder == Holder::kGone && QFileInfo::exists(removal_lock);
     qint64 removal_pid = 0;
     const QString& in_the_way = removal_in_the_way ? removal_lock : path;

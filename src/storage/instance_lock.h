@@ -3,11 +3,12 @@
 // runs, since the program's next save would overwrite what was imported.
 #pragma once
 
-#include <QLockFile>
 #include <QString>
 
 #include <optional>
 #include <thread>
+
+#include "storage/lock_file.h"
 
 namespace goldfinch {
 
@@ -42,15 +43,16 @@ class InstanceLock {
  private:
   void Take(const QString& path);
 
-  std::optional<QLockFile> lock_;
+  std::optional<LockFile> lock_;
   State state_ = State::kUnavailable;
   QString problem_;
   bool holder_is_import_ = false;
 };
 
-// An InstanceLock taken on a thread of its own, started at once. QLockFile syncs the lock
-// file to the disk as it takes it, and that wait on the disk is better spent starting Qt
-// meanwhile. The data folder is found by the caller, before: its lookup needs Qt's
+// An InstanceLock taken on a thread of its own, started at once. Taking it makes the
+// data folder and reads and writes its lock files, which can wait on the disk (on a
+// network file system most of all): that wait is better spent starting Qt meanwhile.
+// The data folder is found by the caller, before: its lookup needs Qt's
 // application name set, and is not for two threads at once.
 class InstanceLockOnThread {
  public:
