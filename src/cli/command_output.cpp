@@ -15,6 +15,7 @@
 #include <cstring>
 
 #include "base/result.h"
+#include "base/write_all.h"
 #include "history/quoted_text.h"
 #include "storage/bounded_file.h"
 #include "storage/saved_history.h"
@@ -67,14 +68,7 @@ Result<void> CheckNotDataFile(const QString& path) {
 bool WriteAll(int fd, const QByteArray& bytes) {
   // A reader that went away is a failed write with a reason, not the end of the process.
   std::signal(SIGPIPE, SIG_IGN);
-  qsizetype written = 0;
-  while (written < bytes.size()) {
-    const ssize_t done = ::write(fd, bytes.constData() + written, static_cast<std::size_t>(bytes.size() - written));
-    if (done < 0 && errno == EINTR) continue;
-    if (done <= 0) return false;
-    written += done;
-  }
-  return true;
+  return goldfinch::WriteAll(fd, bytes.constData(), static_cast<std::size_t>(bytes.size()));
 }
 
 int WriteToStandardOutput(const std::string& command, const QByteArray& bytes) {

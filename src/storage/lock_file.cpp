@@ -13,6 +13,8 @@
 #include <cerrno>
 #include <utility>
 
+#include "base/write_all.h"
+
 namespace goldfinch {
 
 namespace {
@@ -25,17 +27,6 @@ QByteArray HolderLines() {
   return QByteArray::number(QCoreApplication::applicationPid()) + '\n' + program.toUtf8() + '\n' +
          QSysInfo::machineHostName().toUtf8() + '\n' + QSysInfo::machineUniqueId() + '\n' + QSysInfo::bootUniqueId() +
          '\n';
-}
-
-bool WriteAll(int fd, const QByteArray& bytes) {
-  qsizetype written = 0;
-  while (written < bytes.size()) {
-    const ssize_t now = ::write(fd, bytes.constData() + written, static_cast<std::size_t>(bytes.size() - written));
-    if (now < 0 && errno == EINTR) continue;
-    if (now <= 0) return false;
-    written += now;
-  }
-  return true;
 }
 
 }  // namespace
@@ -61,7 +52,8 @@ LockFile::Outcome LockFile::TryTake() {
   // As QLockFile's: against other processes on a local file system. It is held without
   // it where the file system has no flock, as QLockFile holds its own.
   ::flock(fd, LOCK_EX | LOCK_NB);
-  if (!WriteAll(fd, HolderLines())) {
+  const QByteArray lines = HolderLines();
+  if (!WriteAll(fd, lines.constData(), static_cast<std::size_t>(lines.size()))) {
     system_error_ = errno != 0 ? errno : EIO;
     ::unlink(name.constData());
     ::close(fd);
