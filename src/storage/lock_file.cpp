@@ -53,6 +53,7 @@ LockFile::Outcome LockFile::TryTake() {
   // it where the file system has no flock, as QLockFile holds its own.
   ::flock(fd, LOCK_EX | LOCK_NB);
   const QByteArray lines = HolderLines();
+  errno = 0;
   if (!WriteAll(fd, lines.constData(), static_cast<std::size_t>(lines.size()))) {
     system_error_ = errno != 0 ? errno : EIO;
     ::unlink(name.constData());

@@ -1,6 +1,6 @@
 // The instance lock's own file: QLockFile reads it as a lock held by this process, it is
-// held with a flock and removed when its holder lets go, and a file in the way or a
-// folder where none can be made are told apart.
+// held with a flock and removed when its holder lets go, a file in the way or a folder
+// where none can be made are told apart, and one that cannot be written is not left.
 #include "storage/lock_file.h"
 
 #include <QCoreApplication>
@@ -14,8 +14,10 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/resource.h>
 #include <unistd.h>
 #include <cerrno>
+#include <csignal>
 
 namespace goldfinch {
 namespace {
@@ -95,6 +97,31 @@ TEST(LockFile, TellsAFileInTheWayFromAFolderWhereNoneCanBeMade) {
   }
   EXPECT_TRUE(QFileInfo::exists(held));
   EXPECT_FALSE(QFileInfo::exists(folder.filePath("nowhere"))) << "made through the link";
+}
+
+TEST(LockFile, ALockWhoseLinesCannotBeWrittenIsNotLeftBehind) {
+  QTemporaryDir folder;
+  const QString path = folder.filePath("goldfinch.lock");
+  // No file may grow past nothing, as on a full disk; the signal the limit sends is
+  // ignored, so that the write fails with a reason instead.
+  rlimit kept{};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &kept), 0);
+  const auto previous_handler = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit none = kept;
+  none.rlim_cur = 0;
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &none), 0);
+  LockFile::Outcome outcome;
+  int system_error = 0;
+  {
+    LockFile lock(path);
+    outcome = lock.TryTake();
+    system_error = lock.system_error();
+  }
+  ::setrlimit(RLIMIT_FSIZE, &kept);
+  std::signal(SIGXFSZ, previous_handler);
+  EXPECT_EQ(outcome, LockFile::Outcome::kFailed);
+  EXPECT_EQ(system_error, EFBIG);
+  EXPECT_FALSE(QFileInfo::exists(path)) << "an empty lock was left, which reads as a start under way";
 }
 
 }  // namespace
