@@ -1,5 +1,5 @@
-// The shared window frame: menu bar, client area, buttons, backing image and the paths
-// by which buttons, menu items and mouse presses reach the command table.
+// The shared window frame: menu bar, client area and buttons, and the paths by which
+// buttons, menu items and mouse presses reach the command table.
 #include "shell/lottery_window.h"
 
 #include <QAction>

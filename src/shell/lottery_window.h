@@ -80,10 +80,6 @@ class LotteryWindow : public QWidget {
   void DrawNow(const std::function<void(Canvas&)>& draw);
   // Runs the paint that is pending, if any; the client area's paint event calls it.
   void PaintPending();
-  // The main window's first paint, when it may go straight onto `target`, the device the
-  // client area's paint lands on, with the client area's top left at `at`; false when
-  // the paint must go through the backing image instead.
-  bool PaintFirstFrameStraight(QPaintDevice* target, const QPoint& at);
   // Starts again from a blank client area: the next paint draws all of it.
   void RepaintWhole();
 
@@ -145,6 +141,10 @@ class LotteryWindow : public QWidget {
   void EnsureBackingImage();
   // Draws the window's picture into `area` of `image`, on a blank area when `erase`.
   void PaintArea(QImage& image, const QRect& area, bool erase);
+  // The main window's first paint, when it may go straight onto `target`, the device the
+  // client area's paint lands on, with the client area's top left at `at`; false when
+  // the paint must go through the backing image instead.
+  bool PaintFirstFrameStraight(QPaintDevice* target, const QPoint& at);
   LotteryWindow& TopLevel();
   // The main window shows the page of the window on top of the stack, and its title.
   void ShowTopPage();
