@@ -93,8 +93,8 @@ StartUp TimeToFirstPaint(const char* program, const char* argument = nullptr) {
   return result;
 }
 
-// A data folder in memory, where the synced write of the instance lock costs next to
-// nothing; empty when there is no /dev/shm.
+// A data folder in memory, where making the instance lock waits on no disk; empty when
+// there is no /dev/shm.
 std::string InMemoryDataFolder() {
   char name[] = "/dev/shm/goldfinch-bench-XXXXXX";
   return mkdtemp(name) != nullptr ? std::string(name) : std::string();
@@ -160,8 +160,8 @@ void ReportStartUps(benchmark::State& state, const Program (&programs)[5]) {
 
 void StartUpAgainstMinimalQt(benchmark::State& state) {
   setenv("GOLDFINCH_REPORT_FIRST_PAINT", "1", 1);
-  // goldfinch also with its data folder in memory: the difference is the cost of the
-  // synced write of its instance lock (QLockFile's) on the disk of the data folder.
+  // goldfinch also with its data folder in memory: the difference is what the files of
+  // its data folder (the lock, the saved history) cost on the disk they are on.
   const std::string in_memory = InMemoryDataFolder();
   Program programs[] = {{"goldfinch", GOLDFINCH_BINARY, nullptr, "", {}},
                         {"same_widget_qt", GOLDFINCH_SAME_WIDGET_QT_WINDOW, nullptr, "", {}},
