@@ -1,11 +1,12 @@
 // The client area's picture: the backing image that paints and refreshes draw into, the
 // area the next paint must draw, and the main window's first frame, which is painted
 // straight onto the window.
+#include "shell/lottery_window.h"
+
 #include <QPainter>
 #include <QWidget>
 
 #include "canvas/raster_canvas.h"
-#include "shell/lottery_window.h"
 #include "shell/shared_image_area.h"
 
 namespace goldfinch {

@@ -1,7 +1,6 @@
 // The main window's first frame, painted straight onto the window: the shared area of a
 // paint device that it is drawn into, and a first frame that shows what a paint through
 // the backing image shows.
-#include <QGuiApplication>
 #include <QImage>
 #include <QPixmap>
 #include <QScreen>
